@@ -1,0 +1,232 @@
+#include "Platform/Core/Codec.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+double ReadReal(const JsonValue& stored, DataContext& context) {
+    if (stored.IsNumber()) return stored.AsDouble();
+    if (stored.IsText()) {
+        // JSON has no numbers for infinity and not-a-number, so they were written as texts.
+        const auto parsed = ParseDouble(stored.AsText());
+        if (parsed && !std::isfinite(*parsed)) return *parsed;
+    }
+    context.Expected("a number", stored);
+}
+
+template <class Vector>
+void ReadVector(const JsonValue& stored, Vector& value, std::size_t fewest, DataContext& context) {
+    if (stored.IsNumber()) {
+        value = Vector(static_cast<float>(stored.AsDouble()));
+        return;
+    }
+    const std::size_t count = stored.IsArray() ? stored.AsArray().size() : 0;
+    if (count < fewest || std::cmp_greater(count, Vector::length())) {
+        context.Expected(fmt::format("a list of {} numbers", Vector::length()), stored);
+    }
+    for (std::size_t i = 0; i < count; ++i) ReadInside(i, stored.AsArray()[i], value[static_cast<int>(i)], context);
+}
+
+template <class Vector>
+JsonValue WriteVector(const Vector& value, DataContext& context) {
+    JsonValue::Array stored;
+    stored.reserve(Vector::length());
+    for (int i = 0; i < Vector::length(); ++i) stored.push_back(Codec<float>::Write(value[i], context));
+    return stored;
+}
+
+template <class T, class Parser>
+T ReadFromText(const JsonValue& stored, Parser parse, std::string_view expected, DataContext& context) {
+    if (stored.IsText()) {
+        if (auto parsed = parse(stored.AsText())) return *std::move(parsed);
+    }
+    context.Expected(expected, stored);
+}
+
+} // namespace
+
+void DataContext::Fail(std::string_view problem) const {
+    std::string path;
+    for (const Step* step = innermost_; step; step = step->outer_) {
+        const bool named = step->name_.data() != nullptr;
+        path.insert(0, named ? fmt::format("{}{}", step->outer_ ? "." : "", step->name_)
+                             : fmt::format("[{}]", step->index_));
+    }
+    throw DataError(
+        fmt::format("{}{}{}{}{}", source_, source_.empty() ? "" : ": ", path, path.empty() ? "" : ": ", problem));
+}
+
+void DataContext::Expected(std::string_view what, const JsonValue& found) const {
+    // Only our own content is quoted: a save or an answer may hold what does not belong in a log.
+    const bool quote = IsAuthored() && (found.IsText() || found.IsNumber());
+    Fail(fmt::format("expected {}, found {}", what, quote ? found.ToString() : std::string(found.KindName())));
+}
+
+namespace detail {
+
+std::int64_t ReadInteger(const JsonValue& stored, std::int64_t min, std::int64_t max, DataContext& context) {
+    const auto value = stored.TryLong();
+    if (!value) context.Expected("a whole number", stored);
+    if (*value < min || *value > max) context.Expected(fmt::format("a number from {} to {}", min, max), stored);
+    return *value;
+}
+
+std::uint64_t ReadUnsigned(const JsonValue& stored, std::uint64_t max, DataContext& context) {
+    const auto value = stored.TryUnsignedLong();
+    if (!value || *value > max) context.Expected(fmt::format("a whole number from 0 to {}", max), stored);
+    return *value;
+}
+
+std::int64_t ReadEnum(const JsonValue& stored, const EnumTable& table, DataContext& context) {
+    if (stored.IsInteger() && !context.IsAuthored()) return ReadInteger(stored, INT32_MIN, INT32_MAX, context);
+    if (const auto value = stored.IsText() ? table.ValueOf(stored.AsText()) : std::nullopt) return *value;
+
+    std::vector<std::string> names;
+    for (const EnumTable::Member& member : table.Members()) names.emplace_back(member.name);
+    context.Expected("one of " + Join(names, ", "), stored);
+}
+
+JsonValue WriteEnum(std::int64_t value, const EnumTable& table) {
+    std::string name = table.NameOf(value);
+    return table.ValueOf(name) ? JsonValue(std::move(name)) : JsonValue(value);
+}
+
+JsonValue TagWithType(JsonValue record, const std::type_info& type) {
+    JsonValue tagged;
+    tagged.Set("$type", Types::NameOf(type));
+    for (auto& [name, value] : record.AsObject()) tagged.Set(name, std::move(value));
+    return tagged;
+}
+
+} // namespace detail
+
+void Codec<bool>::Read(const JsonValue& stored, bool& value, DataContext& context) {
+    if (!stored.IsBool()) context.Expected("true or false", stored);
+    value = stored.AsBool();
+}
+
+JsonValue Codec<bool>::Write(const bool& value, DataContext&) {
+    return value;
+}
+
+void Codec<float>::Read(const JsonValue& stored, float& value, DataContext& context) {
+    value = static_cast<float>(ReadReal(stored, context));
+}
+
+JsonValue Codec<float>::Write(const float& value, DataContext& context) {
+    // Nobody reads the digits of a copy, so it need not look for the shortest.
+    return context.IsCopy() ? JsonValue(static_cast<double>(value)) : JsonValue(value);
+}
+
+void Codec<double>::Read(const JsonValue& stored, double& value, DataContext& context) {
+    value = ReadReal(stored, context);
+}
+
+JsonValue Codec<double>::Write(const double& value, DataContext&) {
+    return value;
+}
+
+void Codec<std::string>::Read(const JsonValue& stored, std::string& value, DataContext& context) {
+    if (!stored.IsText() && !stored.IsNull()) context.Expected("a text", stored);
+    value = stored.IsText() ? stored.AsText() : std::string();
+}
+
+JsonValue Codec<std::string>::Write(const std::string& value, DataContext&) {
+    return value;
+}
+
+void Codec<JsonValue>::Read(const JsonValue& stored, JsonValue& value, DataContext&) {
+    value = stored;
+}
+
+JsonValue Codec<JsonValue>::Write(const JsonValue& value, DataContext&) {
+    return value;
+}
+
+void Codec<Bytes>::Read(const JsonValue& stored, Bytes& value, DataContext& context) {
+    value = ReadFromText<Bytes>(stored, ParseHex, "pairs of hexadecimal digits", context);
+}
+
+JsonValue Codec<Bytes>::Write(const Bytes& value, DataContext&) {
+    return ToHex(value);
+}
+
+void Codec<DateTime>::Read(const JsonValue& stored, DateTime& value, DataContext& context) {
+    value = ReadFromText<DateTime>(stored, DateTime::Parse, "a date such as 2030-12-31T23:59:00", context);
+}
+
+JsonValue Codec<DateTime>::Write(const DateTime& value, DataContext&) {
+    const bool wholeSecond = value.Ticks() % TimeSpan::TicksPerSecond == 0;
+    return value.ToString(wholeSecond ? "yyyy-MM-ddTHH:mm:ss" : "yyyy-MM-ddTHH:mm:ss.fffffff");
+}
+
+void Codec<TimeSpan>::Read(const JsonValue& stored, TimeSpan& value, DataContext& context) {
+    value = TimeSpan::FromSeconds(ReadReal(stored, context));
+}
+
+JsonValue Codec<TimeSpan>::Write(const TimeSpan& value, DataContext&) {
+    return value.TotalSeconds();
+}
+
+void Codec<Decimal>::Read(const JsonValue& stored, Decimal& value, DataContext& context) {
+    const JsonValue text = stored.IsNumber() ? JsonValue(stored.ToString()) : stored;
+    value = ReadFromText<Decimal>(text, Decimal::Parse, "an amount such as 4.99", context);
+}
+
+JsonValue Codec<Decimal>::Write(const Decimal& value, DataContext&) {
+    return value.ToString();
+}
+
+void Codec<Vec2>::Read(const JsonValue& stored, Vec2& value, DataContext& context) {
+    ReadVector(stored, value, 2, context);
+}
+
+JsonValue Codec<Vec2>::Write(const Vec2& value, DataContext& context) {
+    return WriteVector(value, context);
+}
+
+void Codec<Vec3>::Read(const JsonValue& stored, Vec3& value, DataContext& context) {
+    ReadVector(stored, value, 2, context);
+}
+
+JsonValue Codec<Vec3>::Write(const Vec3& value, DataContext& context) {
+    return WriteVector(value, context);
+}
+
+void Codec<Vec4>::Read(const JsonValue& stored, Vec4& value, DataContext& context) {
+    ReadVector(stored, value, 4, context);
+}
+
+JsonValue Codec<Vec4>::Write(const Vec4& value, DataContext& context) {
+    return WriteVector(value, context);
+}
+
+void Codec<Rect>::Read(const JsonValue& stored, Rect& value, DataContext& context) {
+    Vec4 parts;
+    ReadVector(stored, parts, 4, context);
+    value = {parts.x, parts.y, parts.z, parts.w};
+}
+
+JsonValue Codec<Rect>::Write(const Rect& value, DataContext& context) {
+    return WriteVector(Vec4(value.x, value.y, value.width, value.height), context);
+}
+
+void Codec<Color>::Read(const JsonValue& stored, Color& value, DataContext& context) {
+    if (!stored.IsArray()) {
+        value = ReadFromText<Color>(stored, Color::Parse, "a colour such as #ffcc00", context);
+        return;
+    }
+    Vec4 channels(1);
+    ReadVector(stored, channels, 3, context);
+    value = {channels.r, channels.g, channels.b, channels.a};
+}
+
+JsonValue Codec<Color>::Write(const Color& value, DataContext& context) {
+    if (!context.IsCopy() && Color::Parse(value.ToHtml()) == value) return value.ToHtml();
+    return WriteVector(Vec4(value.r, value.g, value.b, value.a), context);
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "Platform/Core/Errors.h"
+
+namespace platform {
+
+std::string MessageOf(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ThrowNullReference() {
+    throw NullReferenceError("An empty reference, or one to a destroyed object, was used");
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "Platform/Scene/Application.h"
+
+#include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Scheduler.h"
+#include "Platform/Core/Task.h"
+#include "Platform/PlatformTypes.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Stage.h"
+
+namespace platform {
+namespace {
+
+// Not an AppStatic: those are destroyed by the application that this points to, and may still ask for it.
+Application* current = nullptr;
+
+} // namespace
+
+Application::Application(ApplicationSetup setup) : setup_(std::move(setup)) {
+    if (current) throw InvalidOperationError("An application is already running");
+    AppStaticBase::DestroyAll();
+    current = this;
+    try {
+        // The log is made first so that it is destroyed last, and the queue of posted work before any thread that
+        // may post to it.
+        Log::SetSink(setup_.log);
+        Scheduler::Clear();
+        Time::Start(setup_.clock);
+        Random::SetSource(setup_.random);
+        Resources::SetFolders(setup_.resourceFolders);
+        RegisterPlatformTypes();
+        for (const auto& prepare : setup_.preparations) prepare();
+        if (!setup_.firstScene.empty()) Scene::Load(setup_.firstScene);
+    } catch (...) {
+        TearDown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    TearDown();
+}
+
+void Application::TearDown() {
+    quitting_ = true;
+    Stage::Current().DestroyEverything();
+    detail::TaskFrame::AbandonAll();
+    Scheduler::Clear();
+    AppStaticBase::DestroyAll();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) throw InvalidOperationError("No application is running");
+    return *current;
+}
+
+void Application::Frame() {
+    if (quitting_) return;
+    Stage& stage = Stage::Current();
+    Time::BeginFrame();
+
+    // Finished requests, service answers and scene loads.
+    Scheduler::RunPosted();
+
+    // Input and pointer events.
+
+    // The components' own steps.
+    stage.RunFirstFrames();
+    while (Time::TakeFixedStep()) stage.RunFixedStep();
+    stage.RunEveryFrame();
+
+    // Routines, tweens and animators.
+    Scheduler::RunDue();
+
+    // Whatever woke during this frame starts before it is first drawn.
+    stage.RunFirstFrames();
+    stage.RunLateFrame();
+
+    // Layout of what changed.
+
+    // Drawing.
+
+    // Sound.
+
+    // The end of the frame.
+    Scheduler::RunEndOfFrame();
+    stage.DestroyDoomed();
+}
+
+void Application::SetPaused(bool paused) {
+    if (quitting_ || paused == std::exchange(paused_, paused)) return;
+    Stage::Current().TellPaused(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (quitting_ || focused == std::exchange(focused_, focused)) return;
+    Stage::Current().TellFocused(focused);
+}
+
+void Application::Quit() {
+    if (std::exchange(quitting_, true)) return;
+    Stage::Current().TellQuitting();
+}
+
+} // namespace platform

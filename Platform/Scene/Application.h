@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// What the program takes itself to be running on. Rules that differ by platform read it, and tests set it.
+enum class PlatformKind { Linux, Android, IOS, Windows, Web };
+ENUM_NAMES(PlatformKind, Linux, Android, IOS, Windows, Web)
+
+/// Everything that a run is given from outside. The window host and the test harness each fill one in.
+struct ApplicationSetup {
+    std::string productName;
+    std::string identifier;
+    std::string version;
+    PlatformKind platform = PlatformKind::Linux;
+    /// The launch profile asked for; empty for the default.
+    std::string profile;
+
+    std::filesystem::path dataFolder;
+    std::vector<std::filesystem::path> resourceFolders;
+
+    std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    std::shared_ptr<RandomSource> random = std::make_shared<RandomSource>();
+    LogSink log;
+
+    /// Run in order once the engine stands: they register types and provide services.
+    std::vector<std::function<void()>> preparations;
+    /// Loaded in the first frame, unless empty.
+    std::string firstScene;
+};
+
+/// One run of the program: the frame loop and the life of all process-wide state. There is one at a time, and another
+/// may follow it in the same process. It has no window and no pace of its own; a host calls `Frame`.
+class Application {
+public:
+    explicit Application(ApplicationSetup setup);
+    /// Destroys every object and every AppStatic. Without a `Quit` before it, this is as sudden as a crash.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Raises InvalidOperationError when none is running.
+    static Application& Current();
+    static const ApplicationSetup& Setup() { return Current().setup_; }
+
+    void Frame();
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+    void SetFocused(bool focused);
+    bool IsFocused() const { return focused_; }
+
+    /// Asks the host to end the run after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
+
+    /// For the host, between frames: tells everyone that the run ends. No frame follows.
+    void Quit();
+    bool IsQuitting() const { return quitting_; }
+
+private:
+    void TearDown();
+
+    ApplicationSetup setup_;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace platform

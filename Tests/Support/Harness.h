@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Platform/Scene/Application.h"
+#include "Platform/Scene/SceneObject.h"
+#include "Tests/Support/Folders.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+/// A clock that moves only when told to. It starts on a Wednesday at noon, local time.
+class VirtualClock final : public platform::Clock {
+public:
+    platform::TimeSpan Steady() const override { return steady; }
+    platform::DateTime UtcNow() const override { return utc; }
+    platform::TimeSpan UtcOffsetAt(platform::DateTime) const override { return utcOffset; }
+
+    void Advance(platform::TimeSpan span) {
+        steady = steady + span;
+        utc = utc + span;
+    }
+
+    platform::TimeSpan steady;
+    platform::DateTime utc{2031, 3, 12, 10};
+    platform::TimeSpan utcOffset = platform::TimeSpan::FromHours(2);
+};
+
+/// A seeded source whose next draws a test may dictate.
+class ScriptedRandom final : public platform::RandomSource {
+public:
+    using RandomSource::RandomSource;
+
+    int Int(int min, int max) override;
+    float Float(float min, float max) override;
+    float Fraction() override;
+
+    std::deque<int> nextInts;
+    std::deque<float> nextFloats; // serves Float and Fraction
+};
+
+/// Runs the real program without a window, on a virtual clock and a temporary data folder. The test fixtures and the
+/// scenario driver both stand on it.
+class Harness {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    Harness();
+    virtual ~Harness();
+
+    /// Used by every Start: change it first to pick a profile, a platform or a first scene.
+    platform::ApplicationSetup setup;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>(1);
+
+    void Start();
+    void Quit();
+    /// Ends the run without telling anyone, as a crash would.
+    void Kill();
+    /// Quits, lets time pass, and starts again on the same data folder.
+    void Restart(platform::TimeSpan away = {});
+    bool IsRunning() const { return application_ != nullptr; }
+    platform::Application& App() { return platform::Deref(application_); }
+
+    void RunFrames(int count = 1);
+    /// One frame of any length.
+    void RunLongFrame(double seconds);
+    void RunSeconds(double seconds);
+    /// Runs frames until the condition holds; false if it has not within that much virtual time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// The same, for answers from other threads or sockets: the limit is real time.
+    bool RunUntilInRealTime(const std::function<bool()>& condition, double seconds = 20);
+
+    /// Adds a resource file, such as "prefabs/Row.json", that hides a shipped one of the same name.
+    void WriteResource(const std::string& file, std::string_view content);
+    /// Lets the gallery's definitions, scenes and templates hide the game's. Call it before Start.
+    void UseGallery();
+    /// Builds objects from a node in the template format.
+    platform::Ref<platform::SceneObject> Build(std::string_view json,
+                                               const platform::Ref<platform::SceneObject>& parent = {});
+
+    /// Whether any line so far, of any level, contains the text.
+    bool Logged(std::string_view text) const;
+    std::vector<std::string> LogLines() const;
+    /// Takes the logged errors that contain the text off the list of unexpected ones, and counts them.
+    int TakeErrors(std::string_view text);
+    std::vector<std::string> TakeAllErrors();
+
+private:
+    TemporaryFolder folder_;
+    mutable std::mutex logLock_;
+    std::deque<std::string> lines_;
+    std::vector<std::string> errors_;
+    std::unique_ptr<platform::Application> application_;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Fails when a layer includes one above it, or a library is included outside the folder that wraps it.
+cd "$(dirname "$0")/.." || exit 1
+status=0
+
+# forbid INCLUDE-PATTERN ALLOWED-PATH-PATTERN FOLDER...
+forbid() {
+    if grep -rnE --include='*.h' --include='*.cpp' "^#include [<\"]($1)" "${@:3}" | grep -vE "^($2)"; then status=1; fi
+}
+
+layers=(Platform _Core _Game)
+forbid '_Core|_Game|Tests' '$' Platform
+forbid '_Game|Tests' '$' _Core
+forbid 'Tests' '$' _Game
+forbid 'SDL' 'Platform/Sdl/' "${layers[@]}"
+forbid 'nlohmann' 'Platform/Core/[^:]*\.cpp' "${layers[@]}"
+forbid 'sqlite3' 'Platform/Storage/' "${layers[@]}"
+forbid 'curl/' 'Platform/Net/' "${layers[@]}"
+forbid 'openssl/' 'Platform/Crypto/' "${layers[@]}"
+forbid 'fribidi' 'Platform/Localization/' "${layers[@]}"
+exit $status

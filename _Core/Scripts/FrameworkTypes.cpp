@@ -1,0 +1,7 @@
+#include "_Core/Scripts/FrameworkTypes.h"
+
+namespace kessor {
+
+void RegisterFrameworkTypes() {}
+
+} // namespace kessor

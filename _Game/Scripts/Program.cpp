@@ -1,0 +1,13 @@
+#include "_Game/Scripts/Program.h"
+
+#include "_Core/Scripts/FrameworkTypes.h"
+
+platform::ApplicationSetup GameSetup() {
+    platform::ApplicationSetup setup;
+    setup.productName = "Kessor Dragons";
+    setup.identifier = "com.kessor.dragons";
+    setup.version = KESSOR_VERSION;
+    setup.preparations.emplace_back(kessor::RegisterFrameworkTypes);
+    setup.firstScene = "Boot";
+    return setup;
+}
