@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Platform/Core/Strings.h"
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+/// One cell of a row, or one argument of a statement.
+class SqlValue {
+public:
+    using Content = std::variant<std::monostate, std::int64_t, double, std::string, Bytes>;
+
+    SqlValue() = default;
+    SqlValue(std::integral auto number) : content_(static_cast<std::int64_t>(number)) {}
+    SqlValue(double number) : content_(number) {}
+    SqlValue(std::string text) : content_(std::move(text)) {}
+    SqlValue(std::string_view text) : content_(std::string(text)) {}
+    SqlValue(const char* text) : content_(std::string(text)) {}
+    SqlValue(Bytes bytes) : content_(std::move(bytes)) {}
+
+    bool IsNull() const { return content_.index() == 0; }
+    const Content& Get() const { return content_; }
+
+    /// Each raises InvalidCastError for a value of another kind.
+    std::int64_t AsLong() const;
+    double AsDouble() const;
+    const std::string& AsText() const;
+    const Bytes& AsBytes() const;
+
+    bool operator==(const SqlValue&) const = default;
+
+private:
+    Content content_;
+};
+
+/// The one file that holds everything the program keeps. A write is atomic and, once it returns, survives the process
+/// being killed; after `Sync` it survives a power cut too. Every failure is an IoError. Main thread only.
+///
+/// Statements are literals with a "?" for each value: they are compiled once, and no outside text belongs in them.
+class Database {
+public:
+    using Row = std::vector<SqlValue>;
+    using Arguments = std::initializer_list<SqlValue>;
+
+    static constexpr std::string_view fileName = "storage.db";
+
+    /// The application's database, opened in its data folder on first use.
+    static Database& Shared();
+    /// Syncs the shared database if this run has opened it.
+    static void SyncShared();
+
+    /// A damaged file is renamed, never deleted, and an empty one takes its place.
+    explicit Database(std::filesystem::path file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// What to tell the player if the file had to be set aside.
+    const std::optional<std::string>& DamageNotice() const { return damageNotice_; }
+
+    /// Makes the table unless it exists: EnsureTable("notes", "id TEXT PRIMARY KEY, body TEXT").
+    void EnsureTable(std::string_view name, std::string_view columns);
+    /// Runs a statement that writes, and counts the rows that it changed.
+    int Execute(std::string_view sql, Arguments arguments = {});
+    std::vector<Row> Query(std::string_view sql, Arguments arguments = {});
+    /// The first cell of the first row, if there is a row.
+    std::optional<SqlValue> QueryValue(std::string_view sql, Arguments arguments = {});
+
+    /// Keeps all of the writes, or none if the callback raises. Transactions nest.
+    void Transaction(const std::function<void()>& writes);
+
+    /// Waits until the disk has everything written so far.
+    void Sync();
+
+    /// Asked before each `Execute`; answering true fails that write as a full disk would. For tests.
+    std::function<bool()> writeFault;
+
+private:
+    bool TryOpen();
+    void Close();
+    void SetAside();
+    sqlite3_stmt* Compile(std::string_view sql);
+    std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
+    [[noreturn]] void Fail() const;
+
+    std::filesystem::path file_;
+    sqlite3* connection_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+    std::optional<std::string> damageNotice_;
+    bool unsynced_ = false;
+};
+
+} // namespace platform
