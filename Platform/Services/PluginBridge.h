@@ -18,6 +18,9 @@ public:
     /// a text or an array of texts. Raises ServiceError for an unknown class or method, or arguments that don't fit.
     virtual JsonValue CallStatic(const std::string& className, const std::string& method,
                                  const JsonValue::Array& arguments) = 0;
+
+    /// Has a method of the current activity run on its own thread, some time later.
+    virtual void CallActivity(const std::string& method, const JsonValue::Array& arguments) = 0;
 };
 
 } // namespace platform
