@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/Core/EnumNames.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Graphics/Backend.h"
+#include "Platform/Graphics/Camera.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Atlas;
+class Sprite;
+class TextLayout;
+class Texture;
+struct AtlasRegion;
+
+enum class FillMethod { Horizontal, Vertical, Radial };
+ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial)
+
+enum class FillOrigin { Bottom, Right, Top, Left };
+ENUM_NAMES(FillOrigin, Bottom, Right, Top, Left)
+
+/// How much of a picture shows. A horizontal fill grows from the left unless its origin is Right, a vertical one from
+/// the bottom unless it is Top, and a radial one sweeps about the centre from the middle of the origin's side.
+struct Fill {
+    FillMethod method = FillMethod::Horizontal;
+    FillOrigin origin = FillOrigin::Left;
+    float amount = 1;
+    bool clockwise = true;
+};
+
+/// One frame's triangles, from back to front, in as few batches as their textures allow. Rectangles are in the space
+/// of the current transform; a negative width or height mirrors the picture. A null sprite draws plain colour.
+class DrawList {
+public:
+    void SetTransform(const glm::mat4& localToWorld);
+    /// Cuts what follows to an upright rectangle of the world. Clipping costs no batch.
+    void SetClip(const std::optional<Rect>& worldRect);
+
+    void AddRect(const Rect& rect, Color color) { AddSprite(nullptr, rect, color); }
+    void AddSprite(const Sprite* sprite, const Rect& rect, Color color);
+    /// Stretches only what lies between the sprite's borders. Borders that do not fit shrink together.
+    void AddSliced(const Sprite* sprite, const Rect& rect, Color color, float borderScale = 1);
+    /// A horizontal or vertical fill of a sprite with borders is sliced too.
+    void AddFilled(const Sprite* sprite, const Rect& rect, Color color, const Fill& fill);
+    void AddTexture(const Texture& texture, const Rect& rect, Color color);
+    /// `color` is for characters without their own; its opacity applies to all of them and to the outline.
+    void AddText(const TextLayout& text, Color color);
+
+    // For the renderer.
+
+    /// Empties the list for a picture of that many pixels.
+    void Begin(Atlas& atlas, const CameraView& view, Vec2 size);
+    /// From here on, coordinates are those of a screen of that size, whatever the camera.
+    void UseScreenSpace(Vec2 screenSize);
+    Geometry Result() const { return {vertices_, indices_, batches_}; }
+
+private:
+    struct Affine {
+        Vec2 x{1, 0};
+        Vec2 y{0, 1};
+        Vec2 origin{0};
+
+        Vec2 operator()(Vec2 point) const {
+            return {origin.x + x.x * point.x + y.x * point.y, origin.y + x.y * point.x + y.y * point.y};
+        }
+    };
+
+    Vec2 Project(Vec3 direction) const;
+    float PixelScale() const;
+    bool IsHidden(const Rect& rect, Color color) const;
+    AtlasRegion RegionOf(const Sprite* sprite, Vec2 shownSize);
+    void AddSlices(const Sprite& sprite, const Rect& rect, Color color, float borderScale, const Rect& shown);
+    void AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color, const Fill& fill);
+    void AddGlyphs(const TextLayout& text, Color color, bool outline);
+    void AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color);
+    void AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners);
+
+    Atlas* atlas_ = nullptr;
+    CameraView view_;
+    Vec2 size_{0};
+    float pixelsPerUnit_ = 1;
+    Affine toPixels_;
+    Rect clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace platform
