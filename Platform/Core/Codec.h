@@ -241,11 +241,13 @@ struct Codec<OrderedMap<Key, T>> {
 };
 
 namespace detail {
-/// An owned value or null. A Describable of another class than T says so in "$type".
+/// An owned value or null. A Describable of another class than T says so in "$type". A class with a static member
+/// `neverAuthoredAsNull` spares its readers the null checks.
 template <class Pointer, class T = typename Pointer::element_type>
 struct OwningPointerCodec {
     static void Read(const JsonValue& stored, Pointer& pointer, DataContext& context) {
-        if (stored.IsNull()) return pointer.reset();
+        constexpr bool mustExist = requires { T::neverAuthoredAsNull; };
+        if (stored.IsNull() && !(mustExist && context.IsAuthored())) return pointer.reset();
         Pointer fresh = Make(stored, context);
         Codec<T>::Read(stored, *fresh, context);
         pointer = std::move(fresh);
