@@ -33,4 +33,11 @@ Interface& Service() {
     return *service;
 }
 
+/// For an interface that is its own plain implementation until a host provides a better one.
+template <class Interface>
+Interface& ServiceOrDefault() {
+    if (!FindService<Interface>()) Provide<Interface>(std::make_shared<Interface>());
+    return Service<Interface>();
+}
+
 } // namespace platform

@@ -33,6 +33,8 @@ void AnswerInProcess(std::string host, std::function<WebAnswer(const WebRequest&
 
 /// For the frame loop: moves the running requests on, and ends those that are done.
 void Poll();
+/// For the end of the run: gives the POSTs under way half a second to arrive. Nobody is told how they ended.
+void FinishUploads();
 
 } // namespace Network
 } // namespace platform

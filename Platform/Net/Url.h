@@ -22,6 +22,9 @@ struct Url {
     bool IsWeb() const { return scheme == "http" || scheme == "https"; }
 };
 
+/// A line break or the like, which no address or header may hold.
+bool HasControlCharacter(std::string_view text);
+
 /// Escapes every byte but ASCII letters, digits, "-._~" and the characters of `alsoKept`.
 std::string PercentEncode(std::string_view text, std::string_view alsoKept = {});
 /// A malformed escape stays as it is, and so does "+".

@@ -3,10 +3,12 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Task.h"
+#include "Platform/Net/Network.h"
 #include "Platform/PlatformTypes.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Stage.h"
+#include "Platform/Storage/Preferences.h"
 
 namespace platform {
 namespace {
@@ -61,6 +63,7 @@ void Application::Frame() {
     Time::BeginFrame();
 
     // Finished requests, service answers and scene loads.
+    Network::Poll();
     Scheduler::RunPosted();
 
     // Input and pointer events.
@@ -91,6 +94,7 @@ void Application::Frame() {
 void Application::SetPaused(bool paused) {
     if (quitting_ || paused == std::exchange(paused_, paused)) return;
     Stage::Current().TellPaused(paused);
+    if (paused) Guarded(Preferences::Save);
 }
 
 void Application::SetFocused(bool focused) {
@@ -101,6 +105,8 @@ void Application::SetFocused(bool focused) {
 void Application::Quit() {
     if (std::exchange(quitting_, true)) return;
     Stage::Current().TellQuitting();
+    Guarded(Preferences::Save);
+    Network::FinishUploads();
 }
 
 } // namespace platform

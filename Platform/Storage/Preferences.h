@@ -21,7 +21,8 @@ void SetText(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Waits until the disk has every change, or raises IoError. Pausing and quitting do this by themselves.
+/// Waits until the disk has every change, and all else in the database, or raises IoError. Pausing and quitting do this
+/// by themselves.
 void Save();
 
 } // namespace platform::Preferences

@@ -14,6 +14,7 @@ bool Exists(std::string_view id);
 void Delete(std::string_view id);
 
 void Write(std::string_view id, std::string_view content, std::string_view password = {});
+/// Without a password this gives the stored bytes, whatever they are.
 std::string Read(std::string_view id, std::string_view password = {});
 
 /// Copies an entry's stored bytes, readable or not, over another entry. Does nothing if there is no such entry.
