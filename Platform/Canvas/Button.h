@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Canvas/Selectable.h"
+
+#include <memory>
+
+namespace platform {
+
+class Image;
+
+/// Raises `onClick` for a press and a release on it. It shrinks a little while pressed, and shows the pressed and the
+/// disabled state with other sprites or, where it has none, with a tint.
+class Button : public Selectable, public PointerClickHandler {
+public:
+    SceneEvent<> onClick;
+
+    /// Clicks it from code, if it accepts input.
+    void Click();
+    /// The image whose sprite follows the state: the one on the button's object unless another is given.
+    Ref<Image> GetImage() const;
+
+    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void Affect(Surroundings& surroundings) const override;
+    /// "onClick", "image", "pressedSprite", "disabledSprite", "pressedTint", "disabledTint" and "pressedScale".
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Image> image_;
+    std::shared_ptr<Sprite> pressedSprite_;
+    std::shared_ptr<Sprite> disabledSprite_;
+    Color pressedTint_{0.88f, 0.88f, 0.88f, 1};
+    Color disabledTint_{0.72f, 0.7f, 0.76f, 1};
+    float pressedScale_ = 0.95f;
+};
+
+} // namespace platform
