@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Scene/Component.h"
+
+namespace platform {
+
+class Camera;
+class Canvas;
+
+/// Marks a canvas as a home of views, drawers and popups. Popups open on the master.
+class NavigationCanvas final : public Component {
+public:
+    bool master = true;
+
+    /// The first active master of the scene. A scene without one gets a copy of the template "ui/MasterCanvas".
+    static Ref<NavigationCanvas> Master();
+
+    Ref<Canvas> GetCanvas() const;
+    /// The camera through which the canvas is seen.
+    Ref<Camera> GetCamera() const;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace platform
