@@ -19,6 +19,7 @@ struct DocumentAddress {
 
 /// The cloud's documents: trees of plain values, each under an id in a collection. Requests take effect in the order
 /// they were made. Every task ends on the main thread in a later frame, with ServiceError if the request failed.
+/// A number keeps its value but not its kind: a whole real may be read back as an integer.
 class DocumentStore {
 public:
     virtual ~DocumentStore() = default;

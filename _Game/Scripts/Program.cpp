@@ -1,5 +1,6 @@
 #include "_Game/Scripts/Program.h"
 
+#include "Platform/Services/Local/LocalServices.h"
 #include "_Core/Scripts/FrameworkTypes.h"
 
 platform::ApplicationSetup GameSetup() {
@@ -7,6 +8,7 @@ platform::ApplicationSetup GameSetup() {
     setup.productName = "Kessor Dragons";
     setup.identifier = "com.kessor.dragons";
     setup.version = KESSOR_VERSION;
+    setup.preparations.emplace_back(platform::ProvideLocalServices);
     setup.preparations.emplace_back(kessor::RegisterFrameworkTypes);
     setup.firstScene = "Boot";
     return setup;
