@@ -34,6 +34,10 @@ bool IsRegistered(const std::type_info& type) {
     return registry->names.contains(type);
 }
 
+bool IsRegistered(std::string_view name) {
+    return registry->factories.Contains(name);
+}
+
 const std::string& NameOf(const std::type_info& type) {
     const auto entry = registry->names.find(type);
     if (entry == registry->names.end()) {

@@ -51,6 +51,7 @@ std::unique_ptr<T> CreateAs(std::string_view name) {
 }
 
 bool IsRegistered(const std::type_info& type);
+bool IsRegistered(std::string_view name);
 
 /// Both raise InvalidOperationError for a class that was not registered. The simple name has no namespace.
 const std::string& NameOf(const std::type_info& type);

@@ -1,12 +1,11 @@
 #include "Platform/Scene/Resources.h"
 
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -29,11 +28,7 @@ bool StaysInside(std::string_view path) {
 std::optional<std::string> ReadFile(std::string_view path, std::string_view extension) {
     const auto file = Resources::Locate(path, extension);
     if (!file) return std::nullopt;
-    const std::ifstream stream(*file, std::ios::binary);
-    if (!stream) throw IoError("Cannot read " + file->string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    return ReadWholeFile(*file);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "Tests/Support/Folders.h"
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/Files.h"
 
 #include <cstdlib>
-#include <fstream>
 
 std::filesystem::path SourceFolder() {
     return KESSOR_SOURCE_DIR;
@@ -14,8 +14,7 @@ std::filesystem::path BuildFolder() {
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view content) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
+    platform::WriteWholeFile(file, content);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,0 +1,165 @@
+#include "Platform/Core/Files.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Storage/SaveStore.h"
+#include "Tests/Support/Fixtures.h"
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+class StorageTest : public EngineTest {
+protected:
+    std::filesystem::path File() const { return setup.dataFolder / Database::fileName; }
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirKindAcrossACrash) {
+    const std::string awkward("'); DROP TABLE preferences; --\0é", 33);
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetText("digits", "12");
+    Preferences::SetText(awkward, awkward);
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Kill();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetText(awkward), awkward);
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+TEST_F(StorageTest, AFullDiskKeepsTheOldEntryAndPreferencesCatchUp) {
+    SaveStore::Write("hoard", "old", "secret");
+    Database::Shared().writeFault = [] { return true; };
+    EXPECT_THROW(SaveStore::Write("hoard", "new", "secret"), IoError);
+    Preferences::SetInt("coins", 1);
+    Preferences::SetInt("coins", 2);
+    EXPECT_EQ(TakeErrors("disk is full"), 1);
+    EXPECT_EQ(Preferences::GetInt("coins"), 2);
+    EXPECT_THROW(Preferences::Save(), IoError);
+
+    Database::Shared().writeFault = nullptr;
+    App().SetPaused(true);
+    Kill();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 2);
+    EXPECT_EQ(SaveStore::Read("hoard", "secret"), "old");
+}
+
+TEST_F(StorageTest, TransactionsAreWholeAndNest) {
+    Database& database = Database::Shared();
+    database.EnsureTable("notes", "body");
+    const auto add = [&](const SqlValue& body) { database.Execute("INSERT INTO notes VALUES (?)", {body}); };
+    const auto addAndFail = [&] {
+        add("lost");
+        throw ArgumentError("no");
+    };
+    EXPECT_THROW(database.Transaction(addAndFail), ArgumentError);
+    database.Transaction([&] {
+        add("kept");
+        EXPECT_THROW(database.Transaction(addAndFail), ArgumentError);
+    });
+
+    database.Query("PRAGMA max_page_count = 8");
+    const auto overfill = [&] {
+        add("lost");
+        add(Bytes(1'000'000));
+    };
+    EXPECT_THAT(ErrorOf<IoError>([&] { database.Transaction(overfill); }), HasSubstr("full"));
+    add("later");
+    Restart();
+    EXPECT_EQ(Database::Shared().Query("SELECT body FROM notes"), (std::vector<Database::Row>{{"kept"}, {"later"}}));
+}
+
+TEST_F(StorageTest, EntriesNeedTheirPasswordAndCopyUnread) {
+    SaveStore::Save("hoard", std::vector<std::string>{"emerald"}, "secret");
+    EXPECT_THAT(SaveStore::Read("hoard"), testing::Not(HasSubstr("emerald")));
+    EXPECT_THROW(SaveStore::Read("hoard", "guess"), CryptoError);
+
+    SaveStore::Copy("hoard", "backup");
+    SaveStore::Delete("hoard");
+    SaveStore::Copy("hoard", "backup");
+    EXPECT_FALSE(SaveStore::Exists("hoard"));
+    EXPECT_THROW(SaveStore::Read("hoard"), MissingKeyError);
+    EXPECT_THAT(SaveStore::Load<std::vector<std::string>>("backup", "secret"), testing::ElementsAre("emerald"));
+
+    SaveStore::Write("empty", "");
+    EXPECT_EQ(SaveStore::Read("empty"), "");
+}
+
+TEST_F(StorageTest, SyncingPutsEverythingIntoTheFileItself) {
+    SaveStore::Write("hoard", "a-ruby");
+    App().SetPaused(true);
+    EXPECT_THAT(ReadWholeFile(File()), HasSubstr("a-ruby"));
+    SaveStore::Write("hoard", "a-topaz");
+    App().Quit();
+    EXPECT_THAT(ReadWholeFile(File()), HasSubstr("a-topaz"));
+}
+
+TEST_F(StorageTest, AWriteSurvivesTheProcessBeingKilled) {
+    const auto writeAndDie = [&] {
+        Preferences::SetInt("gems", 60);
+        Database::Shared().Transaction([] {
+            Preferences::SetInt("gems", 0);
+            std::raise(SIGKILL);
+        });
+    };
+    Restart();
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Preferences::GetInt("gems"), 60);
+    EXPECT_FALSE(Database::Shared().DamageNotice());
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+    SaveStore::Write("hoard", std::string(20'000, 'x'));
+    Quit();
+    const std::string sound = ReadWholeFile(File());
+    const std::vector<std::string> damaged = {std::string(5000, '?'), sound.substr(0, sound.size() / 2),
+                                              sound.substr(0, 4096) + std::string(sound.size() - 4096, '\0')};
+    for (const std::string& content : damaged) {
+        WriteFile(File(), content);
+        Start();
+        EXPECT_FALSE(SaveStore::Exists("hoard"));
+        EXPECT_THAT(Database::Shared().DamageNotice().value_or(""), HasSubstr("storage.db.damaged-"));
+        Quit();
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(ReadWholeFile(File().string() + ".damaged-" + ToText(i + 1)), damaged[i]);
+    }
+}
+
+TEST(DataFolderTest, OneCopyAtATimeInAFolderThatCanBeWritten) {
+    const TemporaryFolder root;
+    const auto folder = root.Path() / "a/b";
+    {
+        const DataFolderLock first(folder);
+        EXPECT_THAT(ErrorOf<IoError>([&] { const DataFolderLock second(folder); }), HasSubstr("already running"));
+    }
+    const DataFolderLock later(folder);
+    EXPECT_THAT(ErrorOf<IoError>([&] { const DataFolderLock below(folder / "lock/c"); }), HasSubstr("Cannot write"));
+}
+
+TEST(DataFolderTest, TheDefaultFollowsTheDesktopsConvention) {
+    // In a process of its own, since it changes the environment.
+    const auto check = [] {
+        setenv("HOME", "/home/ada", 1);
+        setenv("XDG_DATA_HOME", "relative", 1);
+        const auto fallback = DefaultDataFolder("game");
+        setenv("XDG_DATA_HOME", "/data", 1);
+        std::_Exit(fallback == "/home/ada/.local/share/game" && DefaultDataFolder("game") == "/data/game" ? 0 : 1);
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace platform
