@@ -1,7 +1,11 @@
 #include "_Core/Scripts/FrameworkTypes.h"
 
+#include "_Core/Scripts/Foundation/FoundationTypes.h"
+
 namespace kessor {
 
-void RegisterFrameworkTypes() {}
+void RegisterFrameworkTypes() {
+    RegisterFoundationTypes();
+}
 
 } // namespace kessor

@@ -1,6 +1,7 @@
 #include "_Game/Scripts/Program.h"
 
 #include "Platform/Services/Local/LocalServices.h"
+#include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/FrameworkTypes.h"
 
 platform::ApplicationSetup GameSetup() {
@@ -10,6 +11,8 @@ platform::ApplicationSetup GameSetup() {
     setup.version = KESSOR_VERSION;
     setup.preparations.emplace_back(platform::ProvideLocalServices);
     setup.preparations.emplace_back(kessor::RegisterFrameworkTypes);
+    // A mistyped profile must stop the start, not leave the game on a boot screen that never ends.
+    setup.preparations.emplace_back(kessor::Profiles::Requested);
     setup.firstScene = "Boot";
     return setup;
 }

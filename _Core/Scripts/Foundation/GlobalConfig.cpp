@@ -51,6 +51,7 @@ void GlobalConfig::Describe(Fields& fields) {
     fields("targetDPI", targetDPI);
     fields("googleWebClientId", googleWebClientId);
     fields("languages", languages);
+    fields("mainMixer", mainMixer);
     fields("musicParam", musicParam);
     fields("sfxParam", sfxParam);
     fields("ingameSfxParam", ingameSfxParam);
@@ -58,7 +59,7 @@ void GlobalConfig::Describe(Fields& fields) {
     fields("safeValueIv", safeValueIv);
 }
 
-bool GlobalConfig::Switch(bool ProfileConfig::*member, bool withoutProfile) {
+bool GlobalConfig::Switch(bool ProfileConfig::* member, bool withoutProfile) {
     const ProfileConfig* profile = Ins()->SelectedProfile;
     return profile ? profile->*member : withoutProfile;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Audio/AudioMixer.h"
 #include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/Foundation/SingletonScriptObject.h"
 
@@ -49,6 +50,7 @@ public:
     std::string googleWebClientId = "WEB_CLIENTID";
     std::vector<Language> languages;
 
+    platform::AudioMixerGroup mainMixer;
     std::string musicParam = "music";
     std::string sfxParam = "sfx";
     std::string ingameSfxParam = "ingame-sfx";
@@ -88,7 +90,7 @@ public:
 
 private:
     static const ProfileConfig& Profile() { return platform::Deref(Ins()->SelectedProfile); }
-    static bool Switch(bool ProfileConfig::*member, bool withoutProfile);
+    static bool Switch(bool ProfileConfig::* member, bool withoutProfile);
 };
 
 } // namespace kessor
