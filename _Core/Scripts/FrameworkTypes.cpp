@@ -1,11 +1,15 @@
 #include "_Core/Scripts/FrameworkTypes.h"
 
+#include "_Core/Scripts/Backend/BackendTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
+#include "_Core/Scripts/Tracking/TrackingTypes.h"
 
 namespace kessor {
 
 void RegisterFrameworkTypes() {
     RegisterFoundationTypes();
+    RegisterBackendTypes();
+    tracking::RegisterTrackingTypes();
 }
 
 } // namespace kessor

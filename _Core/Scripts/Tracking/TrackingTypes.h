@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kessor::tracking {
+
+void RegisterTrackingTypes();
+
+} // namespace kessor::tracking
