@@ -15,7 +15,7 @@ public:
     virtual void Write(const Bitmap& pixels, int x, int y) = 0;
 };
 
-/// The position is in pixels, and the texture point from 0 to 1, both from the top left.
+/// The position is in pixels, and the texture point from 0 to 1, both from the top left. A triangle has one colour.
 struct Vertex {
     Vec2 position;
     Vec2 texturePoint;

@@ -46,8 +46,8 @@ public:
     const std::shared_ptr<Texture>& SourceTexture() const { return texture_; }
     /// How many pixels of its file make one unit.
     float PixelsPerUnit() const { return pixelsPerUnit_; }
-    /// Decodes the file anew. Raises DataError when it is missing or damaged.
-    Bitmap ReadPixels() const;
+    /// Decodes the file anew, at its full size halved that many times. Raises DataError when it is missing or damaged.
+    Bitmap ReadPixels(int halvings = 0) const;
 
     void Describe(Fields& fields);
 

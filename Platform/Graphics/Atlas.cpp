@@ -1,0 +1,148 @@
+#include "Platform/Graphics/Atlas.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Graphics/Font.h"
+#include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/Texture.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr float largestPackedSide = 600;
+
+/// How often to halve a picture of which each pixel covers that many on the screen. Linear filtering copes with
+/// shrinking to a little over a half, and enlarging by a seventh does not show.
+int LevelFor(float scale, int levelCount) {
+    int level = 0;
+    for (; level + 1 < levelCount && scale < 0.57f; ++level) scale *= 2;
+    return level;
+}
+
+} // namespace
+
+void Atlas::BeginFrame(float pixelsPerUnit) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    ++frame_;
+    replaced_.clear();
+    std::erase_if(standalone_, [this](const auto& entry) {
+        return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
+    });
+
+    // Pages only fill up, so past the budget they start afresh. The budget always exceeds what one frame needs.
+    if (std::exchange(justEmptied_, false)) pageBudget_ = pages_.size() + 1;
+    if (pages_.size() <= pageBudget_) return;
+    pages_.clear();
+    packed_.clear();
+    glyphs_.clear();
+    white_ = {};
+    justEmptied_ = true;
+}
+
+AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
+    if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
+    const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
+    // A sprite that pops up from nothing will soon be at its own size; reading that at once saves decoding it again.
+    const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
+    const int finest = std::min(level, levelAtRest);
+
+    // In both cases the level is noted before the file is read, so that a damaged one is reported only once.
+    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
+    if (longestSide / float(1 << finest) > largestPackedSide) {
+        Standalone& entry = standalone_[sprite.ObjectId()];
+        if (finest < entry.level) {
+            entry.level = finest;
+            Guarded([&] { Upload(entry, sprite.ReadPixels(finest)); });
+        }
+        return Use(entry, sprite);
+    }
+
+    Packed& entry = packed_[sprite.ObjectId()];
+    if (level < entry.finestLevel) {
+        const int present = std::exchange(entry.finestLevel, finest);
+        Guarded([&] {
+            Bitmap pixels = sprite.ReadPixels(finest);
+            for (int i = finest; i < present; ++i) {
+                if (i > finest) pixels = pixels.Halved();
+                pixels.BleedColors();
+                entry.levels[i] = Pack(pixels);
+            }
+        });
+    }
+    return entry.levels[level];
+}
+
+AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
+    const int level = LevelFor(shownScale, levelCount);
+    Standalone& entry = standalone_[texture.ObjectId()];
+    if (level < entry.level || entry.revision != texture.Revision()) {
+        Bitmap pixels = texture.Pixels();
+        for (int i = 0; i < level; ++i) pixels = pixels.Halved();
+        Upload(entry, std::move(pixels));
+        entry.level = level;
+        entry.revision = texture.Revision();
+    }
+    return Use(entry, texture);
+}
+
+AtlasRegion Atlas::White() {
+    if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white_;
+}
+
+const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixelSize, float spread) {
+    const GlyphKey key{font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    if (isNew) {
+        const GlyphImage image = font.Rasterise(character, pixelSize, float(key.spreadInQuarters) / 4);
+        const Vec2 size(image.bitmap.width, image.bitmap.height);
+        if (size.x > 0) entry->second = {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
+    }
+    return entry->second;
+}
+
+Atlas::Shelf* Atlas::Page::ShelfFor(int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves) {
+        const bool fits = height <= shelf.height && shelf.usedWidth + width <= pageSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    if (best && best->height <= height * 3 / 2 + 8) return best;
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + height > pageSide) return best;
+    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, pageSide - top), 0});
+}
+
+AtlasRegion Atlas::Pack(const Bitmap& pixels) {
+    const Bitmap padded = pixels.Padded();
+    if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
+    Shelf* shelf = pages_.empty() ? nullptr : pages_.back().ShelfFor(padded.width, padded.height);
+    if (!shelf) {
+        pages_.push_back({backend_.CreateTexture(pageSide, pageSide)});
+        shelf = pages_.back().ShelfFor(padded.width, padded.height);
+    }
+    BackendTexture& texture = *pages_.back().texture;
+    texture.Write(padded, shelf->usedWidth, shelf->y);
+    const Vec2 corner(shelf->usedWidth + 1, shelf->y + 1);
+    shelf->usedWidth += padded.width;
+    return {&texture, corner / float(pageSide), (corner + Vec2(pixels.width, pixels.height)) / float(pageSide)};
+}
+
+void Atlas::Upload(Standalone& entry, Bitmap pixels) {
+    entry.opaque = pixels.IsOpaque();
+    if (!entry.opaque) pixels.BleedColors();
+    // This frame's earlier triangles may still point at the old texture.
+    if (entry.texture) replaced_.push_back(std::move(entry.texture));
+    entry.texture = backend_.CreateTexture(pixels.width, pixels.height);
+    entry.texture->Write(pixels, 0, 0);
+}
+
+AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {
+    entry.source = source.GetLifetime();
+    entry.lastFrame = frame_;
+    return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque};
+}
+
+} // namespace platform

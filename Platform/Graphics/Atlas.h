@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Platform/Core/Ref.h"
+#include "Platform/Graphics/Backend.h"
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Font;
+class Sprite;
+class Texture;
+
+/// Where a picture lies in a backend's texture. Without a texture there is nothing to draw.
+struct AtlasRegion {
+    BackendTexture* texture = nullptr;
+    Vec2 topLeft{0};
+    Vec2 bottomRight{0};
+    bool opaque = false;
+};
+
+struct AtlasGlyph {
+    AtlasRegion region;
+    /// In pixels from the pen, with y upwards.
+    Rect rect;
+};
+
+/// Everything that one backend has been given to draw from. Sprites and glyphs go into shared pages when they are
+/// first asked for, so that a frame needs few draw calls. A sprite is kept at full, half, quarter and eighth size, from
+/// the largest that it has been shown at, so that it never shimmers and a small window needs little memory. Large
+/// pictures and run-time textures stand alone, and are released when they have long been unused.
+///
+/// Whatever it hands out holds until the next BeginFrame.
+class Atlas {
+public:
+    static constexpr int FramesUntilRelease = 1800;
+
+    explicit Atlas(Backend& backend) : backend_(backend) {}
+
+    /// `pixelsPerUnit` is the scale of the picture about to be drawn.
+    void BeginFrame(float pixelsPerUnit);
+
+    /// For a sprite that is shown at that many pixels to each of its units.
+    AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
+    AtlasRegion RegionOf(const Texture& texture, float shownScale);
+    AtlasRegion White();
+    const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
+
+private:
+    static constexpr int levelCount = 4;
+
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    struct Page {
+        std::unique_ptr<BackendTexture> texture;
+        std::vector<Shelf> shelves;
+
+        Shelf* ShelfFor(int width, int height);
+    };
+
+    struct Packed {
+        std::array<AtlasRegion, levelCount> levels;
+        int finestLevel = levelCount;
+    };
+
+    struct Standalone {
+        std::unique_ptr<BackendTexture> texture;
+        Lifetime source;
+        std::uint64_t revision = 0;
+        int level = levelCount;
+        bool opaque = false;
+        std::int64_t lastFrame = 0;
+    };
+
+    struct GlyphKey {
+        std::uint64_t font;
+        char32_t character;
+        int pixelSize;
+        int spreadInQuarters;
+
+        auto operator<=>(const GlyphKey&) const = default;
+    };
+
+    AtlasRegion Pack(const Bitmap& pixels);
+    void Upload(Standalone& entry, Bitmap pixels);
+    AtlasRegion Use(Standalone& entry, const Tracked& source) const;
+
+    Backend& backend_;
+    std::vector<Page> pages_;
+    std::unordered_map<std::uint64_t, Packed> packed_;
+    std::unordered_map<std::uint64_t, Standalone> standalone_;
+    std::map<GlyphKey, AtlasGlyph> glyphs_;
+    std::vector<std::unique_ptr<BackendTexture>> replaced_;
+    AtlasRegion white_;
+    float pixelsPerUnit_ = 1;
+    std::size_t pageBudget_ = 2;
+    bool justEmptied_ = false;
+    std::int64_t frame_ = 0;
+};
+
+} // namespace platform

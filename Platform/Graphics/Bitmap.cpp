@@ -1,0 +1,76 @@
+#include "Platform/Graphics/Bitmap.h"
+
+#include "Platform/Core/Numbers.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Pixel Pixel::From(const Color& color) {
+    const auto channel = [](float value) { return Saturate<std::uint8_t>(value * 255 + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = Row(2 * y);
+        const Pixel* lower = Row(std::min(2 * y + 1, height - 1));
+        Pixel* row = half.Row(y);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = left + 1 < width ? left + 1 : left;
+            const Pixel p = upper[left], q = upper[right], r = lower[left], s = lower[right];
+            const int opacity = p.a + q.a + r.a + s.a;
+            if (opacity == 0) continue;
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int sum = p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a;
+                return static_cast<std::uint8_t>((sum + opacity / 2) / opacity);
+            };
+            row[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), static_cast<std::uint8_t>((opacity + 2) / 4)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded() const {
+    Bitmap padded(width + 2, height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* source = Row(Clamp(y - 1, 0, height - 1));
+        Pixel* row = padded.Row(y);
+        row[0] = source[0];
+        std::copy_n(source, width, row + 1);
+        row[width + 1] = source[width - 1];
+    }
+    return padded;
+}
+
+void Bitmap::BleedColors() {
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = Row(y);
+        const Pixel* rows[] = {Row(std::max(y - 1, 0)), row, Row(std::min(y + 1, height - 1))};
+        for (int x = 0; x < width; ++x) {
+            if (row[x].a != 0) continue;
+            Pixel strongest;
+            for (const Pixel* near : rows) {
+                for (int i = x > 0 ? x - 1 : 0; i <= x + 1 && i < width; ++i) {
+                    if (near[i].a > strongest.a) strongest = near[i];
+                }
+            }
+            row[x] = {strongest.r, strongest.g, strongest.b, 0};
+        }
+    }
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    for (int row = 0; row < source.height; ++row) std::copy_n(source.Row(row), source.width, Row(y + row) + x);
+}
+
+} // namespace platform

@@ -1,0 +1,275 @@
+#include "Platform/Graphics/DrawList.h"
+
+#include "Platform/Graphics/Atlas.h"
+#include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/TextLayout.h"
+#include "Platform/Graphics/Texture.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr Rect whole{0, 0, 1, 1};
+constexpr float largestGlyph = 256;
+constexpr float boldSpread = 0.02f;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
+}
+
+/// `share` runs from the picture's lower left corner to its upper right.
+Vec2 TexturePoint(const AtlasRegion& region, Vec2 share) {
+    return {LerpUnclamped(region.topLeft.x, region.bottomRight.x, share.x),
+            LerpUnclamped(region.bottomRight.y, region.topLeft.y, share.y)};
+}
+
+/// A convex polygon of a few corners.
+struct Polygon {
+    std::array<Vertex, 12> corners;
+    std::size_t count = 0;
+
+    void Add(const Vertex& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// The part on one side of an upright or level line.
+    Polygon Cut(int axis, float limit, float side) const {
+        Polygon kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& from = corners[i];
+            const Vertex& to = corners[(i + 1) % count];
+            const float fromDepth = (from.position[axis] - limit) * side;
+            const float toDepth = (to.position[axis] - limit) * side;
+            if (fromDepth >= 0) kept.Add(from);
+            if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+            const float t = fromDepth / (fromDepth - toDepth);
+            kept.Add({Lerp(from.position, to.position, t), Lerp(from.texturePoint, to.texturePoint, t), from.color});
+        }
+        return kept;
+    }
+};
+
+/// Text at rest is rendered for exactly its pixels. While it is scaled it takes the next larger of a few sizes, so
+/// that an animation does not render every size on its way.
+int GlyphPixelSize(float sizeAtRest, float scale) {
+    const float steps = std::ceil(2 * std::log2(std::max(scale, 0.25f)) - 0.3f);
+    return RoundToEven(Clamp(sizeAtRest * std::exp2(steps / 2), 4.0f, largestGlyph));
+}
+
+} // namespace
+
+void DrawList::Begin(Atlas& atlas, const CameraView& view, Vec2 size) {
+    atlas_ = &atlas;
+    view_ = view;
+    size_ = size;
+    pixelsPerUnit_ = size.y / view.height;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    atlas.BeginFrame(pixelsPerUnit_);
+}
+
+void DrawList::UseScreenSpace(Vec2 screenSize) {
+    view_ = {.position = Vec3(screenSize / 2.0f, 0), .height = screenSize.y};
+    pixelsPerUnit_ = size_.y / screenSize.y;
+    SetTransform(glm::mat4(1));
+    SetClip({});
+}
+
+Vec2 DrawList::Project(Vec3 direction) const {
+    return Vec2(glm::dot(direction, view_.right), -glm::dot(direction, view_.up)) * pixelsPerUnit_;
+}
+
+void DrawList::SetTransform(const glm::mat4& localToWorld) {
+    toPixels_ = {Project(localToWorld[0]), Project(localToWorld[1]),
+                 size_ / 2.0f + Project(Vec3(localToWorld[3]) - view_.position)};
+}
+
+void DrawList::SetClip(const std::optional<Rect>& worldRect) {
+    clip_ = {0, 0, size_.x, size_.y};
+    if (!worldRect) return;
+    const Vec2 a = size_ / 2.0f + Project(Vec3(worldRect->Min(), 0) - view_.position);
+    const Vec2 b = size_ / 2.0f + Project(Vec3(worldRect->Max(), 0) - view_.position);
+    const bool isEmpty = worldRect->width <= 0 || worldRect->height <= 0;
+    clip_ = isEmpty ? Rect() : Intersection(clip_, Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+}
+
+float DrawList::PixelScale() const {
+    return std::max(glm::length(toPixels_.x), glm::length(toPixels_.y));
+}
+
+// Asked before a picture is looked up, so that nothing is decoded until it shows.
+bool DrawList::IsHidden(const Rect& rect, Color color) const {
+    const Vec2 centre = toPixels_(rect.Center());
+    const Vec2 reach = (glm::abs(toPixels_.x * rect.width) + glm::abs(toPixels_.y * rect.height)) / 2.0f;
+    const bool shows = color.a > 0 && reach.x > 0 && reach.y > 0 && clip_.width > 0 && clip_.height > 0;
+    return !shows || !clip_.Overlaps(Rect::FromCorners(centre - reach, centre + reach));
+}
+
+AtlasRegion DrawList::RegionOf(const Sprite* sprite, Vec2 shownSize) {
+    if (!sprite) return atlas_->White();
+    const Vec2 stretch = glm::abs(shownSize) / sprite->Size();
+    return atlas_->RegionOf(*sprite, PixelScale() * std::max(stretch.x, stretch.y));
+}
+
+void DrawList::AddSprite(const Sprite* sprite, const Rect& rect, Color color) {
+    if (!IsHidden(rect, color)) AddQuad(RegionOf(sprite, rect.Size()), rect, whole, Pixel::From(color));
+}
+
+void DrawList::AddTexture(const Texture& texture, const Rect& rect, Color color) {
+    if (IsHidden(rect, color)) return;
+    const Vec2 stretch = glm::abs(rect.Size()) / Vec2(texture.Width(), texture.Height());
+    AddQuad(atlas_->RegionOf(texture, PixelScale() * std::max(stretch.x, stretch.y)), rect, whole, Pixel::From(color));
+}
+
+void DrawList::AddSliced(const Sprite* sprite, const Rect& rect, Color color, float borderScale) {
+    if (!sprite || !sprite->HasBorder()) return AddSprite(sprite, rect, color);
+    if (!IsHidden(rect, color)) AddSlices(*sprite, rect, color, borderScale, whole);
+}
+
+void DrawList::AddFilled(const Sprite* sprite, const Rect& rect, Color color, const Fill& fill) {
+    const float amount = Clamp01(fill.amount);
+    if (!(amount > 0) || IsHidden(rect, color)) return;
+    if (fill.method == FillMethod::Radial) return AddSweep(RegionOf(sprite, rect.Size()), rect, Pixel::From(color), fill);
+
+    const Rect shown = fill.method == FillMethod::Horizontal
+                           ? Rect{fill.origin == FillOrigin::Right ? 1 - amount : 0, 0, amount, 1}
+                           : Rect{0, fill.origin == FillOrigin::Top ? 1 - amount : 0, 1, amount};
+    if (sprite && sprite->HasBorder()) return AddSlices(*sprite, rect, color, 1, shown);
+    const Vec2 corner = rect.Min() + shown.Min() * rect.Size();
+    AddQuad(RegionOf(sprite, rect.Size()), Rect::FromCorners(corner, corner + shown.Size() * rect.Size()), shown,
+            Pixel::From(color));
+}
+
+void DrawList::AddSlices(const Sprite& sprite, const Rect& rect, Color color, float borderScale, const Rect& shown) {
+    const Vec2 near(sprite.Border().left, sprite.Border().bottom);
+    const Vec2 far(sprite.Border().right, sprite.Border().top);
+    const Vec2 size = glm::abs(rect.Size());
+    float scale = borderScale;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (near[axis] + far[axis] > 0) scale = std::min(scale, size[axis] / (near[axis] + far[axis]));
+    }
+
+    // The grid lines, as shares of the rectangle and of the sprite.
+    const Vec2 lines[] = {Vec2(0), near * scale / size, 1.0f - far * scale / size, Vec2(1)};
+    const Vec2 sources[] = {Vec2(0), near / sprite.Size(), 1.0f - far / sprite.Size(), Vec2(1)};
+    const AtlasRegion region = atlas_->RegionOf(sprite, PixelScale() * scale);
+    const Pixel tint = Pixel::From(color);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 low(lines[column].x, lines[row].y);
+            const Vec2 high(lines[column + 1].x, lines[row + 1].y);
+            const Vec2 min = glm::max(low, shown.Min());
+            const Vec2 max = glm::min(high, shown.Max());
+            if (max.x <= min.x || max.y <= min.y) continue;
+            const Vec2 sourceLow(sources[column].x, sources[row].y);
+            const Vec2 rate = (Vec2(sources[column + 1].x, sources[row + 1].y) - sourceLow) / (high - low);
+            AddQuad(region, Rect::FromCorners(rect.Min() + min * rect.Size(), rect.Min() + max * rect.Size()),
+                    Rect::FromCorners(sourceLow + (min - low) * rate, sourceLow + (max - low) * rate), tint);
+        }
+    }
+}
+
+void DrawList::AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color, const Fill& fill) {
+    const auto corner = [&](Vec2 share) {
+        return Vertex{toPixels_(rect.Min() + share * rect.Size()), TexturePoint(region, share), color};
+    };
+    // An eighth of a turn from the middle of a side never passes a corner, so each is one triangle.
+    const auto onEdge = [&](float eighths) {
+        const float degrees = 90 * float(static_cast<int>(fill.origin) - 1) + (fill.clockwise ? -45.0f : 45.0f) * eighths;
+        const Vec2 direction(std::cos(degrees / DegreesPerRadian), std::sin(degrees / DegreesPerRadian));
+        return corner(0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
+    };
+    const float end = Clamp01(fill.amount) * 8;
+    for (int eighth = 0; float(eighth) < end; ++eighth) {
+        const float next = std::min(float(eighth + 1), end);
+        AddPolygon(region, std::array{corner(Vec2(0.5f)), onEdge(float(eighth)), onEdge(next == 8 ? 0 : next)});
+    }
+}
+
+void DrawList::AddText(const TextLayout& text, Color color) {
+    if (text.Style().outlineWidth > 0) AddGlyphs(text, text.Style().outlineColor * Color().WithAlpha(color.a), true);
+    AddGlyphs(text, color, false);
+}
+
+void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
+    const float scale = PixelScale();
+    const bool atRest = std::abs(scale / pixelsPerUnit_ - 1) < 0.002f && toPixels_.x.y == 0 && toPixels_.y.y < 0;
+    float measuredSize = 0;
+    int pixelSize = 0;
+    for (const TextCharacter& character : text.Characters()) {
+        const Rect& box = character.box;
+        const float overhang = character.size;
+        if (!character.IsVisible() || IsHidden({box.x - overhang, box.y, box.width + 2 * overhang, box.height}, color)) {
+            continue;
+        }
+        if (character.size != measuredSize) {
+            measuredSize = character.size;
+            pixelSize = GlyphPixelSize(measuredSize * pixelsPerUnit_, scale / pixelsPerUnit_);
+        }
+
+        float unit = character.size / float(pixelSize);
+        Vec2 pen = character.origin;
+        if (atRest && float(pixelSize) < largestGlyph) {
+            // Whole pixels up and down keep the strokes sharp; across, even spacing matters more.
+            unit = 1 / scale;
+            const float baseline = toPixels_(pen).y;
+            pen.y += (baseline - std::round(baseline)) * unit;
+        }
+        const float spread = (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
+        const AtlasGlyph& glyph = atlas_->GlyphOf(*text.Style().font, character.codePoint, pixelSize,
+                                                  std::min(spread / unit, float(pixelSize) / 2));
+        const Color tint = character.color && !outline ? character.color->WithAlpha(character.color->a * color.a) : color;
+        AddQuad(glyph.region, Rect::FromCorners(pen + glyph.rect.Min() * unit, pen + glyph.rect.Max() * unit), whole,
+                Pixel::From(tint));
+    }
+}
+
+void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color) {
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    const Vec2 low = TexturePoint(region, part.Min());
+    const Vec2 high = TexturePoint(region, part.Max());
+    AddPolygon(region, std::array{Vertex{toPixels_(min), low, color},
+                                  Vertex{toPixels_({max.x, min.y}), {high.x, low.y}, color},
+                                  Vertex{toPixels_(max), high, color},
+                                  Vertex{toPixels_({min.x, max.y}), {low.x, high.y}, color}});
+}
+
+void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners) {
+    if (!region.texture) return;
+    const Vec2 min = clip_.Min();
+    const Vec2 max = clip_.Max();
+    const auto append = [&](std::span<const Vertex> inside) {
+        const bool opaque = region.opaque && inside[0].color.a == 255;
+        if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().opaque != opaque) {
+            batches_.push_back({region.texture, opaque, static_cast<int>(indices_.size()), 0});
+        }
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), inside.begin(), inside.end());
+        for (int i = 2; i < std::ssize(inside); ++i) {
+            indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+            batches_.back().indexCount += 3;
+        }
+    };
+
+    bool crossesClip = false;
+    for (const Vertex& corner : corners) {
+        const Vec2& at = corner.position;
+        if (!std::isfinite(at.x + at.y)) return;
+        crossesClip |= at.x < min.x || at.x > max.x || at.y < min.y || at.y > max.y;
+    }
+    if (!crossesClip) return append(corners);
+
+    Polygon polygon;
+    for (const Vertex& corner : corners) polygon.Add(corner);
+    polygon = polygon.Cut(0, min.x, 1).Cut(0, max.x, -1).Cut(1, min.y, 1).Cut(1, max.y, -1);
+    if (polygon.count >= 3) append(std::span(polygon.corners).first(polygon.count));
+}
+
+} // namespace platform

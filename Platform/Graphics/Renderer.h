@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/Graphics/Atlas.h"
+#include "Platform/Graphics/DrawList.h"
+#include "Platform/Graphics/Drawable.h"
+#include "Platform/Graphics/TextLayout.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// Draws the scene through one backend, which must outlive it. A host that has a window provides one as a service;
+/// without it, frames draw nothing.
+class Renderer {
+public:
+    explicit Renderer(Backend& backend) : backend_(backend), atlas_(backend) {}
+
+    /// The frame loop's step: draws the main camera's view at the screen's size, if there is a window to show it.
+    static void DrawFrame();
+
+    void Render(const CameraView& view, int width, int height);
+    /// How many batches the last picture took.
+    int DrawCalls() const { return static_cast<int>(list_.Result().batches.size()); }
+
+private:
+    struct Placed {
+        SortKey key;
+        std::size_t index = 0;
+
+        auto operator<=>(const Placed&) const = default;
+    };
+
+    void Collect(const SceneObject& object);
+    void AddDrawables();
+    void AddOverlay();
+
+    Backend& backend_;
+    Atlas atlas_;
+    DrawList list_;
+    TextLayout overlayText_;
+    /// Those on active objects, in the order of the hierarchy.
+    std::vector<Ref<Drawable>> drawables_;
+    std::uint64_t structureVersion_ = 0;
+    std::vector<Placed> order_;
+};
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#include "Platform/Graphics/Sprite.h"
+
+#include "Platform/Graphics/FileFormats.h"
+#include "Platform/Graphics/Texture.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Splits "sprites/hand/12" into "sprites/hand/" and 12.
+std::pair<std::string_view, std::int64_t> NaturalOrder(std::string_view path) {
+    const std::size_t digits = path.find_last_not_of("0123456789") + 1;
+    return {path.substr(0, digits), ParseLong(path.substr(digits)).value_or(-1)};
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot) {
+    std::shared_ptr<Sprite> sprite(new Sprite({}));
+    sprite->size_ = Vec2(Deref(texture).Width(), Deref(texture).Height());
+    sprite->pivot_ = pivot;
+    sprite->texture_ = std::move(texture);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
+    const auto stored = Resources::ReadJson(path, ".sprite");
+    if (!stored) return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite(path));
+    ReadJson(*stored, *sprite, Strictness::Authored, path + ".sprite");
+    return sprite;
+}
+
+std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {
+    std::vector<std::string> paths = Resources::List(folder, ".sprite");
+    std::ranges::stable_sort(paths, {}, NaturalOrder);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    sprites.reserve(paths.size());
+    for (const std::string& path : paths) sprites.push_back(Resources::Load<Sprite>(path));
+    return sprites;
+}
+
+Bitmap Sprite::ReadPixels(int halvings) const {
+    std::optional<Bitmap> pixels;
+    if (texture_) {
+        pixels = texture_->Pixels();
+    } else {
+        // The build also renders every sprite at half size, which is sharper and four times as quick to read.
+        const char* extension = halvings > 0 ? ".half.png" : ".png";
+        halvings = std::max(halvings - 1, 0);
+        if (const auto file = Resources::ReadFile(Path(), extension)) pixels = DecodeImageFile(ToBytes(*file));
+        if (!pixels) throw DataError(Path() + extension + ": not a readable picture");
+    }
+    for (; halvings > 0; --halvings) pixels = pixels->Halved();
+    return std::move(*pixels);
+}
+
+void Sprite::Describe(Fields& fields) {
+    Vec4 border(border_.left, border_.top, border_.right, border_.bottom);
+    fields.Required("size", size_);
+    fields("pivot", pivot_);
+    fields("border", border);
+    fields("pixelsPerUnit", pixelsPerUnit_);
+    border_ = {border.x, border.y, border.z, border.w};
+    if (fields.IsReading() && !(size_.x > 0 && size_.y > 0 && pixelsPerUnit_ > 0)) fields.Fail("sizes must be above 0");
+}
+
+} // namespace platform
