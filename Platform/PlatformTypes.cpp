@@ -1,5 +1,6 @@
 #include "Platform/PlatformTypes.h"
 
+#include "Platform/Graphics/GraphicsTypes.h"
 #include "Platform/Scene/SceneTypes.h"
 #include "Platform/Services/Local/LocalServices.h"
 
@@ -7,6 +8,7 @@ namespace platform {
 
 void RegisterPlatformTypes() {
     RegisterSceneTypes();
+    RegisterGraphicsTypes();
     RegisterServiceTypes();
 }
 

@@ -34,7 +34,7 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
 
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {
     std::vector<std::string> paths = Resources::List(folder, ".sprite");
-    std::ranges::stable_sort(paths, {}, NaturalOrder);
+    std::ranges::sort(paths, {}, NaturalOrder);
     std::vector<std::shared_ptr<Sprite>> sprites;
     sprites.reserve(paths.size());
     for (const std::string& path : paths) sprites.push_back(Resources::Load<Sprite>(path));

@@ -3,6 +3,9 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Task.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Net/Network.h"
 #include "Platform/PlatformTypes.h"
 #include "Platform/Scene/Resources.h"
@@ -61,12 +64,14 @@ void Application::Frame() {
     if (quitting_) return;
     Stage& stage = Stage::Current();
     Time::BeginFrame();
+    Screen::ClearOverlay();
 
     // Finished requests, service answers and scene loads.
     Network::Poll();
     Scheduler::RunPosted();
 
     // Input and pointer events.
+    Input::BeginFrame();
 
     // The components' own steps.
     stage.RunFirstFrames();
@@ -83,6 +88,7 @@ void Application::Frame() {
     // Layout of what changed.
 
     // Drawing.
+    Renderer::DrawFrame();
 
     // Sound.
 

@@ -25,12 +25,6 @@ bool StaysInside(std::string_view path) {
     return !path.starts_with('/') && !Contains(path, "..") && path.find('\0') == std::string_view::npos;
 }
 
-std::optional<std::string> ReadFile(std::string_view path, std::string_view extension) {
-    const auto file = Resources::Locate(path, extension);
-    if (!file) return std::nullopt;
-    return ReadWholeFile(*file);
-}
-
 } // namespace
 
 std::shared_ptr<Asset> Asset::LoadFrom(const std::string& path) {
@@ -76,6 +70,12 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return {paths.begin(), paths.end()};
 }
 
+std::optional<std::string> ReadFile(std::string_view path, std::string_view extension) {
+    const auto file = Resources::Locate(path, extension);
+    if (!file) return std::nullopt;
+    return ReadWholeFile(*file);
+}
+
 std::optional<std::string> ReadText(std::string_view path) {
     for (const char* extension : {".txt", ".csv", ".json"}) {
         if (auto text = ReadFile(path, extension)) return text;
@@ -83,13 +83,13 @@ std::optional<std::string> ReadText(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<JsonValue> ReadJson(std::string_view path) {
-    const auto text = ReadFile(path, ".json");
+std::optional<JsonValue> ReadJson(std::string_view path, std::string_view extension) {
+    const auto text = ReadFile(path, extension);
     if (!text) return std::nullopt;
     try {
         return JsonValue::Parse(*text);
     } catch (const FormatError& error) {
-        throw DataError(std::string(path) + ".json: " + error.what());
+        throw DataError(std::string(path).append(extension) + ": " + error.what());
     }
 }
 

@@ -50,11 +50,13 @@ std::optional<std::filesystem::path> Locate(std::string_view path, std::string_v
 /// The paths of the resources with that extension in a folder and below it, sorted. The empty folder means all.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+std::optional<std::string> ReadFile(std::string_view path, std::string_view extension);
+
 /// A ".txt", ".csv" or ".json" file.
 std::optional<std::string> ReadText(std::string_view path);
 
 /// Raises a DataError that names the file when it is malformed.
-std::optional<JsonValue> ReadJson(std::string_view path);
+std::optional<JsonValue> ReadJson(std::string_view path, std::string_view extension = ".json");
 
 using Loader = std::shared_ptr<Resource> (*)(const std::string& path);
 std::shared_ptr<Resource> LoadWith(Loader loader, std::string_view path);

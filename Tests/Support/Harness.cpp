@@ -1,5 +1,7 @@
 #include "Tests/Support/Harness.h"
 
+#include "Platform/Graphics/RenderTarget.h"
+#include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Template.h"
 #include "_Game/Scripts/Program.h"
 
@@ -113,6 +115,12 @@ void Harness::UseGallery() {
 platform::Ref<platform::SceneObject> Harness::Build(std::string_view json,
                                                     const platform::Ref<platform::SceneObject>& parent) {
     return platform::BuildObject(platform::JsonValue::Parse(json), "test", parent);
+}
+
+void Harness::Screenshot(const std::filesystem::path& file, int width, int height) {
+    platform::RenderTarget target(width, height);
+    target.Render();
+    WriteFile(std::filesystem::absolute(file), platform::FromBytes(platform::Texture(target.ReadPixels()).EncodePng()));
 }
 
 bool Harness::Logged(std::string_view text) const {

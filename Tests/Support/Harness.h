@@ -80,6 +80,9 @@ public:
     platform::Ref<platform::SceneObject> Build(std::string_view json,
                                                const platform::Ref<platform::SceneObject>& parent = {});
 
+    /// Draws the scene as it stands into a PNG file. It needs no display.
+    void Screenshot(const std::filesystem::path& file, int width = 540, int height = 960);
+
     /// Whether any line so far, of any level, contains the text.
     bool Logged(std::string_view text) const;
     std::vector<std::string> LogLines() const;
