@@ -1,0 +1,73 @@
+#include "_Core/Scripts/Backend/RemoteData/Firestore.h"
+
+#include <utility>
+
+namespace kessor::remotedata {
+namespace {
+
+platform::DocumentStore& DB() {
+    return platform::Service<platform::DocumentStore>();
+}
+
+std::shared_ptr<BaseFirestoreData> MakeDocument(const RemoteDataType& type, platform::DocumentAddress address) {
+    auto data = std::dynamic_pointer_cast<BaseFirestoreData>(type.make());
+    if (!data) {
+        throw platform::ArgumentError(
+            fmt::format("Can not create {0}. {0} must be sub class of BaseFirestoreData", type.name));
+    }
+    data->Document = std::move(address);
+    return data;
+}
+
+Task<> LogFailureOf(Task<> request) {
+    try {
+        co_await request;
+    } catch (...) {
+        Log::Failure(std::current_exception());
+    }
+}
+
+} // namespace
+
+void BaseFirestoreData::Queue(std::string_view path, JsonValue value) {
+    requests.Remove(path);
+    requests.Add(std::string(path), std::move(value));
+}
+
+void BaseFirestoreData::AddRequests(const JsonValue::Object& valuesByPath) {
+    for (const auto& [path, value] : valuesByPath) Queue(path, value);
+}
+
+void BaseFirestoreData::UploadData() {
+    if (!requests.empty()) LogFailureOf(DB().Update(Document, std::exchange(requests, {})));
+}
+
+void BaseFirestoreData::UploadAll() {
+    LogFailureOf(DB().Write(Document, platform::ToJson(*this)));
+}
+
+RemoteDataTask Firestore::Create(RemoteDataType type, std::string key, std::string userId) {
+    const auto data = MakeDocument(type, {key, userId});
+    co_await DB().Write(data->Document, platform::ToJson(*data));
+    co_return data;
+}
+
+RemoteDataTask Firestore::Get(RemoteDataType type, std::string key, std::string userId) {
+    const auto data = MakeDocument(type, {key, userId});
+    try {
+        const auto snapshot = co_await DB().Read(data->Document);
+        if (!snapshot) co_return nullptr;
+        platform::ReadJson(*snapshot, *data, platform::Strictness::Stored, type.name);
+        co_return data;
+    } catch (...) {
+        // Never "none": the caller would replace the player's document with a new one.
+        Log::Failure(std::current_exception());
+        throw;
+    }
+}
+
+Task<> Firestore::Delete(const BaseRemoteData& data) {
+    return DB().Delete({data.key, data.id});
+}
+
+} // namespace kessor::remotedata
