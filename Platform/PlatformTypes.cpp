@@ -1,6 +1,10 @@
 #include "Platform/PlatformTypes.h"
 
 #include "Platform/Graphics/GraphicsTypes.h"
+#include "Platform/Animation/AnimationTypes.h"
+#include "Platform/Audio/AudioTypes.h"
+#include "Platform/Localization/LocalizationTypes.h"
+#include "Platform/Navigation/NavigationTypes.h"
 #include "Platform/Scene/SceneTypes.h"
 #include "Platform/Services/Local/LocalServices.h"
 
@@ -10,6 +14,10 @@ void RegisterPlatformTypes() {
     RegisterSceneTypes();
     RegisterGraphicsTypes();
     RegisterServiceTypes();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterLocalizationTypes();
+    RegisterNavigationTypes();
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "Platform/Scene/Component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -49,6 +50,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 

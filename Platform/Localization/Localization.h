@@ -25,7 +25,7 @@ namespace Localization {
 
 inline constexpr std::string_view DefaultLanguage = "en";
 
-/// Reads the tables unless that is done; the first look-up does so too. A term that two tables define is a DataError.
+/// Reads the tables unless that is done; the first look-up does so too. Tables that disagree on a term are a DataError.
 void Initialize();
 bool IsInitialized();
 

@@ -16,7 +16,7 @@ public:
     static Ref<NavigationCanvas> Master();
 
     Ref<Canvas> GetCanvas() const;
-    /// The camera through which the canvas is seen.
+    /// The main camera; empty in a scene that relies on the default view. Canvas::View serves in both cases.
     Ref<Camera> GetCamera() const;
 
     void Describe(Fields& fields) override;

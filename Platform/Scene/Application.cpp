@@ -1,5 +1,7 @@
 #include "Platform/Scene/Application.h"
 
+#include "Platform/Animation/Tween.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Task.h"
@@ -78,8 +80,9 @@ void Application::Frame() {
     while (Time::TakeFixedStep()) stage.RunFixedStep();
     stage.RunEveryFrame();
 
-    // Routines, tweens and animators.
+    // Routines and tweens.
     Scheduler::RunDue();
+    Tweens::Step();
 
     // Whatever woke during this frame starts before it is first drawn.
     stage.RunFirstFrames();
@@ -91,6 +94,7 @@ void Application::Frame() {
     Renderer::DrawFrame();
 
     // Sound.
+    Audio::Step();
 
     // The end of the frame.
     Scheduler::RunEndOfFrame();
@@ -100,6 +104,7 @@ void Application::Frame() {
 void Application::SetPaused(bool paused) {
     if (quitting_ || paused == std::exchange(paused_, paused)) return;
     Stage::Current().TellPaused(paused);
+    Audio::Present();
     if (paused) Guarded(Preferences::Save);
 }
 
