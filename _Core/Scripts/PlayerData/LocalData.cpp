@@ -1,0 +1,149 @@
+#include "_Core/Scripts/PlayerData/LocalData.h"
+
+#include "Platform/Crypto/Base64.h"
+#include "Platform/Scene/Application.h"
+#include "Platform/Storage/SaveStore.h"
+
+namespace kessor {
+namespace {
+
+namespace SaveStore = platform::SaveStore;
+namespace Types = platform::Types;
+
+struct BatchSaves {
+    bool allowed = true;
+};
+AppStatic<BatchSaves> batchSaves;
+
+std::shared_ptr<BaseUserData> Construct(const std::type_info& type) {
+    return Types::CreateAs<BaseUserData>(Types::NameOf(type));
+}
+
+} // namespace
+
+bool& LocalData::s_allowSave() {
+    return batchSaves->allowed;
+}
+
+void LocalData::Describe(Fields& fields) {
+    SingletonMono::Describe(fields);
+    fields("SaveDataFrequency", SaveDataFrequency);
+    fields("password", password);
+}
+
+std::string LocalData::EncodeString(std::string_view text) {
+    const bool onWindows = platform::Application::Setup().platform == platform::PlatformKind::Windows;
+    return platform::ToBase64(text) + (onWindows ? "_win" : "");
+}
+
+BaseUserData& LocalData::Load(const std::type_info& type) {
+    const std::string className = Types::SimpleNameOf(type);
+    if (const auto cached = userDatas.GetOr(className)) return *cached;
+
+    const std::string entryId = EncodeString(className);
+    if (SaveStore::Exists(entryId)) {
+        try {
+            const auto module = Construct(type);
+            SaveStore::LoadInto(entryId, *module, password);
+            Keep(className, module); // first, because OnLoad may reach the module through its Ins
+            module->OnLoad();
+            return *module;
+        } catch (const std::exception& error) {
+            Log::Warning("LocalData failed to {} data with Exeception: {}", className, error.what());
+            Forget(className);
+            SaveStore::Copy(entryId, BackupId(entryId));
+        }
+    }
+    return CreateNew(type);
+}
+
+BaseUserData& LocalData::CreateNew(const std::type_info& type) {
+    const auto module = Construct(type);
+    const std::string className = Types::SimpleNameOf(type);
+    Keep(className, module);
+    try {
+        module->OnInit();
+        module->OnLoad();
+    } catch (...) {
+        Forget(className); // a half-made module must be neither used nor saved
+        throw;
+    }
+    _Save(*module);
+    return *module;
+}
+
+void LocalData::Keep(const std::string& className, std::shared_ptr<BaseUserData> module) {
+    Forget(className);
+    userDatas.Add(className, std::move(module));
+}
+
+void LocalData::Forget(const std::string& className) {
+    const auto module = userDatas.GetOr(className);
+    if (!module) return;
+    userDatas.Remove(className);
+    // Its subscriptions and tasks end now. Its memory stays until the frame ends, as one of its calls may be running.
+    module->EndLifetime();
+    CallAfter(EndOfFrame(), NoOwner, [module] {});
+}
+
+void LocalData::Save(BaseUserData& module) {
+    Ins()->_Save(module);
+}
+
+void LocalData::_Save(BaseUserData& module) const {
+    if (!module.saveLocally || !module.GetLifetime().IsAlive()) return;
+    module.dirty = true; // and stays so if the write fails
+    SaveStore::Save(EncodeString(Types::SimpleNameOf(typeid(module))), module, password);
+    module.dirty = false;
+}
+
+void LocalData::SaveAll(bool forced) {
+    if (!s_allowSave()) return;
+    std::exception_ptr firstError;
+    for (const auto& module : userDatas.Values()) {
+        try {
+            if (forced || module->dirty) _Save(*module);
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
+        }
+    }
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+void LocalData::DeleteAll() {
+    const Ref<LocalData> store = Ins();
+    for (const std::string& className : store->userDatas.Keys()) {
+        const auto module = store->userDatas.GetOr(className);
+        if (!module || module->preventDelete) continue;
+        module->OnWillDeleted();
+        SaveStore::Delete(EncodeString(className));
+        store->Forget(className);
+    }
+}
+
+void LocalData::SaveBatch() {
+    LastSaveTime = static_cast<float>(Time::Real()) + SaveDataFrequency;
+    SaveAll(false);
+}
+
+// One module's failing hook must not cost the others their last save.
+void LocalData::RunHooks(void (BaseUserData::*hook)()) {
+    for (const auto& module : userDatas.Values()) platform::Guarded([&] { (*module.*hook)(); });
+}
+
+void LocalData::LateFrame() {
+    if (LastSaveTime < Time::Real()) SaveBatch();
+}
+
+void LocalData::WhenPaused(bool paused) {
+    if (!paused) return;
+    RunHooks(&BaseUserData::OnPause);
+    SaveBatch();
+}
+
+void LocalData::WhenQuitting() {
+    RunHooks(&BaseUserData::OnQuit);
+    SaveAll(true);
+}
+
+} // namespace kessor

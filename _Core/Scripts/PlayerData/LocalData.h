@@ -1,0 +1,78 @@
+#pragma once
+
+#include "_Core/Scripts/Engine.h"
+#include "_Core/Scripts/Foundation/SingletonMono.h"
+#include "_Core/Scripts/PlayerData/BaseUserData.h"
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace kessor {
+
+/// The local store of the player-data modules. It keeps one instance of each module class, loaded from the class's own
+/// save entry on first use, and writes the dirty ones in batches, on pause and on quit.
+class LocalData final : public SingletonMono<LocalData> {
+public:
+    /// Switching it off stops the batch saves, but not the immediate ones.
+    static bool& s_allowSave();
+
+    /// The module of a class. Empty, so that using it raises NullReferenceError, once the store is gone at quit.
+    template <std::derived_from<BaseUserData> T>
+    static Ref<T> Get() {
+        static AppStatic<Ref<T>> known;
+        if (*known) return *known;
+        const Ref<LocalData> store = Ins();
+        return store ? *known = store->Load<T>() : nullptr;
+    }
+
+    /// The cached module, else the one in its entry, else a fresh one. An entry that can't be used is kept under its
+    /// BackupId before the fresh module replaces it.
+    template <std::derived_from<BaseUserData> T>
+    Ref<T> Load() {
+        return static_cast<T&>(Load(typeid(T)));
+    }
+
+    /// Makes, starts and saves a fresh module, in place of any cached one.
+    template <std::derived_from<BaseUserData> T>
+    Ref<T> CreateNew() {
+        return static_cast<T&>(CreateNew(typeid(T)));
+    }
+
+    /// A write that fails raises its error and leaves the module dirty.
+    static void Save(BaseUserData& module);
+    void _Save(BaseUserData& module) const;
+    /// Writes the dirty modules, or all when forced. The first error is raised after the others have been written.
+    void SaveAll(bool forced);
+    /// Removes every module that allows it, with its entry. References to those read as destroyed.
+    static void DeleteAll();
+
+    /// The entry id of a module's simple class name.
+    static std::string EncodeString(std::string_view text);
+    static std::string BackupId(const std::string& entryId) { return entryId + ".backup"; }
+
+    void Describe(Fields& fields) override;
+
+    /// Seconds of real time between batch saves.
+    float SaveDataFrequency = 20;
+    /// The real time after which the next batch save runs.
+    float LastSaveTime = 0;
+    /// Entries are read only with the password that they were written with.
+    std::string password = "tolqurimba";
+
+private:
+    BaseUserData& Load(const std::type_info& type);
+    BaseUserData& CreateNew(const std::type_info& type);
+    void Keep(const std::string& className, std::shared_ptr<BaseUserData> module);
+    void Forget(const std::string& className);
+    void SaveBatch();
+    void RunHooks(void (BaseUserData::*hook)());
+
+    void LateFrame() override;
+    void WhenPaused(bool paused) override;
+    void WhenQuitting() override;
+
+    OrderedMap<std::string, std::shared_ptr<BaseUserData>> userDatas;
+};
+
+} // namespace kessor

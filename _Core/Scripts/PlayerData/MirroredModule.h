@@ -1,0 +1,14 @@
+#pragma once
+
+// What a module that is mirrored to the player's cloud document needs.
+
+#include "_Core/Scripts/Backend/RemoteData/FirestoreUserData.h"
+#include "_Core/Scripts/Backend/RemoteData/RemotableUserData.h"
+#include "_Core/Scripts/PlayerData/LocalData.h"
+
+namespace kessor {
+
+using remotedata::FirestoreUserData;
+using remotedata::RemotableUserData;
+
+} // namespace kessor
