@@ -1,0 +1,205 @@
+#include "Platform/Sdl/DesktopHost.h"
+
+#include "Platform/Core/LogFile.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Device/AddressOpener.h"
+#include "Platform/Device/Clipboard.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Sprite.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Sdl/SdlAudioOutput.h"
+#include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Database.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view usage = R"(Usage: {} [OPTION]...
+
+  --data-dir DIR   keep saves and the log in DIR
+  --profile NAME   start with that launch profile
+  --verbose        also write the log to the terminal
+  --version        print the version
+  --help           print this text
+)";
+
+struct UsageError : Error {
+    using Error::Error;
+};
+
+struct Options {
+    std::string dataFolder;
+    std::string profile;
+    bool verbose = false;
+    bool version = false;
+    bool help = false;
+};
+
+Options ReadOptions(std::span<char* const> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view flag = arguments[i];
+        if (flag == "--data-dir" || flag == "--profile") {
+            if (++i == arguments.size() || !*arguments[i]) throw UsageError(fmt::format("{} needs a value", flag));
+            (flag == "--profile" ? options.profile : options.dataFolder) = arguments[i];
+        } else if (flag == "--verbose") {
+            options.verbose = true;
+        } else if (flag == "--version") {
+            options.version = true;
+        } else if (flag == "--help") {
+            options.help = true;
+        } else {
+            throw UsageError(fmt::format("Unknown option \"{}\"; try --help", flag));
+        }
+    }
+    return options;
+}
+
+/// The profile's name as the program spells it.
+std::string FindProfile(const DesktopProgram& program, const std::string& wanted) {
+    Resources::SetFolders(program.setup.resourceFolders);
+    const std::vector<std::string> names = program.listProfiles();
+    for (const std::string& name : names) {
+        if (EqualsIgnoringCase(name, wanted)) return name;
+    }
+    throw UsageError(fmt::format("Unknown profile \"{}\"; the profiles are: {}", wanted, Join(names, ", ")));
+}
+
+// Not an AppStatic, since a signal handler may touch nothing else.
+volatile std::sig_atomic_t signalled = 0;
+
+void CatchSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+class SdlClipboard final : public SystemClipboard {
+public:
+    std::string Text() const override {
+        const SdlPointer<char, SDL_free> text(SDL_GetClipboardText());
+        return text ? text.get() : "";
+    }
+    void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
+/// Feeds a running application with a window's events and paces its frames.
+class FrameLoop {
+public:
+    FrameLoop(Application& application, SdlWindow& window)
+        : application_(application), window_(window), input_(window) {}
+
+    void Run() {
+        while (!signalled && !application_.IsQuitRequested()) {
+            // The wait is short because a signal does not end it.
+            if (application_.IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            if (application_.IsPaused()) continue;
+            application_.Frame();
+            FollowRequests();
+            WaitForNextFrame();
+        }
+        application_.Quit();
+    }
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) return application_.RequestQuit();
+        if (event.type != SDL_WINDOWEVENT) return input_.Handle(event);
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            input_.CancelTouches();
+            return application_.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return application_.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: input_.CancelTouches(); return application_.SetFocused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return application_.SetFocused(true);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Screen::SetDisplay(window_.CurrentDisplay());
+        default: return;
+        }
+    }
+
+    static void FollowRequests() {
+        if (const bool wanted = Input::IsTextInputActive(); wanted != bool(SDL_IsTextInputActive())) {
+            wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        Screen::SleepTimeout() == Screen::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+
+    // Where the display already paces the frames, the deadline has always passed. A late frame is not made up for.
+    void WaitForNextFrame() {
+        const int rate = Screen::TargetFrameRate();
+        if (rate <= 0) return;
+        const SteadyClock::duration period = SteadyClock::duration(std::chrono::seconds(1)) / rate;
+        deadline_ = std::max(deadline_ + period, SteadyClock::now() - period / 2);
+        std::this_thread::sleep_until(deadline_);
+    }
+
+    Application& application_;
+    SdlWindow& window_;
+    SdlInput input_;
+    SteadyClock::time_point deadline_ = SteadyClock::now();
+};
+
+void Run(const DesktopProgram& program, const Options& options) {
+    ApplicationSetup setup = program.setup;
+    if (!options.profile.empty()) setup.profile = FindProfile(program, options.profile);
+    setup.dataFolder = options.dataFolder.empty() ? DefaultDataFolder(program.command)
+                                                  : std::filesystem::absolute(options.dataFolder);
+
+    // The window comes first, still hidden, so that a run without a display leaves no folder behind.
+    CatchSignals();
+    SdlWindow window(setup.productName);
+    const DataFolderLock lock(setup.dataFolder);
+    LogFile logFile(setup.dataFolder / "log.txt");
+    setup.log = [&](LogLevel level, std::string_view text) {
+        const std::string line = LogFile::LineOf(level, text);
+        logFile.Append(line);
+        if (options.verbose) std::fputs(line.c_str(), stderr);
+    };
+    setup.preparations.insert(setup.preparations.begin(), [&window] {
+        Screen::SetDisplay(window.CurrentDisplay());
+        Provide<Renderer>(std::make_shared<Renderer>(window));
+        Provide<AudioOutput>(MakeSdlAudioOutput());
+        Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
+        Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
+    });
+
+    Application application(std::move(setup));
+    const std::optional<std::string> damage = Database::Shared().DamageNotice();
+    const auto icon = Resources::Load<Sprite>(program.iconSprite);
+    window.Show(icon ? icon->ReadPixels(1) : Bitmap());
+    if (damage) window.ShowWarning(*damage);
+    FrameLoop(application, window).Run();
+}
+
+} // namespace
+
+int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
+    try {
+        const Options options = ReadOptions(arguments);
+        if (options.help) {
+            fmt::print(usage, program.command);
+        } else if (options.version) {
+            fmt::print("{} {}\n", program.setup.productName, program.setup.version);
+        } else {
+            Run(program, options);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program.command, error.what());
+        return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,180 @@
+#include "Platform/Sdl/SdlWindow.h"
+
+#include "Platform/Core/Errors.h"
+#include "Platform/Core/Numbers.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int preferredHeight = 960;
+constexpr int smallestHeight = 320;
+
+constexpr int WidthFor(int height) {
+    return (height * 9 + 8) / 16;
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw IoError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+int FirstHeight() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return preferredHeight;
+    constexpr int titleBar = 48;
+    return Clamp((usable.h - titleBar) / 16 * 16, smallestHeight, preferredHeight);
+}
+
+class SdlTexture final : public BackendTexture {
+public:
+    SdlTexture(SDL_Renderer* renderer, int width, int height)
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!handle) Fail("Cannot make a texture");
+    }
+
+    void Write(const Bitmap& pixels, int x, int y) override {
+        const SDL_Rect area{x, y, pixels.width, pixels.height};
+        SDL_UpdateTexture(handle.get(), &area, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
+    }
+
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+} // namespace
+
+SdlWindow::Video::Video() {
+    // Left to itself, the library falls back on a driver that shows nothing.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw IoError("There is no display to open a window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+}
+
+SdlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+SdlWindow::SdlWindow(const std::string& title) {
+    const int height = FirstHeight();
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                   height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fail("Cannot open a window");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) Fail("Cannot draw in the window");
+    SDL_SetWindowMinimumSize(window_.get(), WidthFor(smallestHeight), smallestHeight);
+}
+
+void SdlWindow::Show(const Bitmap& icon) {
+    if (icon.width > 0) {
+        const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+        SDL_SetWindowIcon(window_.get(), surface.get());
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+void SdlWindow::ShowWarning(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()), text.c_str(), window_.get());
+}
+
+Display SdlWindow::CurrentDisplay() const {
+    const SDL_Rect area = PictureArea();
+    Display display{{area.w, area.h}, 0};
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &display.dpi, nullptr, nullptr);
+    return display;
+}
+
+Vec2 SdlWindow::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 SdlWindow::SizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+SDL_Rect SdlWindow::PictureArea() const {
+    const glm::ivec2 size = SizeInPixels();
+    const int height = std::min(size.y, size.x * 16 / 9);
+    const int width = std::max(WidthFor(height), 1);
+    return {(size.x - width) / 2, (size.y - height) / 2, width, height};
+}
+
+Vec2 SdlWindow::ToScreenPoint(Vec2 windowPoint) const {
+    const SDL_Rect area = PictureArea();
+    const Vec2 share = (windowPoint / Size() * SizeInPixels() - Vec2(area.x, area.y)) / Vec2(area.w, area.h);
+    return Vec2(share.x, 1 - share.y) * Screen::Size();
+}
+
+std::unique_ptr<BackendTexture> SdlWindow::CreateTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(renderer_.get(), width, height);
+}
+
+void SdlWindow::Draw(const Geometry& geometry, int width, int height, Pixel background) {
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect area = PictureArea();
+    const bool isReduced = (width != area.w || height != area.h) && UseReducedTarget(width, height);
+    if (isReduced) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        DrawBatches(geometry, background);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    SDL_RenderSetViewport(renderer, &area);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (isReduced) {
+        SDL_RenderCopy(renderer, reduced_.get(), nullptr, nullptr);
+    } else {
+        DrawBatches(geometry, background);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlWindow::UseReducedTarget(int width, int height) {
+    if (std::exchange(reducedSize_, {width, height}) != Resolution{width, height}) {
+        reduced_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    return reduced_ && SDL_SetRenderTarget(renderer_.get(), reduced_.get()) == 0;
+}
+
+void SdlWindow::DrawBatches(const Geometry& geometry, Pixel background) {
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    if (background != Pixel{0, 0, 0, 255}) {
+        SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(renderer_.get(), nullptr);
+    }
+    constexpr int stride = sizeof(Vertex);
+    for (const Batch& batch : geometry.batches) {
+        // The library checks every vertex that it is given, so a batch hands over none beyond its last.
+        const auto indices = geometry.indices.subspan(batch.firstIndex, batch.indexCount);
+        const Vertex& first = geometry.vertices.front();
+        SDL_Texture* texture = static_cast<SdlTexture&>(*batch.texture).handle.get();
+        SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texturePoint.x, stride,
+                              indices.back() + 1, indices.data(), batch.indexCount, sizeof(int));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,154 @@
+#include "Platform/Graphics/RenderTarget.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/Graphics/Texture.h"
+#include "Tests/Support/Fixtures.h"
+
+namespace platform {
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel white{255, 255, 255, 255};
+
+struct Painter : Drawable {
+    std::function<void(DrawList&)> paint;
+    void Draw(DrawList& list) override { paint(list); }
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    Ref<Painter> Paint(std::function<void(DrawList&)> paint) {
+        const auto painter = SceneObject::Create("Painter")->Add<Painter>();
+        painter->paint = std::move(paint);
+        return painter;
+    }
+
+    /// The colour at a world point, in a picture of ten units to the pixel.
+    static Pixel At(int x, int y) {
+        RenderTarget target(72, 128);
+        target.Render();
+        return target.ReadPixels().Row((640 - y) / 10)[(360 + x) / 10];
+    }
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenHierarchy) {
+    const auto first = Paint([](DrawList& list) { list.AddRect({-50, -50, 100, 100}, red.ToColor()); });
+    const auto second = Paint([](DrawList& list) { list.AddRect({-50, -50, 100, 100}, Color::White()); });
+    EXPECT_EQ(At(0, 0), white);
+    first->SetSortingOrder(1);
+    EXPECT_EQ(At(0, 0), red);
+    second->SetSortingLayer("Focus");
+    EXPECT_EQ(At(0, 0), white);
+    second->SetEnabled(false);
+    EXPECT_EQ(At(0, 0), red);
+    EXPECT_THROW(first->SetSortingLayer("Nowhere"), ArgumentError);
+}
+
+TEST_F(DrawingTest, FillsAndClipsCoverTheRightQuarters) {
+    const std::pair<Fill, std::string> cases[] = {
+        {{FillMethod::Horizontal, FillOrigin::Right, 0.5f}, ".#.#"},
+        {{FillMethod::Vertical, FillOrigin::Bottom, 0.5f}, "..##"},
+        {{FillMethod::Radial, FillOrigin::Top, 0.25f}, ".#.."},
+        {{FillMethod::Radial, FillOrigin::Bottom, 0.75f, false}, "##.#"},
+    };
+    const auto quarters = [] {
+        std::string seen;
+        for (const int y : {50, -50}) {
+            for (const int x : {-50, 50}) seen += At(x, y) == white ? '#' : '.';
+        }
+        return seen;
+    };
+    const auto painter = Paint({});
+    for (const auto& [fill, expected] : cases) {
+        painter->paint = [&](DrawList& list) { list.AddFilled(nullptr, {-100, -100, 200, 200}, {}, fill); };
+        EXPECT_EQ(quarters(), expected);
+    }
+    painter->paint = [](DrawList& list) {
+        list.SetClip(Rect{-500, 0, 500, 500});
+        list.AddRect({-100, -100, 200, 200}, {});
+    };
+    EXPECT_EQ(quarters(), "#...");
+}
+
+TEST_F(DrawingTest, AFieldOfSpritesAndTextTakesTwoDrawCalls) {
+    const auto dragons = Sprite::LoadAll("sprites/play_screen/dragons");
+    ASSERT_GE(dragons.size(), 16u);
+    EXPECT_EQ(dragons[9]->ResourceName(), "10");
+    TextLayout text;
+    text.Build("Merge <color=#ffd23f>two</color> <b>dragons</b>, jÅg Привет ★", {.size = 48, .outlineWidth = 4},
+               {-200, -100, 400, 200});
+    Paint([&](DrawList& list) {
+        list.AddSprite(Resources::Load<Sprite>("sprites/field/background_1").get(), {-360, -640, 720, 1280}, {});
+        for (int i = 0; i < 16; ++i) {
+            const Vec2 size = dragons[i]->Size() * 0.4f;
+            list.AddSprite(dragons[i].get(), {float(i % 4 * 170 - 340), float(i / 4 * 280 - 560), size.x, size.y}, {});
+        }
+        list.AddSliced(Resources::Load<Sprite>("sprites/ui/panel").get(), {-260, -130, 520, 260}, {});
+        list.AddText(text, {});
+    });
+    RenderTarget target(135, 240);
+    target.Render();
+    EXPECT_EQ(target.DrawCalls(), 2);
+    if (const char* file = std::getenv("SHOT")) Screenshot(file);
+}
+
+TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {
+    const auto texture = std::make_shared<Texture>(100, 100, TextureFormat::Rgb);
+    const auto renderer = SceneObject::Create("Picture")->Add<SpriteRenderer>();
+    renderer->SetSprite(Sprite::FromTexture(texture, {0, 0}));
+    renderer->SetFlipX(true);
+    RenderTarget target(72, 128);
+    target.Render();
+    texture->SetPixels(Bitmap(100, 100, red));
+    target.Render();
+    EXPECT_EQ(target.ReadPixels().Row(60)[30], red);
+    EXPECT_EQ(target.ReadPixels().Row(60)[40], black);
+    renderer->Object().SetActive(false);
+    renderer->Object().SetLocalScale(2);
+    EXPECT_EQ(renderer->Bounds(), (Rect{-200, 0, 200, 200}));
+}
+
+TEST_F(DrawingTest, TexturesSurviveEncodingAndRefuseHostileFiles) {
+    Texture texture(2, 1);
+    const Bytes raw{1, 2, 3, 4, 250, 251, 252, 253};
+    texture.LoadRawData(raw);
+    Bytes png = texture.EncodePng();
+    EXPECT_EQ(Deref(Texture::Decode(png)).RawData(), raw);
+    EXPECT_THROW(texture.LoadRawData(Bytes(7)), ArgumentError);
+    EXPECT_FALSE(Texture::Decode(std::span(png).first(40)));
+    EXPECT_FALSE(Texture::Decode(Bytes{0xff, 0xd8, 0xff, 0xc0, 0, 17, 8, 0xff, 0xff, 0xff, 0xff}));
+    png[16] = 0x7f;
+    EXPECT_FALSE(texture.LoadImage(png));
+    EXPECT_EQ(texture.RawData(), raw);
+}
+
+TEST_F(DrawingTest, CamerasFollowTheirObjectAndTheScreen) {
+    Screen::SetDisplay({.size = {360, 640}});
+    Build(R"({"name": "Eye", "position": [100, 0, -10], "components": {"Camera": {}}})");
+    EXPECT_EQ(Camera::Main(), Camera::Named("Eye"));
+    EXPECT_EQ(Camera::Main()->WorldToScreen({100, 640, 0}), Vec2(180, 640));
+    EXPECT_EQ(Camera::Main()->ScreenPointToRay({0, 0}).PointAt(10), Vec3(-260, -640, 0));
+}
+
+TEST_F(DrawingTest, TextWrapsAtWordsShrinksAndFindsItsLinks) {
+    TextStyle style{.size = 40, .alignment = TextAlignment::TopLeft};
+    const Vec2 line = TextLayout::Measure("one two", style);
+    TextLayout text;
+    text.Build("one two <link=\"https://a.test\">one</link>", style, {0, -500, line.x, 500});
+    EXPECT_EQ(text.LineCount(), 2);
+    EXPECT_EQ(text.LinkAt({5, -1.5f * line.y}), 0);
+    EXPECT_EQ(text.LinkAt({5, -0.5f * line.y}), -1);
+    EXPECT_EQ(text.Links().at(0).id, "https://a.test");
+
+    style.minSize = 10;
+    text.Build("one two", style, {0, 0, line.x * 0.75f, line.y});
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_NEAR(text.Style().size, 30, 0.5);
+    EXPECT_EQ(TextLayout::WithoutTags("</b>a < <b>b</b><size=><color=no><size=50%>é<"), "a < b<size=><color=no>é<");
+}
+
+} // namespace
+} // namespace platform
