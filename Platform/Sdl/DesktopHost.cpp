@@ -7,7 +7,6 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/DataFolder.h"
@@ -170,7 +169,6 @@ void Run(const DesktopProgram& program, const Options& options) {
     setup.preparations.insert(setup.preparations.begin(), [&window] {
         Screen::SetDisplay(window.CurrentDisplay());
         Provide<Renderer>(std::make_shared<Renderer>(window));
-        Provide<AudioOutput>(MakeSdlAudioOutput());
         Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
     });

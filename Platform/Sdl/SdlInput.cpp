@@ -4,6 +4,7 @@
 #include "Platform/Sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
