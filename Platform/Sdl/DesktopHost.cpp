@@ -7,6 +7,7 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/DataFolder.h"
@@ -114,9 +115,7 @@ private:
         if (event.type != SDL_WINDOWEVENT) return input_.Handle(event);
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            input_.CancelTouches();
-            return application_.SetPaused(true);
+        case SDL_WINDOWEVENT_HIDDEN: input_.CancelTouches(); return application_.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return application_.SetPaused(false);
@@ -153,8 +152,8 @@ private:
 void Run(const DesktopProgram& program, const Options& options) {
     ApplicationSetup setup = program.setup;
     if (!options.profile.empty()) setup.profile = FindProfile(program, options.profile);
-    setup.dataFolder = options.dataFolder.empty() ? DefaultDataFolder(program.command)
-                                                  : std::filesystem::absolute(options.dataFolder);
+    setup.dataFolder =
+        options.dataFolder.empty() ? DefaultDataFolder(program.command) : std::filesystem::absolute(options.dataFolder);
 
     // The window comes first, still hidden, so that a run without a display leaves no folder behind.
     CatchSignals();
@@ -169,6 +168,7 @@ void Run(const DesktopProgram& program, const Options& options) {
     setup.preparations.insert(setup.preparations.begin(), [&window] {
         Screen::SetDisplay(window.CurrentDisplay());
         Provide<Renderer>(std::make_shared<Renderer>(window));
+        Provide<AudioOutput>(MakeSdlAudioOutput());
         Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
     });

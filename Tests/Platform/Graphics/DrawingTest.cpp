@@ -1,3 +1,4 @@
+#include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
@@ -89,10 +90,41 @@ TEST_F(DrawingTest, AFieldOfSpritesAndTextTakesTwoDrawCalls) {
         list.AddSliced(Resources::Load<Sprite>("sprites/ui/panel").get(), {-260, -130, 520, 260}, {});
         list.AddText(text, {});
     });
-    RenderTarget target(135, 240);
+    RenderTarget target(540, 960);
     target.Render();
     EXPECT_EQ(target.DrawCalls(), 2);
-    if (const char* file = std::getenv("SHOT")) Screenshot(file);
+}
+
+TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
+    struct CountingBackend : Backend {
+        struct Counted : BackendTexture {
+            std::shared_ptr<int> token;
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            auto texture = std::make_unique<Counted>();
+            texture->token = token;
+            return texture;
+        }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+        long Textures() const { return token.use_count() - 1; }
+        std::shared_ptr<int> token = std::make_shared<int>();
+    } backend;
+    Atlas atlas(backend);
+    atlas.BeginFrame(0.75f);
+    atlas.RegionOf(*Resources::Load<Sprite>("sprites/field/background_1"), 0.75f);
+    for (int frame = 0; frame < Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_EQ(backend.Textures(), 1);
+    atlas.BeginFrame(0.75f);
+    EXPECT_EQ(backend.Textures(), 0);
+
+    long most = 0;
+    for (int size = 700; size < 740; ++size) {
+        atlas.BeginFrame(0.75f);
+        atlas.GlyphOf(*Font::Default(), U'W', size, 0);
+        most = std::max(most, backend.Textures());
+    }
+    EXPECT_EQ(most, 3);
 }
 
 TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {
