@@ -1,6 +1,7 @@
 #include "_Core/Scripts/FrameworkTypes.h"
 
 #include "_Core/Scripts/Backend/BackendTypes.h"
+#include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 
@@ -8,6 +9,7 @@ namespace kessor {
 
 void RegisterFrameworkTypes() {
     RegisterFoundationTypes();
+    RegisterDefinitionTypes();
     RegisterBackendTypes();
     tracking::RegisterTrackingTypes();
 }

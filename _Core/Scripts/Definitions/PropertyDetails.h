@@ -112,8 +112,6 @@ public:
     platform::AssetReference assetReference;
 
 private:
-    platform::LoadHandle StartLoad() const;
-
     mutable std::shared_ptr<platform::Resource> _origin;
     mutable platform::LoadHandle loading;
 };
