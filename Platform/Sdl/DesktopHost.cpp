@@ -127,7 +127,8 @@ private:
         }
     }
 
-    static void FollowRequests() {
+    void FollowRequests() {
+        window_.SetSynchronised(Screen::TargetFrameRate() > 0);
         if (const bool wanted = Input::IsTextInputActive(); wanted != bool(SDL_IsTextInputActive())) {
             wanted ? SDL_StartTextInput() : SDL_StopTextInput();
         }

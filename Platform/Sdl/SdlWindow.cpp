@@ -82,8 +82,9 @@ SdlWindow::SdlWindow(const std::string& title) {
 
 void SdlWindow::Show(const Bitmap& icon) {
     if (icon.width > 0) {
-        const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+        const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32));
         SDL_SetWindowIcon(window_.get(), surface.get());
     }
     SDL_ShowWindow(window_.get());
@@ -91,6 +92,10 @@ void SdlWindow::Show(const Bitmap& icon) {
 
 void SdlWindow::ShowWarning(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()), text.c_str(), window_.get());
+}
+
+void SdlWindow::SetSynchronised(bool synchronised) {
+    if (std::exchange(synchronised_, synchronised) != synchronised) SDL_RenderSetVSync(renderer_.get(), synchronised);
 }
 
 Display SdlWindow::CurrentDisplay() const {
@@ -154,7 +159,8 @@ void SdlWindow::Draw(const Geometry& geometry, int width, int height, Pixel back
 
 bool SdlWindow::UseReducedTarget(int width, int height) {
     if (std::exchange(reducedSize_, {width, height}) != Resolution{width, height}) {
-        reduced_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
+        reduced_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height));
     }
     return reduced_ && SDL_SetRenderTarget(renderer_.get(), reduced_.get()) == 0;
 }

@@ -19,6 +19,9 @@ public:
     void Show(const Bitmap& icon);
     void ShowWarning(const std::string& text);
 
+    /// Whether a finished picture waits for the display's refresh. It does at first.
+    void SetSynchronised(bool synchronised);
+
     Display CurrentDisplay() const;
     /// The window's size in the units of mouse events, which are not pixels on a dense display.
     Vec2 Size() const;
@@ -44,6 +47,7 @@ private:
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SdlPointer<SDL_Texture, SDL_DestroyTexture> reduced_;
     Resolution reducedSize_;
+    bool synchronised_ = true;
 };
 
 } // namespace platform
