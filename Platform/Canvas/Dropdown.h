@@ -35,6 +35,7 @@ public:
 
 protected:
     void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void ShowCaption();

@@ -31,6 +31,7 @@ public:
 
 protected:
     void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void EveryFrame() override;

@@ -1,0 +1,54 @@
+#include "Platform/Canvas/Canvas.h"
+
+#include "Platform/Core/Fields.h"
+#include "Platform/Scene/SceneObject.h"
+
+namespace platform {
+
+Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
+    Ref<Canvas> root;
+    for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+        if (const Ref<Canvas> canvas = above->Get<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+void Canvas::SetSortingLayer(std::string_view name) {
+    key_.layer = SortingLayers::Require(name);
+}
+
+Vec2 Canvas::ScreenToLocal(const SceneObject& space, Vec2 point) {
+    return space.ToLocal(ScreenToWorld(point));
+}
+
+bool Canvas::ContainsScreenPoint(const RectTransform& rectangle, Vec2 point) {
+    return rectangle.LocalRect().Contains(ScreenToLocal(rectangle.Object(), point));
+}
+
+void Canvas::Affect(Surroundings& surroundings) const {
+    if (surroundings.canvas && surroundings.canvas->overrideSorting_) return;
+    surroundings.canvas = this;
+    surroundings.blocksPointer &= receivesPointer_;
+}
+
+void Canvas::Describe(Fields& fields) {
+    CanvasScope::Describe(fields);
+    SortingLayers::Describe(fields, key_);
+    fields("overrideSorting", overrideSorting_);
+    fields("receivesPointer", receivesPointer_);
+}
+
+void Canvas::WhenEnabled() {
+    CanvasScope::WhenEnabled();
+    CoverScreenIfRoot();
+}
+
+void Canvas::CoverScreenIfRoot() {
+    const Ref<RectTransform> rectangle = Object().GetOrAdd<RectTransform>();
+    if (!IsRoot()) return;
+    rectangle->SetPivot(Vec2(0.5f));
+    rectangle->SetSize({Width, Height});
+    Object().SetPosition(Vec2(0));
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#include "Platform/Canvas/Text.h"
+
+#include "Platform/Canvas/Canvas.h"
+#include "Platform/Core/Fields.h"
+#include "Platform/Graphics/DrawList.h"
+#include "Platform/Graphics/Font.h"
+
+#include <cmath>
+
+namespace platform {
+
+void Text::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    Invalidate();
+}
+
+std::string Text::PlainText() const {
+    return style_.richText ? TextLayout::WithoutTags(text_) : text_;
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    if (std::exchange(style_.size, size) != size) Invalidate();
+}
+
+void Text::SetAlignment(TextAlignment alignment) {
+    if (std::exchange(style_.alignment, alignment) != alignment) Invalidate();
+}
+
+void Text::SetVisibleCharacters(std::optional<int> count) {
+    visibleCharacters_ = count;
+}
+
+TextLayout& Text::GetLayout() {
+    const Rect& box = Rectangle().LocalRect();
+    if (laidOutIn_ != box) {
+        layout_.Build(text_, style_, box);
+        laidOutIn_ = box;
+    }
+    return layout_;
+}
+
+int Text::LinkAt(Vec2 screenPoint) {
+    return GetLayout().LinkAt(Canvas::ScreenToLocal(Object(), screenPoint));
+}
+
+LayoutSize Text::Measure(int axis) {
+    if (axis == 0) {
+        // Rounded up, so that a box of exactly this width never wraps the last word.
+        if (!preferredWidth_) preferredWidth_ = std::ceil(TextLayout::Measure(text_, style_).x);
+        return {.preferred = *preferredWidth_};
+    }
+    const float width = Rectangle().Size().x;
+    if (!wrappedSize_ || wrappedSize_->x != width) wrappedSize_ = Vec2(width, TextLayout::Measure(text_, style_, width).y);
+    return {.preferred = wrappedSize_->y};
+}
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", text_);
+    fields("font", style_.font);
+    fields("size", style_.size);
+    fields("minSize", style_.minSize);
+    fields("alignment", style_.alignment);
+    fields("wrap", style_.wrap);
+    fields("richText", style_.richText);
+    fields("lineSpacing", style_.lineSpacing);
+    fields("outlineWidth", style_.outlineWidth);
+    fields("outlineColor", style_.outlineColor);
+}
+
+void Text::Paint(DrawList& list, Color color, const Sprite*) {
+    if (!text_.empty()) list.AddText(GetLayout(), color, visibleCharacters_);
+}
+
+void Text::Invalidate() {
+    laidOutIn_.reset();
+    preferredWidth_.reset();
+    wrappedSize_.reset();
+    MarkLayout();
+}
+
+} // namespace platform
