@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/Localization/LocalizationTypes.h"
 #include "Platform/Navigation/NavigationTypes.h"
+#include "Platform/Canvas/CanvasTypes.h"
 #include "Platform/Scene/SceneTypes.h"
 #include "Platform/Services/Local/LocalServices.h"
 
@@ -12,6 +13,7 @@ namespace platform {
 
 void RegisterPlatformTypes() {
     RegisterSceneTypes();
+    RegisterCanvasTypes();
     RegisterGraphicsTypes();
     RegisterServiceTypes();
     RegisterAnimationTypes();

@@ -14,7 +14,9 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
 }
 
 void Canvas::SetSortingLayer(std::string_view name) {
-    key_.layer = SortingLayers::Require(name);
+    const std::optional<int> layer = SortingLayers::IndexOf(name);
+    if (!layer) throw ArgumentError("There is no sorting layer \"" + std::string(name) + "\"");
+    key_.layer = *layer;
 }
 
 Vec2 Canvas::ScreenToLocal(const SceneObject& space, Vec2 point) {
@@ -33,7 +35,11 @@ void Canvas::Affect(Surroundings& surroundings) const {
 
 void Canvas::Describe(Fields& fields) {
     CanvasScope::Describe(fields);
-    SortingLayers::Describe(fields, key_);
+    std::string layer = SortingLayer();
+    fields("sortingLayer", layer);
+    if (!SortingLayers::IndexOf(layer)) fields.Fail("there is no sorting layer \"" + layer + "\"");
+    SetSortingLayer(layer);
+    fields("sortingOrder", key_.order);
     fields("overrideSorting", overrideSorting_);
     fields("receivesPointer", receivesPointer_);
 }

@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/CellScroller.h"
 #include "Platform/Canvas/Collider.h"
 #include "Platform/Canvas/Dropdown.h"
 #include "Platform/Canvas/Image.h"
@@ -35,6 +36,8 @@ void RegisterCanvasTypes() {
     Types::Register<Dropdown>("Dropdown");
     Types::Register<ScrollView>("ScrollView");
     Types::Register<Pager>("Pager");
+    Types::Register<CellScroller>("CellScroller");
+    Types::Register<CellView>("CellView");
 }
 
 } // namespace platform

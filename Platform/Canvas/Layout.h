@@ -105,6 +105,8 @@ struct Padding {
 
     float Start(int axis) const { return axis == 0 ? left : top; }
     float Total(int axis) const { return axis == 0 ? left + right : top + bottom; }
+    /// Lists the four as one field.
+    void Describe(Fields& fields, std::string_view name);
 };
 
 enum class ChildAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

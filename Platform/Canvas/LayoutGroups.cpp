@@ -14,6 +14,12 @@ int DivideRoundingUp(int count, int divisor) {
 
 } // namespace
 
+void Padding::Describe(Fields& fields, std::string_view name) {
+    Vec4 sides(left, top, right, bottom);
+    fields(name, sides);
+    *this = {sides[0], sides[1], sides[2], sides[3]};
+}
+
 void LayoutGroup::SetPadding(const Padding& padding) {
     padding_ = padding;
     SetDirty();
@@ -26,9 +32,7 @@ void LayoutGroup::SetAlignment(ChildAlignment alignment) {
 
 void LayoutGroup::Describe(Fields& fields) {
     LayoutController::Describe(fields);
-    Vec4 sides(padding_.left, padding_.top, padding_.right, padding_.bottom);
-    fields("padding", sides);
-    padding_ = {sides[0], sides[1], sides[2], sides[3]};
+    padding_.Describe(fields, "padding");
     fields("alignment", alignment_);
 }
 

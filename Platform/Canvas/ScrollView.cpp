@@ -130,6 +130,12 @@ Rect ScrollView::ContentBounds() const {
     return {min.x, min.y, size.x, size.y};
 }
 
+void ScrollView::ShiftContent(Vec2 shift) {
+    content_->SetAnchoredPosition(content_->AnchoredPosition() + shift);
+    contentAtDragStart_ += shift;
+    if (dragging_) lastPosition_ += shift;
+}
+
 void ScrollView::WhenDisabled() {
     dragging_ = false;
     StopMovement();

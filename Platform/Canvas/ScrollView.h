@@ -52,6 +52,8 @@ protected:
     virtual void WhenScrolled() {}
     /// In the viewport's space, and grown about its pivot to at least the viewport's size.
     Rect ContentBounds() const;
+    /// Moves the content without disturbing a drag or its speed.
+    void ShiftContent(Vec2 shift);
     void WhenDisabled() override;
 
 private:

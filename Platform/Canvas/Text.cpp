@@ -34,7 +34,7 @@ void Text::SetAlignment(TextAlignment alignment) {
 }
 
 void Text::SetVisibleCharacters(std::optional<int> count) {
-    visibleCharacters_ = count;
+    if (std::exchange(visibleCharacters_, count) != count) laidOutIn_.reset();
 }
 
 TextLayout& Text::GetLayout() {
@@ -42,6 +42,8 @@ TextLayout& Text::GetLayout() {
     if (laidOutIn_ != box) {
         layout_.Build(text_, style_, box);
         laidOutIn_ = box;
+        const int count = static_cast<int>(layout_.Characters().size());
+        for (int i = std::max(0, visibleCharacters_.value_or(count)); i < count; ++i) layout_.SetCharacterColor(i, Color::Clear());
     }
     return layout_;
 }
@@ -76,7 +78,7 @@ void Text::Describe(Fields& fields) {
 }
 
 void Text::Paint(DrawList& list, Color color, const Sprite*) {
-    if (!text_.empty()) list.AddText(GetLayout(), color, visibleCharacters_);
+    if (!text_.empty()) list.AddText(GetLayout(), color);
 }
 
 void Text::Invalidate() {

@@ -2,6 +2,8 @@
 
 #include "Platform/Animation/Tween.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Canvas/Layout.h"
+#include "Platform/Canvas/Pointer.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Task.h"
@@ -74,6 +76,7 @@ void Application::Frame() {
 
     // Input and pointer events.
     Input::BeginFrame();
+    Pointer::Dispatch();
 
     // The components' own steps.
     stage.RunFirstFrames();
@@ -89,6 +92,7 @@ void Application::Frame() {
     stage.RunLateFrame();
 
     // Layout of what changed.
+    Layout::RebuildChanged();
 
     // Drawing.
     Renderer::DrawFrame();

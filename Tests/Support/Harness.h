@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Tests/Support/Folders.h"
@@ -82,6 +83,29 @@ public:
 
     /// Draws the scene as it stands into a PNG file. It needs no display.
     void Screenshot(const std::filesystem::path& file, int width = 540, int height = 960);
+
+    // Playing, through real input. Points are canvas units from the centre of the screen, with y upwards. Each step
+    // runs the frames that it needs.
+
+    void TouchDown(platform::Vec2 point);
+    void TouchMove(platform::Vec2 point);
+    void TouchUp();
+    void Tap(platform::Vec2 point);
+    /// Moves at an even speed and lets go on the move, so a list glides on.
+    void Drag(platform::Vec2 from, platform::Vec2 to, double seconds = 0.25);
+    /// Taps the visible thing with that text, or else that object name or end of a path, or else part of a text.
+    /// Raises an error when there is none, or when something else covers it.
+    void Press(std::string_view textOrName);
+    void TurnWheel(platform::Vec2 point, float notches);
+    void Type(std::string_view text);
+    void PressKey(platform::Key key);
+
+    /// The texts on the screen, without their tags, in hierarchy order. One behind a popup still counts.
+    std::vector<std::string> VisibleTexts() const;
+    /// Whether a visible text contains this one.
+    bool Sees(std::string_view text) const;
+    /// The visible texts and the pressable objects with their positions, one to a line.
+    std::string Dump() const;
 
     /// Whether any line so far, of any level, contains the text.
     bool Logged(std::string_view text) const;

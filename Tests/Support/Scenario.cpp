@@ -1,0 +1,197 @@
+#include "Tests/Support/Scenario.h"
+
+#include "Platform/Core/Numbers.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Template.h"
+#include "Tests/Support/Harness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+using platform::Error;
+
+/// How long `expect`, `absent` and `press` give the screen to get there.
+constexpr double patienceSeconds = 3;
+
+/// One line of a script, being played.
+struct Step {
+    Harness& harness;
+    std::ostream& output;
+    std::string argument;
+
+    std::string Text() const {
+        if (argument.empty()) throw Error("the step needs an argument");
+        return platform::ReplaceAll(argument, "\\n", "\n");
+    }
+
+    std::vector<std::string> Words() const {
+        std::vector<std::string> words = platform::Split(argument, ' ');
+        std::erase(words, "");
+        return words;
+    }
+
+    /// The words after the first `skipped`, of which there must be exactly `count`.
+    std::vector<float> Numbers(std::size_t count, std::size_t skipped = 0) const {
+        const std::vector<std::string> words = Words();
+        if (words.size() != skipped + count) throw Error(fmt::format("the step needs {} number(s)", count));
+        std::vector<float> numbers;
+        for (std::size_t i = skipped; i < words.size(); ++i) {
+            const std::optional<float> number = platform::ParseFloat(words[i]);
+            if (!number || !std::isfinite(*number)) throw Error(fmt::format("\"{}\" is not a number", words[i]));
+            numbers.push_back(*number);
+        }
+        return numbers;
+    }
+
+    double Seconds() const {
+        const float seconds = Numbers(1)[0];
+        if (seconds < 0) throw Error("time only runs forwards");
+        return seconds;
+    }
+
+    void Wait() const { harness.RunSeconds(Seconds()); }
+
+    void Away() const {
+        harness.Restart(platform::TimeSpan::FromSeconds(Seconds()));
+        harness.RunFrames();
+    }
+
+    void Tap() const {
+        const auto at = Numbers(2);
+        harness.Tap({at[0], at[1]});
+    }
+
+    void Drag() const {
+        const auto at = Numbers(4);
+        harness.Drag({at[0], at[1]}, {at[2], at[3]});
+    }
+
+    void Wheel() const {
+        const auto at = Numbers(3);
+        harness.TurnWheel({at[0], at[1]}, at[2]);
+    }
+
+    void Press() const {
+        const std::string wanted = Text();
+        std::string problem;
+        const auto pressed = [&] {
+            try {
+                harness.Press(wanted);
+                return true;
+            } catch (const Error& error) {
+                problem = error.what();
+                return false;
+            }
+        };
+        if (!harness.RunUntil(pressed, patienceSeconds)) throw Error(problem);
+    }
+
+    void Type() const { harness.Type(Text()); }
+
+    void Key() const {
+        const auto key = platform::ParseEnum<platform::Key>(argument);
+        if (!key) throw Error("there is no such key");
+        harness.PressKey(*key);
+    }
+
+    void Expect() const { AwaitText(true); }
+    void Absent() const { AwaitText(false); }
+
+    void AwaitText(bool seen) const {
+        const std::string text = Text();
+        if (harness.RunUntil([&] { return harness.Sees(text) == seen; }, patienceSeconds)) return;
+        throw Error("the screen shows: " + platform::Join(harness.VisibleTexts(), " | "));
+    }
+
+    void Dump() const { output << harness.Dump() << std::flush; }
+
+    void Shot() const {
+        if (Words().size() == 1) {
+            harness.Screenshot(argument);
+            return;
+        }
+        const auto size = Numbers(2, 1);
+        harness.Screenshot(Words()[0], platform::RoundToEven(size[0]), platform::RoundToEven(size[1]));
+    }
+
+    void Scene() const {
+        if (harness.IsRunning()) {
+            platform::Scene::Load(Text());
+        } else {
+            const std::string usual = std::exchange(harness.setup.firstScene, Text());
+            harness.Start();
+            harness.setup.firstScene = usual;
+        }
+        harness.RunFrames();
+    }
+
+    void Show() const {
+        const auto original = platform::LoadTemplate(Text());
+        if (!original) throw Error("there is no such template");
+        platform::Instantiate(original);
+        harness.RunFrames();
+    }
+
+    void Gallery() const {
+        RequireNotStarted();
+        harness.UseGallery();
+    }
+
+    void Profile() const {
+        RequireNotStarted();
+        harness.setup.profile = Text();
+    }
+
+    void RequireNotStarted() const {
+        if (harness.IsRunning()) throw Error("this step must come before those that start the program");
+    }
+};
+
+struct StepKind {
+    std::string_view name;
+    void (Step::*play)() const;
+    bool needsProgram = true;
+};
+
+constexpr StepKind stepKinds[] = {
+    {"wait", &Step::Wait},     {"away", &Step::Away},     {"tap", &Step::Tap},   {"drag", &Step::Drag},
+    {"wheel", &Step::Wheel},   {"press", &Step::Press},   {"type", &Step::Type}, {"key", &Step::Key},
+    {"expect", &Step::Expect}, {"absent", &Step::Absent}, {"dump", &Step::Dump}, {"shot", &Step::Shot},
+    {"show", &Step::Show},     {"scene", &Step::Scene, false}, {"gallery", &Step::Gallery, false},
+    {"profile", &Step::Profile, false},
+};
+
+void PlayLine(Harness& harness, std::string_view line, std::ostream& output) {
+    const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+    const auto* kind = std::ranges::find(stepKinds, name, &StepKind::name);
+    if (kind == std::end(stepKinds)) throw Error("there is no such step");
+    if (kind->needsProgram && !harness.IsRunning()) {
+        harness.Start();
+        harness.RunFrames();
+    }
+    const Step step{harness, output, std::string(platform::Trim(line.substr(name.size())))};
+    (step.*kind->play)();
+}
+
+} // namespace
+
+std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& script, std::ostream& output) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const std::string_view line = platform::Trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        std::vector<std::string> problems;
+        try {
+            PlayLine(harness, line, output);
+        } catch (const std::exception& error) {
+            problems.emplace_back(error.what());
+        }
+        for (const std::string& logged : harness.TakeAllErrors()) problems.push_back("logged: " + logged);
+        if (!problems.empty()) return ScenarioFailure{number, fmt::format("{}: {}", line, platform::Join(problems, "\n"))};
+    }
+    return std::nullopt;
+}
