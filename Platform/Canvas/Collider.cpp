@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Fields.h"
 #include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/Scene/ObjectLinks.h"
 #include "Platform/Scene/Scene.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ std::vector<RayHit> Rays::CastAll(const Ray& ray, float maxDistance, std::uint32
         const std::optional<float> distance = collider->Intersect(ray);
         if (distance && *distance <= maxDistance) hits.push_back({collider->Object(), ray.PointAt(*distance), *distance});
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    std::ranges::sort(hits, {}, &RayHit::distance);
     return hits;
 }
 

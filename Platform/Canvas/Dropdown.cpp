@@ -2,6 +2,7 @@
 
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Canvas.h"
+#include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Fields.h"
 #include "Platform/Scene/Template.h"

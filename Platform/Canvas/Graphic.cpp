@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Core/Fields.h"
 #include "Platform/Graphics/DrawList.h"
+#include "Platform/Scene/ObjectLinks.h"
 #include "Platform/Scene/SceneObject.h"
 
 namespace platform {

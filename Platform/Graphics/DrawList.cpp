@@ -224,7 +224,8 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
         const float spread = (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
         const AtlasGlyph& glyph = atlas_->GlyphOf(*text.Style().font, character.codePoint, pixelSize,
                                                   std::min(spread / unit, float(pixelSize) / 2));
-        const Color tint = character.color && !outline ? character.color->WithAlpha(character.color->a * color.a) : color;
+        const float opacity = character.color.value_or(Color()).a * color.a;
+        const Color tint = (outline ? color : character.color.value_or(color)).WithAlpha(opacity);
         AddQuad(glyph.region, Rect::FromCorners(pen + glyph.rect.Min() * unit, pen + glyph.rect.Max() * unit), whole,
                 Pixel::From(tint));
     }
