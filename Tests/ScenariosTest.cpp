@@ -1,3 +1,4 @@
+#include "Platform/Core/Strings.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/Scenario.h"
 
@@ -37,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, testing::ValuesIn(ScenarioName
 
 TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
     const std::pair<std::string, std::string> cases[] = {
-        {"jump", "no such step"},        {"tap 1", "2 number"},          {"wait soon", "not a number"},
-        {"expect Unicorn", "Controls"},  {"press Unicorn", "Nothing on"}, {"press Background", "is covered by"},
-        {"scene Nowhere", "logged: "},   {"gallery", "must come before"},
+        {"jump", "no such step"},       {"tap 1", "2 number"},           {"wait soon", "not a number"},
+        {"expect Unicorn", "Controls"}, {"press Unicorn", "Nothing on"}, {"press Background", "is covered by"},
+        {"scene Nowhere", "logged: "},  {"gallery", "must come before"},
     };
     for (const auto& [step, problem] : cases) {
         Harness harness;
