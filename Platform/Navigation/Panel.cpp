@@ -39,8 +39,10 @@ Ref<Kind> FindNamed(std::string_view name, const std::string& (Kind::*nameOf)() 
 
 Ref<RectTransform> Panel::Container() const {
     if (container_) return container_;
-    const auto child = Object().FindChild("Container");
-    return child ? child->Rectangle() : Object().Rectangle();
+    for (const std::string_view name : {"Container", "Panel"}) {
+        if (const auto child = Object().FindChild(name)) return child->Rectangle();
+    }
+    return Object().Rectangle();
 }
 
 void Panel::Appear(bool instantly) {

@@ -33,7 +33,8 @@ public:
     PanelState State() const { return state_; }
     /// In any state but Hidden.
     bool IsVisible() const { return state_ != PanelState::Hidden; }
-    /// The part that moves: the field "container", else the child "Container", else the panel's own rectangle.
+    /// The part that moves: the field "container", else the child "Container" or "Panel", else the panel's own
+    /// rectangle.
     Ref<RectTransform> Container() const;
 
     void Describe(Fields& fields) override;
