@@ -57,30 +57,32 @@ TEST_F(RestApiTest, QueriesAreEscapedAndAMisfitInTheAnswerIsSkipped) {
 
 TEST_F(RestApiTest, FormsAndJsonBodiesArriveByteForByte) {
     Await(RestAPI::POST<Row>(server.Url("/row"), {"text", "a+b &", "on", true, "kind", platform::PlatformKind::Android,
-                                                  "price", platform::Decimal::FromMicros(4'990'000), "big",
-                                                  UINT64_MAX, "ids", std::vector<std::string>{"é"}}));
+                                                  "price", platform::Decimal::FromMicros(4'990'000), "big", UINT64_MAX,
+                                                  "ids", std::vector<std::string>{"é"}}));
     EXPECT_EQ(Last().target, "/row?");
     EXPECT_EQ(Last().Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(Last().body,
-              "text=a%2Bb%20%26&on=true&kind=Android&price=4.99&big=18446744073709551615&ids=%5B%22%5Cu00e9%22%5D");
+              "text=a%2Bb%20%26&on=true&kind=Android&price=4.99&big=18446744073709551615&ids=%5B%22%C3%A9%22%5D");
 
     EXPECT_EQ(Await(RestAPI::POST<Row, Row>(server.Url("/row"), {"Zoë", 2})).name, "Ada");
     EXPECT_EQ(Last().target, "/row");
-    EXPECT_EQ(Last().body, R"({"name":"Zo\u00eb","rank":2})");
+    EXPECT_EQ(Last().body, R"({"name":"Zoë","rank":2})");
     EXPECT_EQ(Last().Header("Content-Type"), "application/json");
     EXPECT_EQ(Last().Header("Accept"), "application/json");
     EXPECT_TRUE(Logged("200 : {"));
 
-    const auto encrypted = WebRequestBuilder::BuilFormWithEncryptByKey("secret", {"score", 1, "name", "Zoë", "score", 120});
+    const auto encrypted =
+        WebRequestBuilder::BuilFormWithEncryptByKey("secret", {"score", 1, "name", "Zoë", "score", 120});
     Await(RestAPI::POST(server.Url("/row"), encrypted));
-    EXPECT_EQ(Last().Parameters(), (Pairs{{"data", "MJysB5wtdBPz8CxAV7Wwx4lH/5qYhREr8PyIB2MQV/aDG3kMlyv3Zw=="}, {"enc", "1"}}));
+    EXPECT_EQ(Last().Parameters(), (Pairs{{"data", "BPvaxdet2kE4xwfh7QvqW7uTNhn5uQNIDL+jSP5P8G5o6L5X"}, {"enc", "1"}}));
 }
 
 TEST_F(RestApiTest, OneBadPairEmptiesTheForm) {
     EXPECT_TRUE(WebRequestBuilder::BuilForm({"a", 1, "b", nullptr}).fields.empty());
     EXPECT_EQ(WebRequestBuilder::ToJsonString({"a", 1, 2, "orphan"}), "{}");
     EXPECT_TRUE(Logged("Failed To Serialize orphan"));
-    EXPECT_EQ(WebRequestBuilder::BuilForm(PairMap{{"row", Row()}}).fields, (Pairs{{"row", R"({"name":"nobody","rank":-1})"}}));
+    EXPECT_EQ(WebRequestBuilder::BuilForm(PairMap{{"row", Row()}}).fields,
+              (Pairs{{"row", R"({"name":"nobody","rank":-1})"}}));
     EXPECT_TRUE(WebRequestBuilder::BuilForm(PairMap{{"a", 1}, {"b", nullptr}}).fields.empty());
     EXPECT_TRUE(Logged("Failed To Serialize (b, "));
     EXPECT_EQ(WebRequestBuilder::ToDict({"a", 1, "a", 2}).At("a").Text(), "1");
@@ -135,7 +137,8 @@ TEST_F(RestApiTest, PicturesComeFromTargetsFilesAndTheWeb) {
 
 TEST(UriExtTest, SplitsAQueryWithoutDecodingIt) {
     const auto map = UriExt::DecodeQueryParameters(platform::Url::Parse("app://x??a=1&b=%20;a=3&&==&x=1==2&flag&=v"));
-    EXPECT_EQ(Pairs(map.begin(), map.end()), (Pairs{{"a", "1,3"}, {"b", "%20"}, {"x", "1=2"}, {"flag", ""}, {"v", ""}}));
+    EXPECT_EQ(Pairs(map.begin(), map.end()),
+              (Pairs{{"a", "1,3"}, {"b", "%20"}, {"x", "1=2"}, {"flag", ""}, {"v", ""}}));
     EXPECT_TRUE(UriExt::DecodeQueryParameters(platform::Url::Parse("app://x")).empty());
     EXPECT_THROW(UriExt::DecodeQueryParameters({}), platform::ArgumentError);
 }
