@@ -13,12 +13,6 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
     return root;
 }
 
-void Canvas::SetSortingLayer(std::string_view name) {
-    const std::optional<int> layer = SortingLayers::IndexOf(name);
-    if (!layer) throw ArgumentError("There is no sorting layer \"" + std::string(name) + "\"");
-    key_.layer = *layer;
-}
-
 Vec2 Canvas::ScreenToLocal(const SceneObject& space, Vec2 point) {
     return space.ToLocal(ScreenToWorld(point));
 }
@@ -35,11 +29,7 @@ void Canvas::Affect(Surroundings& surroundings) const {
 
 void Canvas::Describe(Fields& fields) {
     CanvasScope::Describe(fields);
-    std::string layer = SortingLayer();
-    fields("sortingLayer", layer);
-    if (!SortingLayers::IndexOf(layer)) fields.Fail("there is no sorting layer \"" + layer + "\"");
-    SetSortingLayer(layer);
-    fields("sortingOrder", key_.order);
+    key_.Describe(fields);
     fields("overrideSorting", overrideSorting_);
     fields("receivesPointer", receivesPointer_);
 }

@@ -25,7 +25,7 @@ public:
     SortKey Key() const { return key_; }
     const std::string& SortingLayer() const { return SortingLayers::NameOf(key_.layer); }
     /// Raises ArgumentError for an unknown layer.
-    void SetSortingLayer(std::string_view name);
+    void SetSortingLayer(std::string_view name) { key_.SetLayer(name); }
     int SortingOrder() const { return key_.order; }
     void SetSortingOrder(int order) { key_.order = order; }
     bool OverridesSorting() const { return overrideSorting_; }

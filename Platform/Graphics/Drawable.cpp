@@ -44,19 +44,23 @@ int SortingLayers::Overlay() {
     return static_cast<int>(layers->names.size()) - 1;
 }
 
-void Drawable::SetSortingLayer(std::string_view name) {
-    const auto layer = SortingLayers::IndexOf(name);
-    if (!layer) throw ArgumentError(NoSuchLayer(name));
-    key_.layer = *layer;
+void SortKey::SetLayer(std::string_view name) {
+    const auto index = SortingLayers::IndexOf(name);
+    if (!index) throw ArgumentError(NoSuchLayer(name));
+    layer = *index;
+}
+
+void SortKey::Describe(Fields& fields) {
+    std::string name = SortingLayers::NameOf(layer);
+    fields("sortingLayer", name);
+    fields("sortingOrder", order);
+    if (!SortingLayers::IndexOf(name)) fields.Fail(NoSuchLayer(name));
+    SetLayer(name);
 }
 
 void Drawable::Describe(Fields& fields) {
     Component::Describe(fields);
-    std::string layer = SortingLayer();
-    fields("sortingLayer", layer);
-    fields("sortingOrder", key_.order);
-    if (!SortingLayers::IndexOf(layer)) fields.Fail(NoSuchLayer(layer));
-    SetSortingLayer(layer);
+    key_.Describe(fields);
 }
 
 } // namespace platform

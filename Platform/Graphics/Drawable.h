@@ -25,6 +25,10 @@ struct SortKey {
     int layer = 0;
     int order = 0;
 
+    /// Raises ArgumentError for an unknown layer.
+    void SetLayer(std::string_view name);
+    /// "sortingLayer" and "sortingOrder".
+    void Describe(Fields& fields);
     auto operator<=>(const SortKey&) const = default;
 };
 
@@ -34,7 +38,7 @@ class Drawable : public Component {
 public:
     const std::string& SortingLayer() const { return SortingLayers::NameOf(key_.layer); }
     /// Raises ArgumentError for an unknown layer.
-    void SetSortingLayer(std::string_view name);
+    void SetSortingLayer(std::string_view name) { key_.SetLayer(name); }
     int SortingOrder() const { return key_.order; }
     void SetSortingOrder(int order) { key_.order = order; }
 

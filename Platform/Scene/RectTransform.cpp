@@ -105,6 +105,8 @@ void RectTransform::Describe(Fields& fields) {
     const auto stretches = [this](int axis) { return anchorMin_[axis] != anchorMax_[axis]; };
     if (fields.IsReading()) sizeDelta_ *= Vec2(!stretches(0), !stretches(1));
     fields("size", sizeDelta_);
+    // A preset that stretches must win over the size that a base template gives.
+    if (fields.Has("anchor")) sizeDelta_ *= Vec2(!stretches(0), !stretches(1));
     fields("position", anchoredPosition_);
 
     if (fields.Has("insets")) {

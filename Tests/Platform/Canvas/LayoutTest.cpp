@@ -36,6 +36,12 @@ TEST_F(CanvasLayout, ALineSharesItsSpareRoomAndClosesGaps) {
     EXPECT_EQ(PlaceOf(row, "A").x, -60);
 }
 
+TEST_F(CanvasLayout, AStretchPresetOverridesTheSizeOfABase) {
+    const auto card = Build(R"({"base": "ui/Card", "children": [
+        {"name": "Label", "base": "ui/Label", "rect": {"anchor": "stretch-top"}}]})");
+    EXPECT_EQ(PlaceOf(card, "Label").Size(), Vec2(520, 48));
+}
+
 TEST_F(CanvasLayout, AGridWrapsAndItsFitterFollows) {
     const auto grid = Build(R"({"rect": {"size": [250, 0], "pivot": [0, 1]},
         "components": {"GridLayout": {"spacing": [10, 20]}, "SizeFitter": {"verticalFit": "PreferredSize"}},
