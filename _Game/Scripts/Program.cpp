@@ -3,6 +3,7 @@
 #include "Platform/Services/Local/LocalServices.h"
 #include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/FrameworkTypes.h"
+#include "_Game/Scripts/GameTypes.h"
 
 platform::ApplicationSetup GameSetup() {
     platform::ApplicationSetup setup;
@@ -11,6 +12,7 @@ platform::ApplicationSetup GameSetup() {
     setup.version = KESSOR_VERSION;
     setup.preparations.emplace_back(platform::ProvideLocalServices);
     setup.preparations.emplace_back(kessor::RegisterFrameworkTypes);
+    setup.preparations.emplace_back(RegisterGameTypes);
     // A mistyped profile must stop the start, not leave the game on a boot screen that never ends.
     setup.preparations.emplace_back(kessor::Profiles::Requested);
     setup.firstScene = "Boot";

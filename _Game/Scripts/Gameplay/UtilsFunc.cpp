@@ -1,0 +1,45 @@
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
+
+namespace UtilsFunc {
+namespace {
+
+Routine WaitAndDo(float second, std::function<void()> action) {
+    co_await Seconds(second);
+    action();
+}
+
+} // namespace
+
+std::string FormatCurrency(float val, bool isInterger) {
+    const std::string whole = platform::FormatValue(val, "F0");
+    if (whole.size() < 7) {
+        if (isInterger) return platform::FormatValue(val, "N0");
+        return platform::ReplaceAll(platform::FormatValue(val, "N1"), ".0", "");
+    }
+    const bool billions = whole.size() >= 10;
+    const std::size_t kept = whole.size() - (billions ? 9 : 6);
+    return whole.substr(0, kept) + '.' + whole[kept] + (billions ? "Bi" : "Mi");
+}
+
+std::int64_t ToUnixTimeMS(DateTime date) {
+    return platform::RoundToEven<std::int64_t>((date - DateTime::UnixEpoch()).TotalMilliseconds());
+}
+
+DateTime FromUnixTimeMS(std::int64_t unixTime) {
+    return DateTime::FromUnixMilliseconds(unixTime);
+}
+
+std::int64_t NowMS() {
+    return ToUnixTimeMS(DateTime::Now());
+}
+
+void WaitToDo(Component& mb, float second, std::function<void()> action) {
+    if (!mb.IsLive() || !action) return;
+    if (second > 0) {
+        mb.StartRoutine(WaitAndDo(second, std::move(action)));
+    } else {
+        action();
+    }
+}
+
+} // namespace UtilsFunc
