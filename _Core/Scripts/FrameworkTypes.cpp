@@ -3,6 +3,7 @@
 #include "_Core/Scripts/Backend/BackendTypes.h"
 #include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
+#include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 
 namespace kessor {
@@ -10,6 +11,7 @@ namespace kessor {
 void RegisterFrameworkTypes() {
     RegisterFoundationTypes();
     RegisterDefinitionTypes();
+    RegisterPlayerDataTypes();
     RegisterBackendTypes();
     tracking::RegisterTrackingTypes();
 }

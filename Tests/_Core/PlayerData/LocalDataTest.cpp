@@ -1,0 +1,107 @@
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveStore.h"
+#include "Tests/Support/PlayerFixture.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
+#include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/PlayerData/UserInventory.h"
+
+namespace kessor {
+namespace {
+
+namespace SaveStore = platform::SaveStore;
+
+class LocalDataTest : public PlayerFixture {
+protected:
+    static JsonValue Saved(std::string_view className) {
+        return JsonValue::Parse(SaveStore::Read(LocalData::EncodeString(className), "tolqurimba"));
+    }
+};
+
+TEST_F(LocalDataTest, WritesAFreshModuleAtOnceAndDirtyOnesInBatchesOfRealTime) {
+    RunFrames();
+    EXPECT_TRUE(UserData::MusicOn());
+    EXPECT_TRUE(SaveStore::Exists("VXNlckRhdGE="));
+    RunFrames(2);
+
+    Time::SetScale(0);
+    UserData::SetMusicOn(false);
+    RunLongFrame(19);
+    EXPECT_EQ(Saved("UserData")["musicOn"], true);
+    RunLongFrame(2);
+    EXPECT_EQ(Saved("UserData")["musicOn"], false);
+
+    UserData::SetSfxOn(false);
+    App().SetPaused(true);
+    EXPECT_EQ(Saved("UserData")["sfxOn"], false);
+
+    UserData::Ins()->lifeTime = 7; // not dirty, so only quitting writes it
+    Restart();
+    EXPECT_EQ(UserData::Ins()->lifeTime, 7);
+}
+
+TEST_F(LocalDataTest, AnUnreadableEntryCostsOneModuleAndLeavesABackup) {
+    for (const auto& [content, password] : {std::pair{"{}", "other"}, {"{\"loginDay\": ", "tolqurimba"},
+                                            {"{\"features\": [null]}", "tolqurimba"}}) {
+        UserData::SetStat(kExp, 5);
+        UserCurrency::Get(kGold)->SetValue(3);
+        Restart();
+        SaveStore::Write("VXNlckRhdGE=", content, password);
+
+        EXPECT_EQ(UserData::Stat(kExp), 0);
+        EXPECT_TRUE(Logged("LocalData failed to UserData data with Exeception: "));
+        EXPECT_EQ(SaveStore::Read(LocalData::BackupId("VXNlckRhdGE="), password), content);
+        EXPECT_EQ(UserCurrency::Get(kGold)->Value(), 3);
+    }
+}
+
+TEST_F(LocalDataTest, AFailedWriteLeavesItsModuleDirtyAndTheBatchGoesOn) {
+    UserData::SetMusicOn(false);
+    UserCurrency::Get(kGold)->SetValue(3);
+    platform::Database::Shared().writeFault = [first = true]() mutable { return std::exchange(first, false); };
+    RunFrames();
+
+    EXPECT_EQ(TakeAllErrors().size(), 1u);
+    EXPECT_TRUE(UserData::Ins()->dirty);
+    EXPECT_EQ(Saved("UserData")["musicOn"], true);
+    EXPECT_FALSE(UserCurrency::Ins()->dirty);
+    EXPECT_GT(LocalData::Ins()->LastSaveTime, 19);
+}
+
+TEST_F(LocalDataTest, DeleteAllEndsTheModulesAndTheirSubscriptions) {
+    int calls = 0;
+    const Ref<UserCurrency> old = UserCurrency::Ins();
+    old->OnDelete.Add(NoOwner, [&] { ++calls; });
+    UserCurrency::Get(kGold)->AddValue(-90);
+    UserData::Ins()->preventDelete = true;
+    UserData::Ins()->Subscribe("Exp", {old, [&] { ++calls; }}, false);
+
+    LocalData::DeleteAll();
+    UserData::SetStat(kExp, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(old->Save(), platform::NullReferenceError);
+    EXPECT_EQ(UserCurrency::Get(kGold)->Value(), 95);
+}
+
+TEST_F(LocalDataTest, ASaveOutlivesChangesOfTheDefinitions) {
+    UserData::SetStat(kExp, 5);
+    UserCurrency::Get(kGold)->AddValue(-5);
+    UserInventory::Find(kPotion)->AddAmount(1);
+    Define("UserPropertyAsset", R"("properties": {"stats": [{"id": 11, "name": "Exp"}, {"id": 9, "name": "New"}]})");
+    Define("GameDefinitionAsset", R"("currencies": [{"id": 21, "name": "Gold"}, {"id": 9, "name": "New"}])");
+    Define("ItemAsset", R"("definitions": [{"id": 1, "name": "Item"}], "items": [{"id": 9, "definitionId": 1}])");
+    Restart();
+
+    EXPECT_EQ(UserData::Stat("Exp"), 5);
+    EXPECT_TRUE(UserData::HaveStat("New"));
+    EXPECT_FALSE(UserData::HaveStat(kLevel));
+    EXPECT_FALSE(UserData::Ins()->FindFeature(31));
+    EXPECT_EQ(UserCurrency::Get("Gold")->Value(), 90);
+    EXPECT_TRUE(UserCurrency::Get("New"));
+    EXPECT_FALSE(UserCurrency::Get(kEnergy));
+    EXPECT_TRUE(UserInventory::Find(9));
+    EXPECT_FALSE(UserInventory::Find(kPotion));
+    EXPECT_FALSE(Logged("LocalData failed"));
+}
+
+} // namespace
+} // namespace kessor

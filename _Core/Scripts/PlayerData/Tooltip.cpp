@@ -1,0 +1,45 @@
+#include "_Core/Scripts/PlayerData/Tooltip.h"
+
+#include "_Core/Scripts/Definitions/ChestAsset.h"
+#include "_Core/Scripts/Definitions/GameDefinitionAsset.h"
+#include "_Core/Scripts/Definitions/ItemAsset.h"
+
+namespace kessor {
+
+void Tooltip::ShowReward(const Ref<SceneObject>& target, const RewardObject& reward) {
+    const auto show = [&](auto showTooltip, const auto* subject, std::string_view kind, std::string_view record) {
+        if (subject) return showTooltip(target, subject);
+        Log::Info("Try Request show {} tooltip but can not find {} id {}", kind, record,
+                  reward.OriginReward()->contentId);
+    };
+
+    if (reward.type == RewardType::Currency) {
+        show(&ShowCurrencyTooltip, GameDefinitionAsset::Ins()->FindCurrency(reward.currency->contentId), "currency",
+             "currency");
+    } else if (reward.type == RewardType::Chest) {
+        show(&ShowChestTooltip, ChestAsset::Ins()->Find(reward.chest->contentId), "chest", "chest detail");
+    } else if (reward.type == RewardType::Item && reward.item->type == ItemRewardType::Random) {
+        show(&ShowRandomItemTooltip, ItemAsset::Ins()->FindRandomDetail(reward.item->contentId), "random item",
+             "random detail");
+    } else if (reward.type == RewardType::Item) {
+        show(&ShowItemTooltip, ItemAsset::Ins()->Find(reward.item->contentId), "item", "item detail");
+    }
+}
+
+void Tooltip::ShowChestTooltip(const Ref<SceneObject>& target, const ChestDetail* chest) {
+    (*requestChestTooltip)(target, platform::Deref(chest));
+}
+
+void Tooltip::ShowItemTooltip(const Ref<SceneObject>& target, const ItemDetail* item) {
+    (*requestItemTooltip)(target, platform::Deref(item));
+}
+
+void Tooltip::ShowRandomItemTooltip(const Ref<SceneObject>& target, const RandomDetail* randomDetail) {
+    (*requestRandomItemTooltip)(target, platform::Deref(randomDetail));
+}
+
+void Tooltip::ShowCurrencyTooltip(const Ref<SceneObject>& target, const CurrencyDefinition* currency) {
+    (*requestCurrencyTooltip)(target, platform::Deref(currency));
+}
+
+} // namespace kessor
