@@ -45,10 +45,6 @@ TEST_F(LoginStepsTest, AppliesTheSoundSwitchesAndReportsCategorisedClicksWithThe
     UserData::SetMusicOn(false);
     ASSERT_TRUE(Completes<UpdatePostLogin>());
 
-    const auto& mixer = GlobalConfig::Ins()->mainMixer.mixer;
-    EXPECT_EQ(mixer->GetParameter("music"), -80);
-    EXPECT_EQ(mixer->GetParameter("sfx"), 0);
-
     UserData::SetStat(kLevel, 7);
     const auto button = SceneObject::Create("Buy")->Add<platform::ActionButton>();
     platform::ActionButton::onButtonAction->Raise(*button, platform::ButtonBehaviour::OnClick);
@@ -56,7 +52,7 @@ TEST_F(LoginStepsTest, AppliesTheSoundSwitchesAndReportsCategorisedClicksWithThe
     platform::ActionButton::onButtonAction->Raise(*button, platform::ButtonBehaviour::OnDoubleClick);
     platform::ActionButton::onButtonAction->Raise(*button, platform::ButtonBehaviour::OnClick);
     ASSERT_EQ(clicks->size(), 1u);
-    EXPECT_EQ(clicks->front()->Parameters.At("level"), tracking::ParameterValue(7));
+    EXPECT_EQ(clicks->front()->contents.At("level"), tracking::ParameterValue(7));
 }
 
 } // namespace

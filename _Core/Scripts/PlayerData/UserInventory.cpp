@@ -1,7 +1,6 @@
 #include "_Core/Scripts/PlayerData/UserInventory.h"
 
 #include "_Core/Scripts/Definitions/UnlockContentAsset.h"
-#include "_Core/Scripts/Foundation/GameAssemblyHelper.h"
 
 #include <algorithm>
 
@@ -61,7 +60,8 @@ void UserInventory::OnLoad() {
         if (detail->active && detail->Definition() && !items.Contains(detail->id)) CreatePlain(*detail);
     }
     FileItems();
-    for (const auto& [id, key] : chestKeys) platform::Deref(key).OnAmountChanged.Add(this, &UserInventory::OnKeyChanged);
+    for (const auto& [id, key] : chestKeys)
+        platform::Deref(key).OnAmountChanged.Add(this, &UserInventory::OnKeyChanged);
     StartMirror();
 }
 
@@ -88,7 +88,8 @@ UserInventory::List<> UserInventory::Matching(int detailId, const DistinctStats&
                                               const DistinctEnums& enums) const {
     if (stats.empty()) return {items.GetOr(detailId)};
     List<> found = distinctItems.GetOr(detailId);
-    std::erase_if(found, [&](const auto& item) { return !HoldsAll(item->stats, stats) || !HoldsAll(item->enums, enums); });
+    std::erase_if(found,
+                  [&](const auto& item) { return !HoldsAll(item->stats, stats) || !HoldsAll(item->enums, enums); });
     return found;
 }
 
@@ -105,7 +106,8 @@ std::shared_ptr<Item> UserInventory::FindOrCreateItem(const ItemDetail& detail, 
 
 std::shared_ptr<Item> UserInventory::MakeItem(const ItemDetail& detail, int id) {
     const ItemDefinition& kind = platform::Deref(detail.Definition());
-    std::shared_ptr<Item> item = GameAssemblyHelper::CreateInstance<Item>(kind.name);
+    std::shared_ptr<Item> item = platform::Types::CreateAs<Item>(kind.name);
+    if (!item) item = platform::Types::CreateAs<Item>("kessor." + kind.name);
     if (!item) throw platform::DataError(fmt::format("The item kind \"{}\" names no item class", kind.name));
 
     item->Init(id, detail.id);
