@@ -149,10 +149,14 @@ TEST_F(DefinitionAssets, RewardsShowTheirContentAndSurviveASave) {
 }
 
 TEST_F(DefinitionAssets, ACertainItemIsNeverLost) {
+    struct HighestDraws : platform::RandomSource {
+        float Float(float, float max) override { return max; }
+        float Fraction() override { return std::nextafter(1.0f, 0.0f); }
+    };
+    Random::SetSource(std::make_shared<HighestDraws>());
     ItemReward item;
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(item.RandomAbilityAdd());
-    item.probability = 0;
-    random->nextFloats = {0};
+    EXPECT_TRUE(item.RandomAbilityAdd());
+    item.probability = 0.99f;
     EXPECT_FALSE(item.RandomAbilityAdd());
 }
 
