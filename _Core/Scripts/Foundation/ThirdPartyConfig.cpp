@@ -31,6 +31,7 @@ void ThirdPartyConfig::Describe(Fields& fields) {
     fields("syncIds", syncIds);
     fields("mobileDefine", mobileDefine);
     fields("webGLDefine", webGLDefine);
+    fields("adsConfig", adsConfig);
     fields("trackingConfig", trackingConfig);
     fields("firbaseConfig", firbaseConfig);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "_Core/Scripts/Foundation/SingletonScriptObject.h"
+#include "_Core/Scripts/Monetization/Ads/AdsConfig.h"
 #include "_Core/Scripts/Tracking/TrackingConfig.h"
 
 #include <string>
@@ -44,6 +45,7 @@ public:
     bool syncIds = true;
     SymbolDefined mobileDefine;
     SymbolDefined webGLDefine;
+    ads::AdsConfig adsConfig;
     tracking::TrackingConfig trackingConfig;
     FirbaseConfig firbaseConfig;
 
