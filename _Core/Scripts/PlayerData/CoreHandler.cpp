@@ -16,10 +16,10 @@ using tracking::TrackingManager;
 
 AppStatic<std::optional<float>> scaleFactor;
 
+template <int ActionId>
 void DoCurrencyAction(const Currency& currency) {
-    const double change = currency.Modifier();
-    const int actionId = change < 0 ? ActionDefinition::kUseCurrency : ActionDefinition::kGainCurrency;
-    CoreHandler::DoAction(ActionData(actionId, currency.Id()), platform::Saturate<std::int64_t>(std::abs(change)));
+    const auto amount = platform::Saturate<std::int64_t>(std::abs(currency.Modifier()));
+    CoreHandler::DoAction(ActionData(ActionId, currency.Id()), amount);
 }
 
 } // namespace
@@ -41,8 +41,8 @@ void CoreHandler::WhenCreated() {
 
 void CoreHandler::Init() {
     initialized = true;
-    UserCurrency::Ins()->OnCurrencyUsed.Add(this, &DoCurrencyAction);
-    UserCurrency::Ins()->OnCurrencyAdded.Add(this, &DoCurrencyAction);
+    UserCurrency::Ins()->OnCurrencyUsed.Add(this, &DoCurrencyAction<ActionDefinition::kUseCurrency>);
+    UserCurrency::Ins()->OnCurrencyAdded.Add(this, &DoCurrencyAction<ActionDefinition::kGainCurrency>);
     UserData::Ins()->onLogin.Add(this, &CoreHandler::UpdateLogin);
     *TrackingManager::lifeTime = UserData::Ins()->lifeTime;
     StartStatWatchers(this);
