@@ -3,6 +3,8 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Strings.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -38,6 +40,23 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     velocity = (velocity - stiffness * drift) * decay;
     return target + remaining;
+}
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float delta) {
+    const float distance = glm::distance(current, target);
+    if (const float reach = maxSpeed * std::max(smoothTime, 1e-4f); distance > reach && distance > 0) {
+        target = LerpUnclamped(current, target, reach / distance);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        current[axis] = SmoothDamp(current[axis], target[axis], velocity[axis], smoothTime, delta);
+    }
+    return current;
+}
+
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
+    const Vec3 square = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+    const Vec3 cube = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + square * (t * t) + cube * (t * t * t));
 }
 
 std::optional<Color> Color::Parse(std::string_view html) {

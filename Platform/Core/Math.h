@@ -47,6 +47,11 @@ float WrapDegrees(float degrees);
 
 /// One step of a critically damped spring that reaches `target` in about `smoothTime` and never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
+/// The same in space, and no faster than about `maxSpeed`.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float delta);
+
+/// The uniform Catmull-Rom curve from `p1`, at t = 0, to `p2`, at t = 1.
+Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
 
 /// An upright rectangle; x and y are its lowest corner.
 struct Rect {
