@@ -133,8 +133,7 @@ public:
             const Vec3 d = i + 2 < knots.size() ? knots[i + 2] : 2.0f * c - b;
             for (int piece = 1; piece < piecesPerSpan; ++piece) {
                 const float t = static_cast<float>(piece) / piecesPerSpan;
-                Append(b +
-                       0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+                Append(CatmullRom(a, b, c, d, t));
             }
             Append(c);
         }

@@ -1,6 +1,7 @@
 #include "_Core/Scripts/FrameworkTypes.h"
 
 #include "_Core/Scripts/Backend/BackendTypes.h"
+#include "_Core/Scripts/Boot/BootTypes.h"
 #include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
@@ -10,6 +11,7 @@ namespace kessor {
 
 void RegisterFrameworkTypes() {
     RegisterFoundationTypes();
+    RegisterBootTypes();
     RegisterDefinitionTypes();
     RegisterPlayerDataTypes();
     RegisterBackendTypes();
