@@ -62,11 +62,11 @@ TEST_F(RestApiTest, FormsAndJsonBodiesArriveByteForByte) {
     EXPECT_EQ(Last().target, "/row?");
     EXPECT_EQ(Last().Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(Last().body,
-              "text=a%2Bb%20%26&on=true&kind=Android&price=4.99&big=18446744073709551615&ids=%5B%22%C3%A9%22%5D");
+              "text=a%2Bb%20%26&on=true&kind=Android&price=4.99&big=18446744073709551615&ids=%5B%22%5Cu00e9%22%5D");
 
     EXPECT_EQ(Await(RestAPI::POST<Row, Row>(server.Url("/row"), {"Zoë", 2})).name, "Ada");
     EXPECT_EQ(Last().target, "/row");
-    EXPECT_EQ(Last().body, R"({"name":"Zoë","rank":2})");
+    EXPECT_EQ(Last().body, R"({"name":"Zo\u00eb","rank":2})");
     EXPECT_EQ(Last().Header("Content-Type"), "application/json");
     EXPECT_EQ(Last().Header("Accept"), "application/json");
     EXPECT_TRUE(Logged("200 : {"));
@@ -74,7 +74,8 @@ TEST_F(RestApiTest, FormsAndJsonBodiesArriveByteForByte) {
     const auto encrypted =
         WebRequestBuilder::BuilFormWithEncryptByKey("secret", {"score", 1, "name", "Zoë", "score", 120});
     Await(RestAPI::POST(server.Url("/row"), encrypted));
-    EXPECT_EQ(Last().Parameters(), (Pairs{{"data", "BPvaxdet2kE4xwfh7QvqW7uTNhn5uQNIDL+jSP5P8G5o6L5X"}, {"enc", "1"}}));
+    EXPECT_EQ(Last().Parameters(),
+              (Pairs{{"data", "MJysB5wtdBPz8CxAV7Wwx4lH/5qYhREr8PyIB2MQV/aDG3kMlyv3Zw=="}, {"enc", "1"}}));
 }
 
 TEST_F(RestApiTest, OneBadPairEmptiesTheForm) {

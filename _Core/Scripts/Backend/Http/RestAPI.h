@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Backend/Http/SerializeHelper.h"
 #include "_Core/Scripts/Backend/Http/WebRequestBuilder.h"
+#include "_Core/Scripts/Foundation/JsonHelper.h"
 
 namespace kessor {
 
@@ -38,7 +39,7 @@ public:
     /// Sends a T as a JSON body and reads a K.
     template <class K, class T>
     static Task<K> POST(const std::string& requestUrl, const std::type_identity_t<T>& data) {
-        return Typed<K>(PostJson(requestUrl, Serialize(data)));
+        return Typed<K>(PostJson(requestUrl, JsonHelper::Serialize(data)));
     }
 
     template <class T>

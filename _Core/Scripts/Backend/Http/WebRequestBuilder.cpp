@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Backend/Http/RestAPI.h"
 #include "_Core/Scripts/Crypto/XXTEA.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
+#include "_Core/Scripts/Foundation/JsonHelper.h"
 
 namespace kessor {
 namespace {
@@ -43,7 +44,7 @@ std::optional<WebForm> FieldsOf(const PairList& data) {
 
 RequestItem RequestItem::Json(const JsonValue& value) {
     RequestItem item;
-    item.text_ = value.ToString();
+    item.text_ = value.IsArray() ? JsonHelper::Serialize(value) : value.ToString();
     item.field_ = item.text_;
     return item;
 }
@@ -100,7 +101,7 @@ PairMap WebRequestBuilder::ToDict(const PairList& data) {
 std::string WebRequestBuilder::ToJsonString(const PairList& data) {
     JsonValue object = JsonValue::Object();
     for (const auto& [name, text] : BuilForm(data).fields) object.Set(name, text);
-    return object.ToString();
+    return JsonHelper::Serialize(object);
 }
 
 WebForm WebRequestBuilder::BuilFormWithEncryptByKey(std::string_view key, const PairList& data) {

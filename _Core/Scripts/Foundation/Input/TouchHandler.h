@@ -18,7 +18,8 @@ struct TouchData {
     platform::Ray ray;
 };
 
-/// The thin horizontal square on which drags are measured. It moves to wherever a touch begins.
+/// The thin horizontal square on which drags are measured. It moves to wherever a touch begins, and is on layer 0:
+/// give targets another layer, or it shields them from the next touch.
 class TouchPlane final : public SingletonMono<TouchPlane> {
 private:
     void WhenCreated() override;

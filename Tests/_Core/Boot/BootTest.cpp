@@ -1,0 +1,122 @@
+#include "Platform/Localization/Culture.h"
+#include "Platform/Navigation/GameEvents.h"
+#include "Platform/Navigation/ProgressBar.h"
+#include "Platform/Net/Network.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/Support/Fixtures.h"
+#include "_Core/Scripts/Boot/BootLoader.h"
+#include "_Core/Scripts/Boot/BootNodes.h"
+#include "_Core/Scripts/Boot/BootStep.h"
+#include "_Core/Scripts/PlayerData/UserData.h"
+
+namespace kessor {
+namespace {
+
+/// Completes at once, unless it is told to wait.
+struct CountingStep : BootStep {
+    bool waits = false;
+    std::vector<std::int64_t> frames;
+
+    void OnStep() override {
+        frames.push_back(Time::FrameCount());
+        if (!waits) Complete();
+    }
+};
+
+class BootChain : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteResource("scenes/Next.json", "{}");
+        loader = Build(R"({"components": {"kessor.BootLoader": {"bootOnStart": true}}})")->Get<BootLoader>();
+        for (auto& step : steps) step = SceneObject::Create("Step", loader->Object())->Add<CountingStep>();
+        platform::GameEvents::Named("GoToMain").Add(NoOwner, [this] { ++completions; });
+        platform::MessageBus<ProgressMessage>::All().Add(
+            NoOwner, [this](const ProgressMessage& message) { progress.push_back(message.progress); });
+    }
+
+    bool RunUntilBooted(int times) {
+        return RunUntil([&] { return completions == times; }, 30);
+    }
+
+    Ref<BootLoader> loader;
+    std::array<Ref<CountingStep>, 3> steps;
+    std::vector<float> progress;
+    int completions = 0;
+};
+
+TEST_F(BootChain, StepsRunAFrameApartAndTheBootCompletesOnce) {
+    ASSERT_TRUE(RunUntilBooted(1));
+    EXPECT_THAT(progress, testing::ElementsAre(1.0f / 3, 2.0f / 3, 1));
+    EXPECT_THAT(steps[2]->frames, testing::ElementsAre(steps[0]->frames[0] + 2));
+    EXPECT_FALSE(platform::Scene::Find("FPS Display"));
+    platform::Scene::Load("Next");
+    RunFrames(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BootChain, TheBootCompletesAfterItsOwnSceneLoadHasTakenTheLoaderAway) {
+    loader->Object().Destroy();
+    Build(R"({"components": {"kessor.BootLoader": {"bootOnStart": true, "sceneLoader": "."},
+        "SceneLoader": {"sceneName": "Next"}, "kessor.SystemBoot": {}}})");
+    platform::Culture::SetCurrent(platform::Culture::Named("de-DE"));
+    ASSERT_TRUE(RunUntilBooted(1));
+    EXPECT_EQ(platform::Scene::Name(), "Next");
+    EXPECT_FALSE(BootLoader::Ins());
+    EXPECT_EQ(platform::Culture::Current().numberDecimalSeparator, ".");
+    EXPECT_NE(UserData::UserId(), "");
+}
+
+TEST_F(BootChain, AnotherSceneLoadDoesNotEndABootUnderWay) {
+    loader->Object().KeepAcrossScenes();
+    steps[1]->waits = true;
+    RunFrames(5);
+    platform::Scene::Load("Next");
+    RunFrames(5);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(BootChain, AStepThatNeedsTheConnectionWaitsForIt) {
+    steps[1]->checkInternet = true;
+    platform::Network::SetReachability(platform::Reachability::NotReachable);
+    RunSeconds(3);
+    EXPECT_THAT(steps[1]->frames, testing::IsEmpty());
+    platform::Network::SetReachability(platform::Reachability::ViaLocalNetwork);
+    ASSERT_TRUE(RunUntilBooted(1));
+    EXPECT_THAT(progress, testing::ElementsAre(1.0f / 3, 2.0f / 3, 2.0f / 3, 1));
+    EXPECT_EQ(steps[1]->frames.size(), 1U);
+}
+
+TEST_F(BootChain, ARestartRepeatsTheUnfinishedStepAndSkipsThoseCalledOnce) {
+    for (const auto& step : steps) step->calledOnce = true;
+    steps[1]->waits = true;
+    RunFrames(10);
+    steps[1]->waits = false;
+    progress.clear();
+    loader->StartBoot();
+    ASSERT_TRUE(RunUntilBooted(1));
+    EXPECT_THAT(progress, testing::ElementsAre(0.5f, 1));
+    EXPECT_EQ(steps[0]->frames.size(), 1U);
+    EXPECT_EQ(steps[1]->frames.size(), 2U);
+
+    loader->SetEnabled(false);
+    loader->SetEnabled(true);
+    EXPECT_TRUE(RunUntilBooted(2));
+}
+
+TEST_F(BootChain, TheScreenShowsTheStatusWithDotsAndTheProgress) {
+    Build(R"({"base": "ui/Canvas", "children": [
+        {"name": "Status", "base": "ui/Label", "components": {"kessor.TickInterval": {},
+            "kessor.BootStatusNode": {"statusEvent": "bootStatus"},
+            "kessor.BootProgressNode": {"progressEvent": "progressUpdate", "progressor": "Bar"}}},
+        {"name": "Bar", "base": "ui/Bar", "active": false, "components": {"ProgressBar": {"targets": ["Fill", "Label"]}},
+         "rect": {"position": [0, -100]}}]})");
+    steps[1]->status = "Waking dragons";
+    steps[1]->waits = true;
+    EXPECT_TRUE(RunUntil([&] { return Sees("Waking dragons..."); }));
+    EXPECT_TRUE(RunUntil([&] { return !Sees("Waking dragons."); }));
+    EXPECT_FLOAT_EQ(platform::Scene::FindFirst<platform::ProgressBar>()->Progress(), 2.0f / 3);
+}
+
+} // namespace
+} // namespace kessor
