@@ -15,6 +15,10 @@ namespace kessor {
 template <class Host, class Data, class DataDetail, class Group, class GroupDetail>
 class DataCollection : public Host {
 public:
+    using DataType = Data;
+    using DetailType = DataDetail;
+    using GroupType = Group;
+    using GroupDetailType = GroupDetail;
     using DataList = std::vector<std::shared_ptr<Data>>;
 
     void OnLoad() override {
@@ -145,5 +149,27 @@ public:
 
 template <class Data, class DataDetail, class Group, class GroupDetail>
 using BaseDataGroup = DataCollection<ModulePart, Data, DataDetail, Group, GroupDetail>;
+
+/// Answers a collection's look-ups from the grouped asset that holds its content, and makes each object from its
+/// detail.
+template <class Asset, class Collection>
+class AuthoredIn : public Collection {
+    using Data = Collection::DataType;
+    using Detail = Collection::DetailType;
+    using Group = Collection::GroupType;
+    using GroupDetail = Collection::GroupDetailType;
+
+protected:
+    std::shared_ptr<Data> CreateNew(const Detail& detail) override { return std::make_shared<Data>(detail); }
+    std::shared_ptr<Group> CreateNewGroup(const GroupDetail& detail) final { return std::make_shared<Group>(detail); }
+
+    const Detail* FindDetail(int detailId) const final { return Asset::Ins()->Find(detailId); }
+    std::vector<const Detail*> FindDetailsByGroup(int groupId) const final {
+        return Asset::Ins()->FindByGroup(groupId);
+    }
+    const GroupDetail* FindGroupDetail(int groupId) const final { return Asset::Ins()->FindGroup(groupId); }
+    const GroupDetail* FindGroupDetail(const Detail& detail) const final { return FindGroupDetail(detail.groupId); }
+    std::vector<const GroupDetail*> GroupDetails() const final { return Asset::Ins()->Groups(); }
+};
 
 } // namespace kessor

@@ -8,7 +8,10 @@
 
 namespace kessor {
 
+using remotedata::FindRecord;
 using remotedata::FirestoreUserData;
+using remotedata::OrEmpty;
 using remotedata::RemotableUserData;
+using remotedata::SetRecord;
 
 } // namespace kessor

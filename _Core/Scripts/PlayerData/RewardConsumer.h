@@ -9,6 +9,7 @@ class RewardDetail;
 
 namespace kessor {
 
+class InStorePackage;
 struct ChestDetail;
 struct IAPPackage;
 
@@ -30,6 +31,8 @@ public:
     static ConsumedRewards* ConsumeReward(const RewardDetail& reward, int multiply = 1);
 
     /// Grants what a bought package holds.
+    static ConsumedRewards& ConsumeIAPPackage(const std::string& productId, const InStorePackage& package,
+                                              int multiply = 1);
     static ConsumedRewards& ConsumeIAPPackage(const std::string& productId, const IAPPackage& package,
                                               const RewardDetail& reward, int multiply = 1);
 

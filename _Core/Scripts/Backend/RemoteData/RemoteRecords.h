@@ -9,7 +9,15 @@
 
 namespace kessor {
 class ChestKey;
+class InStorePackage;
+class InStorePackageGroup;
 class Item;
+class OnlineReward;
+class Quest;
+class QuestGroup;
+class Shop;
+class ShopItem;
+class StatProgressGroup;
 } // namespace kessor
 
 // The cloud form of the player's data. A field that a stored record lacks keeps its default. Moments are local in
@@ -45,6 +53,8 @@ const Collection& OrEmpty(const std::optional<Collection>& collection) {
 
 /// One item of a shop. `Id` is its detail id.
 struct RemoteShopItem {
+    RemoteShopItem() = default;
+    explicit RemoteShopItem(const ShopItem& item);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -54,6 +64,8 @@ struct RemoteShopItem {
 
 /// What a shop offers now, and when it next rolls its offer.
 struct RemoteShop {
+    RemoteShop() = default;
+    explicit RemoteShop(const Shop& shop);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -64,6 +76,8 @@ struct RemoteShop {
 
 /// One step of the day's online rewards.
 struct RewardOnlineRewardData {
+    RewardOnlineRewardData() = default;
+    explicit RewardOnlineRewardData(const OnlineReward& reward);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -83,6 +97,8 @@ struct RemoteOnlineReward {
 
 /// The milestones reached and claimed on the two tracks of a progression.
 struct RemoteProgressGroup {
+    RemoteProgressGroup() = default;
+    explicit RemoteProgressGroup(const StatProgressGroup& group);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -95,6 +111,8 @@ struct RemoteProgressGroup {
 
 /// One quest. `Id` is its detail id.
 struct RemoteQuest {
+    RemoteQuest() = default;
+    explicit RemoteQuest(const Quest& quest);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -104,6 +122,8 @@ struct RemoteQuest {
 
 /// A group of quests with its point track.
 struct RemoteQuestGroup {
+    RemoteQuestGroup() = default;
+    explicit RemoteQuestGroup(const QuestGroup& group);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -142,6 +162,8 @@ struct RemoteChestKey {
 
 /// One package on offer. `Id` is its detail id.
 struct RemoteInStorePackage {
+    RemoteInStorePackage() = default;
+    explicit RemoteInStorePackage(const InStorePackage& package);
     void Describe(Fields& fields);
 
     int Id = 0;
@@ -153,6 +175,8 @@ struct RemoteInStorePackage {
 
 /// One shelf of packages.
 struct RemoteStore {
+    RemoteStore() = default;
+    explicit RemoteStore(const InStorePackageGroup& group);
     void Describe(Fields& fields);
 
     int Id = 0;
