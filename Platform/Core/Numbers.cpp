@@ -76,13 +76,14 @@ Picture ReadPicture(std::string_view format) {
     const std::string_view body = format.substr(first, last - first + 1);
     const std::string_view whole = body.substr(0, body.find('.'));
     const std::string_view fraction = body.substr(std::min(body.size(), whole.size() + 1));
+    const bool endsInBarePoint = format.substr(last + 1) == ".";
     return {static_cast<int>(std::ranges::count(whole, '0')),
             static_cast<int>(fraction.find_last_of('0') + 1),
             static_cast<int>(fraction.size()),
             Contains(whole, ","),
             Contains(format, "%"),
             format.substr(0, first),
-            format.substr(last + 1)};
+            format.substr(endsInBarePoint ? format.size() : last + 1)};
 }
 
 template <class Real>

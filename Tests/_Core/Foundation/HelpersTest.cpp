@@ -90,6 +90,7 @@ TEST_F(FoundationHelpers, Texts) {
     EXPECT_EQ(Helper::ToHourFormat(3599.9), "59:59");
     EXPECT_EQ(Helper::ToHourFormat(3600), "01:00:00");
     EXPECT_EQ(Helper::ToHourFormat(86400), "1d 00:00:00");
+    EXPECT_EQ(StringExt::Format("{0:0.} fps", 59.9), "60 fps");
     EXPECT_EQ(StringExt::ToTitleCase("the  VIP dRAGON"), "The  VIP Dragon");
     EXPECT_EQ(StringExt::ToLocalized("TXT_NO_SUCH_KEY"), "TXT_NO_SUCH_KEY");
     for (const char* good : {"a.b+c@mail.example.org", "x@10.0.0.1"}) EXPECT_TRUE(StringExt::ValidateEmail(good));

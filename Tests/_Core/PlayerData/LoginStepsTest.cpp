@@ -2,6 +2,7 @@
 
 #include "Platform/Navigation/ActionButton.h"
 #include "Tests/Support/PlayerFixture.h"
+#include "_Core/Scripts/Foundation/VolumeMixer.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
@@ -44,6 +45,8 @@ TEST_F(LoginStepsTest, AppliesTheSoundSwitchesAndReportsCategorisedClicksWithThe
     tracking::TrackingManager::Init();
     UserData::SetMusicOn(false);
     ASSERT_TRUE(Completes<UpdatePostLogin>());
+    EXPECT_EQ(VolumeMixer::GetVolume("music"), -80);
+    EXPECT_EQ(VolumeMixer::GetVolume("sfx"), 0);
 
     UserData::SetStat(kLevel, 7);
     const auto button = SceneObject::Create("Buy")->Add<platform::ActionButton>();

@@ -2,6 +2,7 @@
 
 #include "Platform/Navigation/ActionButton.h"
 #include "Platform/Navigation/Popup.h"
+#include "_Core/Scripts/Foundation/VolumeMixer.h"
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
@@ -37,6 +38,8 @@ Task<> UpdateUserLogin::LogIn() {
 }
 
 void UpdatePostLogin::OnStep() {
+    if (!UserData::MusicOn()) VolumeMixer::ToMute(VolumeMixer::MusicParam(), 0);
+    if (!UserData::SfxOn()) VolumeMixer::ToMute(VolumeMixer::SfxParam(), 0);
     platform::ActionButton::onButtonAction->Add(&ReportButtonAction);
     platform::Popups::Database(); // listed now, so that the first popup opens without a hitch
     if (UserData::HaveStat("Level")) UserData::Ins()->Subscribe("Level", &ReportLevel, true);

@@ -116,6 +116,7 @@ void ItemDetail::Describe(Fields& fields) {
     fields("attributes", attributes);
     fields("assetReferences", assetReferences);
     fields("enums", enums);
+    fields("extendConfig", extendConfig);
 }
 
 } // namespace kessor

@@ -3,6 +3,7 @@
 #include "_Core/Scripts/Base/BaseObjectDefinition.h"
 #include "_Core/Scripts/Definitions/ItemFilter.h"
 #include "_Core/Scripts/Definitions/PropertyDetails.h"
+#include "_Core/Scripts/Foundation/FlexibleAsset.h"
 
 namespace kessor {
 
@@ -95,6 +96,7 @@ public:
     Records<AttributeDetail> attributes;
     Records<AssetReferenceDetail> assetReferences;
     Records<kessor::EnumDetail> enums;
+    FlexibleAsset<platform::Asset> extendConfig;
 
 private:
     std::int64_t EnumValue(int enumId, const platform::EnumTable& table) const;

@@ -1,6 +1,7 @@
 #include "_Core/Scripts/PlayerData/UserInventory.h"
 
 #include "_Core/Scripts/Definitions/UnlockContentAsset.h"
+#include "_Core/Scripts/Foundation/GameAssemblyHelper.h"
 
 #include <algorithm>
 
@@ -106,8 +107,8 @@ std::shared_ptr<Item> UserInventory::FindOrCreateItem(const ItemDetail& detail, 
 
 std::shared_ptr<Item> UserInventory::MakeItem(const ItemDetail& detail, int id) {
     const ItemDefinition& kind = platform::Deref(detail.Definition());
-    std::shared_ptr<Item> item = platform::Types::CreateAs<Item>(kind.name);
-    if (!item) item = platform::Types::CreateAs<Item>("kessor." + kind.name);
+    std::shared_ptr<Item> item = GameAssemblyHelper::CreateInstance<Item>(kind.name);
+    if (!item) item = GameAssemblyHelper::CreateInstance<Item>("kessor." + kind.name);
     if (!item) throw platform::DataError(fmt::format("The item kind \"{}\" names no item class", kind.name));
 
     item->Init(id, detail.id);
