@@ -11,6 +11,7 @@
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Platform/Services/Local/StorePrices.h"
 
 namespace platform {
 namespace {
@@ -55,6 +56,7 @@ void RegisterServiceTypes() {
     Types::Register<AdScreen>("AdScreen");
     Types::Register<NativeAdView>("NativeAdView");
     Types::Register<StoreDialog>("StoreDialog");
+    Types::Register<StorePrices>("StorePrices");
 }
 
 } // namespace platform

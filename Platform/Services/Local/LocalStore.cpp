@@ -4,6 +4,7 @@
 #include "Platform/Scene/Resources.h"
 #include "Platform/Services/Local/ServiceRecords.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Platform/Services/Local/StorePrices.h"
 #include "Platform/Services/ServiceError.h"
 #include "Platform/Storage/Database.h"
 
@@ -67,38 +68,6 @@ std::string NewReceipt(const Transaction& transaction) {
         .ToString();
 }
 
-struct PriceList {
-    struct Entry {
-        std::string title;
-        std::string price;
-
-        void Describe(Fields& fields) {
-            fields.Required("title", title);
-            fields.Required("price", price);
-            if (fields.IsReading() && !Decimal::Parse(price)) fields.Fail("the price is no amount");
-        }
-    };
-
-    std::string currencyCode;
-    std::string pricePattern;
-    Entry unlisted;
-    OrderedMap<std::string, Entry> products;
-
-    void Describe(Fields& fields) {
-        fields.Required("currencyCode", currencyCode);
-        fields.Required("pricePattern", pricePattern);
-        fields.Required("unlisted", unlisted);
-        fields("products", products);
-    }
-
-    Entry Of(const std::string& productId) const { return products.GetOr(productId, unlisted); }
-
-    static PriceList Load() {
-        const std::string path = "services/store_prices";
-        return FromJson<PriceList>(Resources::ReadJson(path).value_or(JsonValue::Object{}), Strictness::Authored, path);
-    }
-};
-
 } // namespace
 
 void LocalStore::Initialize(StoreSetup setup, Owner owner, StoreListener& listener) {
@@ -122,7 +91,7 @@ void LocalStore::Initialize(StoreSetup setup, Owner owner, StoreListener& listen
 }
 
 void LocalStore::Open() {
-    const PriceList prices = PriceList::Load();
+    const StorePrices prices = StorePrices::Load();
     products_.clear();
     for (const auto& [id, type] : setup_.products) {
         if (FindProduct(id)) continue;
@@ -185,7 +154,7 @@ void LocalStore::Offer(const Order& order) {
     } else if (skipsDialog || setup_.dialogMode != 0) {
         Agree(order);
     } else {
-        dialog_ = StoreDialog::Open(PriceList::Load().Of(product->id).title, product->priceText);
+        dialog_ = StoreDialog::Open(StorePrices::Load().Of(product->id).title, product->priceText);
         dialog_->answered.Add(this, [this, order](bool buy) {
             if (buy) {
                 Agree(order);
