@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 set(installed_resources ${CMAKE_INSTALL_DATADIR}/kessor-dragons)
 file(RELATIVE_PATH resources_from_executable ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kessor-dragons)
 
-add_executable(kessor-dragons _Game/Scripts/Main.cpp)
+add_executable(kessor-dragons _Game/Scripts/EntryPoint.cpp)
 target_link_libraries(kessor-dragons PRIVATE game)
 target_compile_definitions(kessor-dragons PRIVATE KESSOR_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/_Game/Resources"
                                                   KESSOR_INSTALLED_RESOURCES="${resources_from_executable}")

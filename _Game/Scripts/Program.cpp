@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/FrameworkTypes.h"
 #include "_Game/Scripts/GameTypes.h"
+#include "_Game/Scripts/ScreenTypes.h"
 
 platform::ApplicationSetup GameSetup() {
     platform::ApplicationSetup setup;
@@ -13,6 +14,7 @@ platform::ApplicationSetup GameSetup() {
     setup.preparations.emplace_back(platform::ProvideLocalServices);
     setup.preparations.emplace_back(kessor::RegisterFrameworkTypes);
     setup.preparations.emplace_back(RegisterGameTypes);
+    setup.preparations.emplace_back(RegisterScreenTypes);
     // A mistyped profile must stop the start, not leave the game on a boot screen that never ends.
     setup.preparations.emplace_back(kessor::Profiles::Requested);
     setup.firstScene = "Boot";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "_Core/Scripts/Engine.h"
+#include "_Game/Scripts/Gameplay/GameDefines.h"
+
+namespace platform {
+class Text;
+}
+
+/// The banner that slides in from the top when an achievement is completed, and out again by itself or on a tap.
+class AchievementUnlocked final : public Component {
+public:
+    void Show(AchievementType::Value achievementType);
+    void Hide();
+    void OnClicked() { Hide(); }
+    Routine HideAfterSeconds(float seconds);
+
+    void Describe(Fields& fields) override;
+
+private:
+    static constexpr Vec2 m_posBegin{0, 104};
+    static constexpr Vec2 m_posEnd{0, -160};
+
+    Ref<platform::Text> m_textName;
+    bool m_isHiding = false;
+};

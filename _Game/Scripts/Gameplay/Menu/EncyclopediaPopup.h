@@ -1,0 +1,48 @@
+#pragma once
+
+#include "_Game/Scripts/CommonPopup/GameScreen.h"
+
+namespace platform {
+class Image;
+class Pager;
+class Text;
+} // namespace platform
+
+/// One creature's picture and story.
+class EncyclopediaPage final : public Component {
+public:
+    /// -1 shows a creature that the player has never had.
+    void SetInfo(int level);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ShowUnknown();
+
+    Ref<platform::Image> m_iconImage;
+    Ref<platform::Text> m_nameText;
+    Ref<platform::Text> m_cpsValueText;
+    Ref<platform::Text> m_sizeValueText;
+    Ref<platform::Text> m_descText;
+};
+
+/// The book of creatures, a page to a level.
+class EncyclopediaPopup final : public MenuSubScreen {
+public:
+    void Show() override;
+    /// -1 stands for the first page, without the sound.
+    void OnPageChangedEvent(int page);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void FirstFrame() override;
+    void AddPage();
+
+    Ref<SceneObject> m_leftArrow;
+    Ref<SceneObject> m_rightArrow;
+    Ref<EncyclopediaPage> m_sampleEncyclopediaPage;
+    std::vector<Ref<EncyclopediaPage>> m_pages;
+    Ref<platform::Pager> m_horizontalScrollSnap;
+    std::vector<Ref<SceneObject>> m_pageHolders;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "_Game/Scripts/CommonPopup/GameScreen.h"
+#include "_Game/Scripts/Gameplay/ShopEntry.h"
+
+namespace platform {
+class ScrollView;
+}
+
+struct CowConfig;
+
+/// One creature level on sale.
+class PetShopEntry final : public ShopEntry {
+public:
+    void SetInfo(const CowConfig& cowConfig);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void ShowPicture(int level);
+
+    Ref<platform::Image> m_locationImage;
+    Ref<SceneObject> m_shopAlert;
+};
+
+/// The creature shop. It only shows and forwards; the rules of buying are the controller's.
+class PetShop final : public GameScreen {
+public:
+    void Show() override;
+    /// Refused while the tutorial waits for the first purchase.
+    void Hide() override;
+    void OnRandomBtn_click();
+
+    /// Those of the last showing, by level.
+    const std::vector<Ref<PetShopEntry>>& petShopEntries() const { return m_petShopEntries; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void EveryFrame() override;
+
+    Ref<PetShopEntry> m_samplePetShopEntry;
+    Ref<SceneObject> m_holder;
+    Ref<platform::Button> m_randomDragon;
+    Ref<platform::Text> m_randomText;
+    std::vector<Ref<PetShopEntry>> m_petShopEntries;
+    Ref<platform::ScrollView> m_mainScrollRect;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "_Core/Scripts/Engine.h"
+
+namespace platform {
+class Button;
+class Image;
+class Text;
+} // namespace platform
+
+/// A row of the creature shop or the upgrade screen: something that sells for coins or for gems.
+class ShopEntry : public Component {
+public:
+    const Ref<platform::Button>& buyUsingCoinBtn() const { return m_buyUsingCoinBtn; }
+    const Ref<platform::Text>& costGoldText() const { return m_costGoldText; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    /// Shows the coin price, lets the player press what they can pay, and hands presses to `buy`, with true for gems.
+    void Offer(float coinPrice, int gemPrice, const std::function<void(bool)>& buy);
+
+    Ref<platform::Text> m_nameText;
+    Ref<platform::Text> m_descText;
+    Ref<platform::Image> m_iconImage;
+    Ref<platform::Text> m_costGoldText;
+    Ref<platform::Text> m_costGemText;
+    Ref<platform::Button> m_buyUsingGemBtn;
+    Ref<platform::Button> m_buyUsingCoinBtn;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "_Game/Scripts/CommonPopup/GameScreen.h"
+#include "_Game/Scripts/Gameplay/ShopEntry.h"
+
+/// One upgrade, or the income doubler, with its next effect and its prices.
+class UpgradeEntry final : public ShopEntry {
+public:
+    /// `idx` is the row of the upgrade table, and so the UpgradeType.
+    void SetInfo(int idx);
+
+    const Ref<platform::Text>& newText() const { return m_newText; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void EveryFrame() override;
+
+    Ref<platform::Text> m_newText;
+    Ref<SceneObject> m_upgradeAlert;
+    float m_coinPrice = 0;
+};
+
+/// The upgrade screen. It only shows and forwards; the rules of buying are the controller's.
+class UpgradePopup final : public GameScreen {
+public:
+    void Show() override;
+    /// Refused while a tutorial runs.
+    void Hide() override;
+
+    /// Those of the last showing, by UpgradeType, including the ones that are still locked and hidden.
+    const std::vector<Ref<UpgradeEntry>>& upgradeEntries() const { return m_upgradeEntries; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<UpgradeEntry> m_sampleUpgradeEntry;
+    Ref<SceneObject> m_holder;
+    std::vector<Ref<UpgradeEntry>> m_upgradeEntries;
+};

@@ -1,0 +1,19 @@
+#include "_Game/Scripts/Helper/UIHelper.h"
+
+#include "_Game/Scripts/Helper/LastingService.h"
+
+Ref<UIHelper> UIHelper::Instance() {
+    if (!*s_instance) *s_instance = CreateLastingService<UIHelper>("UIHelper");
+    return *s_instance;
+}
+
+Ref<SceneObject> UIHelper::Build(std::string_view className, const Ref<SceneObject>& parentHolder) {
+    const std::string path = fmt::format("prefabs/{}", className);
+    const auto original = platform::LoadTemplate(path);
+    if (!original) throw platform::DataError("No such template: " + path);
+    const auto screen = Instantiate(original, parentHolder);
+    screen->SetActive(true);
+    screen->SetLocalScale(1);
+    screen->Rectangle()->SetAnchoredPosition(Vec2(0));
+    return screen;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Enters the game's screens, their parts and its audio in the type registry.
+void RegisterScreenTypes();
