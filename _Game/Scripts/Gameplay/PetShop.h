@@ -1,6 +1,5 @@
 #pragma once
 
-#include "_Game/Scripts/CommonPopup/GameScreen.h"
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
 namespace platform {
@@ -24,7 +23,7 @@ private:
 };
 
 /// The creature shop. It only shows and forwards; the rules of buying are the controller's.
-class PetShop final : public GameScreen {
+class PetShop final : public ShopScreen {
 public:
     void Show() override;
     /// Refused while the tutorial waits for the first purchase.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "_Core/Scripts/Engine.h"
+#include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
 class Button;
@@ -27,4 +27,11 @@ protected:
     Ref<platform::Text> m_costGemText;
     Ref<platform::Button> m_buyUsingGemBtn;
     Ref<platform::Button> m_buyUsingCoinBtn;
+};
+
+/// A screen of such rows. It has music of its own, and closing it brings the field and the HUD up to date.
+class ShopScreen : public GameScreen {
+public:
+    void Show() override;
+    void Hide() override;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "_Game/Scripts/CommonPopup/GameScreen.h"
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
 /// One upgrade, or the income doubler, with its next effect and its prices.
@@ -22,7 +21,7 @@ private:
 };
 
 /// The upgrade screen. It only shows and forwards; the rules of buying are the controller's.
-class UpgradePopup final : public GameScreen {
+class UpgradePopup final : public ShopScreen {
 public:
     void Show() override;
     /// Refused while a tutorial runs.

@@ -1,0 +1,44 @@
+#include "_Game/Scripts/Gameplay/ShopEntry.h"
+
+#include "Platform/Canvas/Button.h"
+#include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/Text.h"
+#include "_Game/Scripts/Audio/AudioManager.h"
+#include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
+#include "_Game/Scripts/_gen/Currencies/Gem.h"
+
+void ShopEntry::Offer(float coinPrice, int gemPrice, const std::function<void(bool)>& buy) {
+    const auto bind = [&](platform::Button& button, bool affordable, bool withGems) {
+        button.SetInteractable(affordable);
+        button.onClick.Clear();
+        button.onClick.Add(this, [buy, withGems] { buy(withGems); });
+    };
+    m_costGoldText->SetText(UtilsFunc::FormatCurrency(coinPrice));
+    bind(*m_buyUsingCoinBtn, coinPrice <= Gameplay::Instance()->gameData().coin, false);
+    bind(*m_buyUsingGemBtn, Gem::Value() >= gemPrice, true);
+}
+
+void ShopEntry::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("m_nameText", m_nameText);
+    fields.Required("m_descText", m_descText);
+    fields.Required("m_iconImage", m_iconImage);
+    fields.Required("m_costGoldText", m_costGoldText);
+    fields.Required("m_costGemText", m_costGemText);
+    fields.Required("m_buyUsingGemBtn", m_buyUsingGemBtn);
+    fields.Required("m_buyUsingCoinBtn", m_buyUsingCoinBtn);
+}
+
+void ShopScreen::Show() {
+    GameScreen::Show();
+    AudioManager::Instance()->PlayMusic(AudioManager::ShopMusic);
+}
+
+void ShopScreen::Hide() {
+    GameScreen::Hide();
+    const auto game = Gameplay::Instance();
+    game->FillPets(-1);
+    game->RefreshInfo();
+    AudioManager::Instance()->PlayMusic(AudioManager::FieldMusic);
+}

@@ -1,0 +1,24 @@
+#include "_Game/Scripts/InitScene/InitScreen.h"
+
+#include "Platform/Canvas/Text.h"
+#include "Platform/Input/Input.h"
+#include "_Game/Scripts/Main.h"
+
+void InitScreen::EveryFrame() {
+    if (m_load.IsRunning() || !platform::Input::AnyKeyDown() || !m_tapText->Object().IsActiveInHierarchy()) return;
+    const auto loader = Main::Instance();
+    m_load = loader->StartRoutine(loader->LoadAsyncScene("Gameplay", {}, {}));
+}
+
+void InitScreen::ShowLoading(bool loading) {
+    m_loadingText->Object().SetActive(loading);
+    m_tapText->Object().SetActive(!loading);
+}
+
+void InitScreen::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("m_tapText", m_tapText);
+    fields.Required("m_loadingText", m_loadingText);
+    fields.Operation("OnStartLoading", this, &InitScreen::OnStartLoading);
+    fields.Operation("OnEndLoading", this, &InitScreen::OnEndLoading);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "_Core/Scripts/Engine.h"
+
+namespace platform {
+class Text;
+}
+
+/// The title screen. Any touch or key starts the game.
+class InitScreen final : public Component {
+public:
+    /// For bindings: they swap the tap prompt for the loading text, and back.
+    void OnStartLoading() { ShowLoading(true); }
+    void OnEndLoading() { ShowLoading(false); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void EveryFrame() override;
+    void ShowLoading(bool loading);
+
+    Ref<platform::Text> m_tapText;
+    Ref<platform::Text> m_loadingText;
+    platform::RoutineHandle m_load;
+};
