@@ -5,20 +5,21 @@
 #include "_Game/Scripts/CommonPopup/BasePopup.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/CommonPopup/LoadingLayer.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementUnlocked.h"
-#include "_Game/Scripts/Gameplay/PetShop.h"
-#include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/OptionPopup.h"
-#include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
-#include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/StatsPopup.h"
+#include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/Popups/OfferPopups.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
-#include "_Game/Scripts/Main.h"
-#include "_Game/Scripts/InitScene/InitScreen.h"
+#include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
+#include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Helper/CheckAds.h"
 #include "_Game/Scripts/Helper/SpecializedInvertSafeArea.h"
+#include "_Game/Scripts/InitScene/InitScreen.h"
+#include "_Game/Scripts/Main.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/UI/UICurrencyRewardedAd.h"
 
@@ -49,6 +50,7 @@ void RegisterScreenTypes() {
     platform::Types::Register<DiamondOfferPopup>("DiamondOfferPopup");
     platform::Types::Register<AdsOfferPopup>("AdsOfferPopup");
     platform::Types::Register<RebornPopup>("RebornPopup");
+    platform::Types::Register<ShopPopup>("ShopPopup");
 
     platform::Types::Register<Main>("Main");
     platform::Types::Register<InitScreen>("InitScreen");
