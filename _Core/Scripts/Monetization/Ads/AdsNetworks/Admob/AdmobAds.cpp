@@ -1,0 +1,33 @@
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/AdmobAds.h"
+
+#include "_Core/Scripts/FIREBASE"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/AdmobDisplayers.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/NativeAdmob.h"
+#include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
+#include "_Core/Scripts/REMOTECONFIG"
+
+namespace kessor::ads {
+
+void AdmobAds::Init() {
+    NativeAdmob::OnInitialized->Add(this, &AdmobAds::CompleteInit);
+    NativeAdmob::Ins()->Initialize(Ads::Config().nativeAds);
+    FirebaseManager::onRemoteConfigFetched->Add(this, &AdmobAds::OnRemoteConfigFetched);
+}
+
+void AdmobAds::OnRemoteConfigFetched() {
+    FirebaseManager::onRemoteConfigFetched->Remove(this, &AdmobAds::OnRemoteConfigFetched);
+    const int authored = Ads::Config().nativeAds.delayRefreshSeconds;
+    NativeAdmob::Ins()->SetDelayRefresh(RemoteConfig::GetInt(RemoteConfigKey::kNative_delay_refresh, authored));
+}
+
+std::unique_ptr<AdsDisplayer> AdmobAds::CreateAdsDisplayer(AdsType type, const DisplayConfig& displayConfig) {
+    switch (type) {
+    case AdsType::APP_OPEN: return std::make_unique<AdmobAppOpenAd>(*this, displayConfig);
+    case AdsType::RWD_INTER: return std::make_unique<AdmobRewardInter>(*this, displayConfig);
+    case AdsType::NATIVE: return std::make_unique<AdmobNativeAd>(*this, displayConfig);
+    default: return nullptr;
+    }
+}
+
+} // namespace kessor::ads

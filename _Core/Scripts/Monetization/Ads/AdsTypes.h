@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kessor::ads {
+
+void RegisterAdsTypes();
+
+} // namespace kessor::ads
