@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Boot/BootTypes.h"
 #include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
+#include "_Core/Scripts/Monetization/Ads/AdsTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes() {
     RegisterDefinitionTypes();
     RegisterPlayerDataTypes();
     RegisterBackendTypes();
+    ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
 }
 

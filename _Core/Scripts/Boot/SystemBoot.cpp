@@ -3,6 +3,7 @@
 #include "Platform/Localization/Culture.h"
 #include "Platform/Localization/Localization.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
@@ -39,6 +40,7 @@ void SystemBoot::OnStep() {
 }
 
 void SystemBoot::OnUpdateConsentCompleted() {
+    ads::Ads::Init();
     Complete();
 }
 

@@ -7,7 +7,7 @@
 #include "_Core/Scripts/Monetization/Ads/Base/AdsNetwork.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
-#include "_Core/Scripts/REMOTECONFIG"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 
 namespace kessor::ads {
 namespace {

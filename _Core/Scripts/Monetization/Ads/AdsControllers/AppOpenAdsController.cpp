@@ -3,8 +3,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
-#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
-#include "_Core/Scripts/REMOTECONFIG"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 
 namespace kessor::ads {
 namespace {
@@ -16,16 +15,16 @@ constexpr char firstOpenTimeKey[] = "app_open_fo_timestamp";
 
 } // namespace
 
-class AppOpenAdsController::PurchaseHandler final : public platform::Tracked, public IPurchaseListener {
+class AppOpenAdsController::PurchaseHandler final : public platform::Tracked {
 public:
     explicit PurchaseHandler(AppOpenAdsController& controller) : suspensions_(controller.suspensions_) {}
 
-    void OnPurchaseBegin() override { suspensions_.insert(Suspension::Purchase); }
-    void OnPurchaseCompleted() override { suspensions_.erase(Suspension::Purchase); }
-    void OnPurchaseFailed() override { suspensions_.erase(Suspension::Purchase); }
-    void OnRestorePurchaseBegin() override { suspensions_.insert(Suspension::Restore); }
-    void OnRestorePurchaseSuccess() override { suspensions_.erase(Suspension::Restore); }
-    void OnRestorePurchaseFailed() override { suspensions_.erase(Suspension::Restore); }
+    void OnPurchaseBegin() { suspensions_.insert(Suspension::Purchase); }
+    void OnPurchaseCompleted() { suspensions_.erase(Suspension::Purchase); }
+    void OnPurchaseFailed() { suspensions_.erase(Suspension::Purchase); }
+    void OnRestorePurchaseBegin() { suspensions_.insert(Suspension::Restore); }
+    void OnRestorePurchaseSuccess() { suspensions_.erase(Suspension::Restore); }
+    void OnRestorePurchaseFailed() { suspensions_.erase(Suspension::Restore); }
 
 private:
     std::set<Suspension>& suspensions_;
@@ -46,7 +45,6 @@ void AppOpenAdsController::Init() {
 
     YieldTo(AdsType::REWARDED, Suspension::Rewarded);
     YieldTo(AdsType::INTERSTITIAL, Suspension::Interstitial);
-    IAPManager::AddListener(purchaseHandler_.get());
 }
 
 bool AppOpenAdsController::IsDayZero() {

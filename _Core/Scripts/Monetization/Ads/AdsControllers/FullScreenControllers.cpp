@@ -4,7 +4,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
-#include "_Core/Scripts/REMOTECONFIG"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
 namespace kessor::ads {

@@ -1,22 +1,19 @@
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/AdmobAds.h"
 
-#include "_Core/Scripts/FIREBASE"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/AdmobDisplayers.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/NativeAdmob.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
-#include "_Core/Scripts/REMOTECONFIG"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 
 namespace kessor::ads {
 
 void AdmobAds::Init() {
     NativeAdmob::OnInitialized->Add(this, &AdmobAds::CompleteInit);
     NativeAdmob::Ins()->Initialize(Ads::Config().nativeAds);
-    FirebaseManager::onRemoteConfigFetched->Add(this, &AdmobAds::OnRemoteConfigFetched);
 }
 
 void AdmobAds::OnRemoteConfigFetched() {
-    FirebaseManager::onRemoteConfigFetched->Remove(this, &AdmobAds::OnRemoteConfigFetched);
     const int authored = Ads::Config().nativeAds.delayRefreshSeconds;
     NativeAdmob::Ins()->SetDelayRefresh(RemoteConfig::GetInt(RemoteConfigKey::kNative_delay_refresh, authored));
 }

@@ -1,6 +1,5 @@
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/IronSource/IronSourceAds.h"
 
-#include "_Core/Scripts/CONSENT"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/IronSource/IronSourceDisplayers.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
@@ -21,11 +20,6 @@ platform::AdMediation& Mediation() {
     return platform::Service<platform::AdMediation>();
 }
 
-bool HasConsent() {
-    const auto& answer = ConsentInfoUpdator::PurposeConsentsResult();
-    return !answer.HavePurposeConsents() || answer.IsLevelPlayConsent();
-}
-
 } // namespace
 
 IronSourceAds::IronSourceAds(const AdsNetworkConfig& config) : AdsNetwork(config, "ironsrc", "USE_IRONSRC_ADS") {
@@ -34,7 +28,7 @@ IronSourceAds::IronSourceAds(const AdsNetworkConfig& config) : AdsNetwork(config
 
 void IronSourceAds::Init() {
     platform::AdMediation& mediation = Mediation();
-    mediation.SetConsent(HasConsent());
+    mediation.SetConsent(true);
     for (const auto& [key, value] : privacyMetaData) mediation.SetMetaData(key, value);
 
     mediation.started.Add(this, &IronSourceAds::OnStarted);
