@@ -8,6 +8,7 @@
 void CommonPopup::ShowOkPopup(std::string_view header, std::string_view msg, Handler<> okCB) {
     m_cancelButton->Object().SetActive(false);
     m_headerText->SetText(header);
+    m_headerText->Object().Parent()->SetActive(!header.empty()); // a blank ribbon would look broken
     m_msgText->SetText(msg);
     Offer(*m_okButton, std::move(okCB));
 }
