@@ -45,7 +45,7 @@ namespace AssetReferenceExt {
 
 /// An asset of another kind that is already loaded fails the task with InvalidCastError.
 template <class T>
-Task<std::shared_ptr<T>> GetOrLoadAsync(const platform::AssetReference& reference) {
+Task<std::shared_ptr<T>> GetOrLoadAsync(const platform::AssetReference& reference) { // NOLINT(*-coroutine-parameters)
     const platform::LoadHandle current = reference.CurrentHandle();
     if (!current.Result()) co_return co_await LoadHandleExtension::GetAwaiter<T>(reference.LoadAsync<T>());
     if (!current.Result<T>()) throw platform::InvalidCastError(reference.Key() + " is an asset of another kind");
@@ -53,6 +53,7 @@ Task<std::shared_ptr<T>> GetOrLoadAsync(const platform::AssetReference& referenc
 }
 
 /// The root of an object template; empty for anything else.
+// NOLINTNEXTLINE(*-coroutine-parameters)
 inline Task<Ref<SceneObject>> GetOrLoadAsync(const platform::AssetReference& reference) {
     platform::LoadHandle handle = reference.CurrentHandle();
     if (!handle.Result()) handle = reference.LoadAsync<platform::Template>();

@@ -44,6 +44,7 @@ void GlobalConfig::Describe(Fields& fields) {
     fields("verifyPurchasingOnline", verifyPurchasingOnline);
     fields("unifyProductId", unifyProductId);
     fields("gameId", gameId);
+    fields("payloadKey", payloadKey);
     fields("trackingServer", trackingServer);
     fields("iosAppId", iosAppId);
     fields("useSignInWithApple", useSignInWithApple);

@@ -42,6 +42,8 @@ public:
     bool unifyProductId = true;
 
     std::string gameId;
+    /// Enciphers what is sent to the leaderboard and game services, which must hold the same key. Never log it.
+    std::string payloadKey;
     std::string trackingServer = "https://tracking.kessor.invalid";
     std::string iosAppId;
     bool useSignInWithApple = false;

@@ -77,7 +77,7 @@ ElementOf<Sequence> Best(const Sequence& sequence, Getter& getter, Key bestKey, 
 template <class Key>
 bool SortsBefore(Key a, Key b) {
     if constexpr (std::is_floating_point_v<Key>) {
-        if (a != a) return b == b;
+        if (std::isnan(a)) return !std::isnan(b);
     }
     return a < b;
 }
