@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Boot/BootTypes.h"
 
+#include "_Core/Scripts/Boot/SyncRemoteData.h"
 #include "_Core/Scripts/Boot/BootLoader.h"
 #include "_Core/Scripts/Boot/BootNodes.h"
 #include "_Core/Scripts/Boot/SystemBoot.h"
@@ -12,6 +13,7 @@ void RegisterBootTypes() {
     Register<BootProgressNode>("kessor.BootProgressNode");
     Register<BootStatusNode>("kessor.BootStatusNode");
     Register<SystemBoot>("kessor.SystemBoot");
+    Register<SyncRemoteData>("kessor.SyncRemoteData");
 }
 
 } // namespace kessor

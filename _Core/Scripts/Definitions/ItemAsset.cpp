@@ -96,6 +96,12 @@ void ItemAsset::Clear() {
     items.clear();
 }
 
+int ItemAsset::DrawItemId(int itemRandomId) const {
+    const RandomDetail* table = FindRandomDetail(itemRandomId);
+    const RandomContentDetail* drawn = table ? table->DoRandom() : nullptr;
+    return drawn ? drawn->contentId : -1;
+}
+
 void ItemAsset::Init() {
     definitionItemsMap.Clear();
     itemMap.Clear();

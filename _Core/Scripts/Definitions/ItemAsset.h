@@ -50,6 +50,8 @@ public:
     const ItemDefinition* FindDefinition(std::string_view name) const { return FindByName(definitions, name); }
     const ItemDetail* Find(int id) const { return FindById(items, id); }
     const RandomDetail* FindRandomDetail(int itemRandomId) const { return FindById(itemRandoms, itemRandomId); }
+    /// One draw from a random table; -1 when there is no such table or it yields nothing.
+    int DrawItemId(int itemRandomId) const;
 
     /// In authored order; empty for an unknown kind. Without a selector, all of the kind.
     ItemList FindByDefinition(const ItemDefinition* definition, const Selector& selector = {}) const;

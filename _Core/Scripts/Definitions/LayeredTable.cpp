@@ -8,6 +8,11 @@ const LayerDetail* LayeredTable::GetActiveLayer() const {
     return HasLayers() ? LayerHelper::GetActiveLayer(layerGroupId) : nullptr;
 }
 
+int LayeredTable::ActiveLayerId() const {
+    const LayerDetail* layer = GetActiveLayer();
+    return layer ? layer->id : -1;
+}
+
 const LayerDetail* LayeredTable::GetLayerById(int layerId) const {
     return HasLayers() ? LayerAsset::Ins()->FindLayer(layerGroupId, layerId) : nullptr;
 }

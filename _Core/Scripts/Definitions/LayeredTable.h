@@ -12,6 +12,8 @@ public:
     /// Both are null while layers are off or the table has no layer group.
     const LayerDetail* GetActiveLayer() const;
     const LayerDetail* GetLayerById(int layerId) const;
+    /// -1 without an active layer.
+    int ActiveLayerId() const;
 
     bool layerEnabled = false;
     int layerGroupId = -1; // the stat that selects the layer

@@ -1,5 +1,12 @@
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 
+#include "_Core/Scripts/Foundation/ListExt.h"
+#include "_Core/Scripts/PlayerData/UserArena.h"
+#include "_Core/Scripts/PlayerData/UserGatcha.h"
+#include "_Core/Scripts/PlayerData/UserOnlineReward.h"
+#include "_Core/Scripts/PlayerData/UserQuest.h"
+#include "_Core/Scripts/PlayerData/UserShop.h"
+#include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Definitions/Actions.h"
 #include "_Core/Scripts/Foundation/TickInterval.h"
 #include "_Core/Scripts/PlayerData/StatWatchers.h"
@@ -45,6 +52,7 @@ void CoreHandler::Init() {
     UserCurrency::Ins()->OnCurrencyAdded.Add(this, &DoCurrencyAction<ActionDefinition::kGainCurrency>);
     UserData::Ins()->onLogin.Add(this, &CoreHandler::UpdateLogin);
     *TrackingManager::lifeTime = UserData::Ins()->lifeTime;
+    UserArena::Ins(); // it counts experience only from its load on, so that can't wait for its first screen
     StartStatWatchers(this);
 }
 
@@ -57,8 +65,24 @@ Task<> CoreHandler::DoLogin() {
 
 void CoreHandler::UpdateLogin(bool newDay) {
     UserCurrency::Ins()->UpdateLogin();
-    if (newDay) TrackingManager::OnFirstLoginDay();
+    UserShop::Ins()->UpdateLogin();
+    if (newDay) {
+        UserArena::Ins()->UpdateSeason();
+        UserOnlineReward::Ins()->UpdateNewDayLogin();
+        UserStore::Ins()->UpdateNewDayLogin();
+        UserQuest::Ins()->UpdateNewDayLogin({this, [] { DoAction(ActionDefinition::LoginDayAction()); }});
+        UserGatcha::Ins()->UpdateNewDayLogin();
+        TrackingManager::OnFirstLoginDay();
+    } else {
+        UserOnlineReward::Ins()->UpdateLogin();
+        UserStore::Ins()->UpdateLogin();
+        UserQuest::Ins()->UpdateLogin();
+    }
+    UserShop::Ins()->CorrectSyncShops();
+    UserStore::Ins()->CorrectSyncStores();
+
     growableCurrencies = UserCurrency::Ins()->GrowableCurrencies();
+    refreshableShops = ListExt::FindAll(UserShop::Ins()->Shops(), &Shop::RefreshEnabled);
     OnLoginEvent->Raise(newDay);
 }
 
@@ -77,7 +101,8 @@ void CoreHandler::WhenPaused(bool paused) {
     }
 }
 
-void CoreHandler::DoAction(ActionData action, [[maybe_unused]] std::int64_t value) {
+void CoreHandler::DoAction(ActionData action, std::int64_t value) {
+    UserQuest::DoAction(action, value);
     OnGameActionEvent->Raise(action);
 }
 
@@ -86,6 +111,9 @@ void CoreHandler::EveryFrame() {
 }
 
 void CoreHandler::OnTick() {
+    for (const auto& shop : std::vector(refreshableShops)) {
+        if (shop->CanRefresh()) shop->DoRefreshAsync(false);
+    }
     for (const auto& currency : std::vector(growableCurrencies)) currency->UpdateGrow();
     if (GlobalConfig::StoreRemoteData()) remotedata::RemoteDataManager::Update();
 }

@@ -11,6 +11,7 @@
 namespace kessor {
 
 class Currency;
+class Shop;
 
 /// Ties the player-data modules together while the game runs. It carries every game action to those who count them,
 /// runs a login update at start-up and whenever a new day begins, counts the play time, and twice a second renews what
@@ -45,6 +46,7 @@ private:
     void UpdateLogin(bool newDay);
     void PrepareForNextDayLogin();
 
+    std::vector<std::shared_ptr<Shop>> refreshableShops;
     std::vector<std::shared_ptr<Currency>> growableCurrencies;
     platform::ScheduledCall nextDayLoginDT;
     bool initialized = false;

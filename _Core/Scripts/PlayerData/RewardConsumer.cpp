@@ -1,5 +1,6 @@
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 
+#include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Definitions/Actions.h"
 #include "_Core/Scripts/Definitions/ChestAsset.h"
 #include "_Core/Scripts/Definitions/ConsumedRewards.h"
@@ -138,6 +139,10 @@ ConsumedRewards* RewardConsumer::ConsumeReward(const RewardDetail& reward, int m
         onRewardConsumed->Raise(grant.Finish("Consume Reward"));
     }
     return &*rewardResult;
+}
+
+ConsumedRewards& RewardConsumer::ConsumeIAPPackage(const std::string& productId, const InStorePackage& package, int multiply) {
+    return ConsumeIAPPackage(productId, platform::Deref(package.Detail()), *package.RewardDetail(), multiply);
 }
 
 ConsumedRewards& RewardConsumer::ConsumeIAPPackage(const std::string& productId, const IAPPackage& package,

@@ -86,9 +86,12 @@ private:
 
     const ShopDetail& Authored() const { return platform::Deref(Detail()); }
     bool IsFixed() const { return Authored().activeOnLoad && !RefreshEnabled(); }
+    int PeriodSeconds() const { return platform::SaturatingMultiply(Authored().refreshConfig.period, 60); }
     const ShopLayer* StoredLayer() const;
     std::vector<const ShopItemDetail*> Draw(std::vector<const ShopItemDetail*> candidates) const;
-    void Release(const std::shared_ptr<ShopItem>& item);
+    void StockWhatIsNew();
+    void BindItems(const std::function<const ShopItemDetail*(int)>& findDetail);
+    void Release(int detailId);
     void OnShopItemUpdated(ShopItem& item);
 
     int shopId = 0;

@@ -1,5 +1,6 @@
 #include "_Core/Scripts/PlayerData/StatWatchers.h"
 
+#include "_Core/Scripts/PlayerData/UserProgress.h"
 #include "_Core/Scripts/Definitions/LayerAsset.h"
 #include "_Core/Scripts/Definitions/GameDefinitionAsset.h"
 #include "_Core/Scripts/Definitions/StatProgressAsset.h"
@@ -32,6 +33,27 @@ void UpdateUnlockCondition(int statId) {
     if (!unlocked.empty()) UserInventory::Ins()->onItemsUnlocked.Raise(unlocked);
 }
 
+void UpdateActive(const StatProgressGroupDetail& group) {
+    UserProgress::Ins()->UnlockProgress(group.id, group.FindByRequireValue(ValueOf(group.statId)));
+}
+
+// Opens a premium track with all that was reached before, and says whether it was locked until now.
+bool OpenPremium(const StatProgressGroupDetail& group, int ProgressDetail::* threshold, int reached) {
+    if (!UserProgress::Ins()->UnlockPremium(group.id)) return false;
+    const auto isReached = [&](const ProgressDetail& milestone) { return milestone.*threshold <= reached; };
+    UserProgress::Ins()->UnlockProgresses(group.id, RecordsWhere(group.progresses, isReached), true);
+    return true;
+}
+
+void UpdatePremium(const StatProgressGroupDetail& group) {
+    if (UserData::Stat(group.premiumStatId) != StatValue(1)) return;
+    if (group.type == StatProgressType::Active) {
+        OpenPremium(group, &ProgressDetail::requireValue, ValueOf(group.statId));
+    } else if (OpenPremium(group, &ProgressDetail::statValue, ValueOf(group.statId)) && group.LinkedGroup()) {
+        OpenPremium(*group.LinkedGroup(), &ProgressDetail::requireValue, ValueOf(group.progressId));
+    }
+}
+
 // Setting a stat runs its watchers again at once, which is how one gain carries a level through several milestones.
 
 void FollowTotal(const StatProgressGroupDetail& group) {
@@ -45,6 +67,7 @@ void FollowTotal(const StatProgressGroupDetail& group) {
     } else if (level != reached->statValue) {
         UserData::SetStat(group.statId, reached->statValue);
     }
+    UserProgress::Ins()->UnlockProgress(group.id, reached);
 }
 
 void SpendTotal(const StatProgressGroupDetail& group) {
@@ -62,6 +85,7 @@ void UpdatePassive(const StatProgressGroupDetail& group) {
     } else {
         SpendTotal(group);
     }
+    if (const StatProgressGroupDetail* linked = group.LinkedGroup()) UpdateActive(*linked);
 }
 
 } // namespace
@@ -78,7 +102,14 @@ void StartStatWatchers(platform::Owner owner) {
         watch(statId, [statId] { UpdateUnlockCondition(statId); });
     }
     for (const auto& group : StatProgressAsset::Ins()->groups) {
-        if (group->type == StatProgressType::Passive) watch(group->progressId, [group] { UpdatePassive(*group); });
+        if (group->type == StatProgressType::Passive) {
+            watch(group->progressId, [group] { UpdatePassive(*group); });
+        } else if (group->type == StatProgressType::Active) {
+            watch(group->statId, [group] { UpdateActive(*group); });
+        } else {
+            continue;
+        }
+        if (group->premiumStatId != -1) watch(group->premiumStatId, [group] { UpdatePremium(*group); });
     }
 }
 

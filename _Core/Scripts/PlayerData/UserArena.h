@@ -60,7 +60,6 @@ private:
 
     void OnRemoteDataSync(FirestoreUserData& document) override;
     void OnRemoteDataCreated(FirestoreUserData& document) override;
-    remotedata::RemoteArena Record() const;
     void OnNewSeason(FirestoreUserData& document) const;
     void OnUpdated(FirestoreUserData& document) const;
     void OnLeagueRewardClaimed(FirestoreUserData& document) const;

@@ -20,7 +20,7 @@ public:
 
     /// For the core hub, to which games report their actions. With a list, only those quests count the action.
     static void DoAction(ActionData action, std::int64_t value, std::optional<DataList> listQuest = {});
-    /// Does nothing for a quest that is unmet or claimed. A multiplier of 0 claims without the reward.
+    /// Does nothing for a quest that is unmet, claimed or no longer held. A multiplier of 0 claims without the reward.
     static void DoClaim(const std::shared_ptr<Quest>& quest, int rewardMultiply = 1);
 
     /// Raises NullReferenceError for a group that the player does not have.
