@@ -1,43 +1,40 @@
 #include "_Core/Scripts/Backend/RemoteConfig.h"
 
-#include "Platform/Core/Numbers.h"
-#include "Platform/Core/Strings.h"
-#include "Platform/Services/RemoteSettings.h"
-#include "Platform/Services/ServiceError.h"
-
 namespace kessor {
 namespace {
 
-std::optional<bool> ParseFlag(std::string_view text) {
-    for (const char* word : {"1", "true", "t", "yes", "y", "on"}) {
-        if (platform::EqualsIgnoringCase(text, word)) return true;
-    }
-    for (const char* word : {"0", "false", "f", "no", "n", "off", ""}) {
-        if (platform::EqualsIgnoringCase(text, word)) return false;
-    }
-    return std::nullopt;
-}
-
-template <class T>
-T Read(const std::string& key, T defaultValue, std::optional<T> (*parse)(std::string_view)) {
-    auto& settings = platform::Service<platform::RemoteSettings>();
-    try {
-        if (const auto value = parse(settings.Value(key))) return *value;
-        settings.SetDefault(key, platform::ToText(defaultValue));
-        return defaultValue;
-    } catch (const platform::ServiceError&) {
-        return defaultValue;
-    }
-}
+AppStatic<std::unique_ptr<RemoteConfigProvider>> configProvider;
 
 } // namespace
 
+void RemoteConfig::Init() {
+    *configProvider = std::make_unique<FirebaseConfigProvider>();
+    Provider().Init();
+}
+
 int RemoteConfig::GetInt(const std::string& key, int defaultValue) {
-    return static_cast<int>(Read<std::int64_t>(key, defaultValue, &platform::ParseLong));
+    return Provider().GetInt(key, defaultValue);
+}
+
+std::int64_t RemoteConfig::GetLong(const std::string& key, std::int64_t defaultValue) {
+    return Provider().GetLong(key, defaultValue);
+}
+
+double RemoteConfig::GetDouble(const std::string& key, double defaultValue) {
+    return Provider().GetDouble(key, defaultValue);
+}
+
+std::string RemoteConfig::GetString(const std::string& key, const std::string& defaultValue) {
+    return Provider().GetString(key, defaultValue);
 }
 
 bool RemoteConfig::GetBool(const std::string& key, bool defaultValue) {
-    return Read(key, defaultValue, &ParseFlag);
+    return Provider().GetBool(key, defaultValue);
+}
+
+RemoteConfigProvider& RemoteConfig::Provider() {
+    if (!*configProvider) *configProvider = std::make_unique<DefaultsConfigProvider>();
+    return **configProvider;
 }
 
 } // namespace kessor
