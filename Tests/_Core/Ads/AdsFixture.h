@@ -6,6 +6,7 @@
 #include "Platform/Services/Local/LocalPlugins.h"
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Tests/Support/PlayerFixture.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Foundation/ThirdPartyConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
@@ -20,7 +21,9 @@ protected:
 
     class Recorder final : public tracking::TrackingVendor {
         void Init() override {}
-        void OnEvent(const std::shared_ptr<const tracking::TrackingEvent>& event) override { ++(*reports)[event->Name]; }
+        void OnEvent(const std::shared_ptr<const tracking::TrackingEvent>& event) override {
+            ++(*reports)[event->Name];
+        }
         void OnUserLogin(const std::string&) override {}
         void OnAppQuit() override {}
     };
@@ -47,6 +50,7 @@ protected:
         vendors.assign(1, {});
         vendors[0].className = "Recorder";
         tracking::TrackingManager::Init();
+        RemoteConfig::Init();
         Ads::Init();
         Settle();
     }
@@ -74,7 +78,9 @@ protected:
     static int Reports(const std::string& name) { return reports->GetOr(name); }
     static platform::LocalAdMediation& Mediation() { return platform::Service<platform::LocalAdMediation>(); }
     static platform::LocalAdPlugin& Plugin() { return platform::Service<platform::LocalAdPlugin>(); }
-    static void SetRemote(const JsonValue::Object& values) { platform::Service<platform::LocalRemoteSettings>().Activate(values); }
+    static void SetRemote(const JsonValue::Object& values) {
+        platform::Service<platform::LocalRemoteSettings>().Activate(values);
+    }
 
     Answers answers;
     static inline AppStatic<OrderedMap<std::string, int>> reports;

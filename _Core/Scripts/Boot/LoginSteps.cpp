@@ -2,6 +2,7 @@
 
 #include "Platform/Navigation/ActionButton.h"
 #include "Platform/Navigation/Popup.h"
+#include "_Core/Scripts/Backend/Device/GameUpdator.h"
 #include "_Core/Scripts/Foundation/VolumeMixer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
@@ -43,6 +44,7 @@ void UpdatePostLogin::OnStep() {
     if (!UserData::SfxOn()) VolumeMixer::ToMute(VolumeMixer::SfxParam(), 0);
     platform::ActionButton::onButtonAction->Add(&ReportButtonAction);
     platform::Popups::Database(); // listed now, so that the first popup opens without a hitch
+    GameUpdator::Ins()->CheckForUpdate();
     ads::Ads::HandleRemoteConfig();
     if (UserData::HaveStat("Level")) UserData::Ins()->Subscribe("Level", &ReportLevel, true);
     Complete();

@@ -2,6 +2,9 @@
 
 #include "Platform/Localization/Culture.h"
 #include "Platform/Localization/Localization.h"
+#include "_Core/Scripts/Backend/Device/PushNotification.h"
+#include "_Core/Scripts/Backend/FirebaseManager.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
@@ -27,6 +30,10 @@ void SystemBoot::Describe(Fields& fields) {
     fields("useCustomConsent", useCustomConsent);
 }
 
+void SystemBoot::WhenCreated() {
+    FirebaseManager::onInitialized->Add(&OnFirebaseInitialized);
+}
+
 void SystemBoot::OnStep() {
     platform::Localization::SetUpdatePermission(AllowSyncFromGoogle);
     platform::Localization::Initialize();
@@ -40,8 +47,23 @@ void SystemBoot::OnStep() {
 }
 
 void SystemBoot::OnUpdateConsentCompleted() {
-    ads::Ads::Init();
+    InitFirebase();
     Complete();
+}
+
+void SystemBoot::InitFirebase() const {
+    if (alreadyInitFirebase) {
+        FirebaseManager::OnInitialized(platform::DependencyStatus::Available);
+    } else {
+        FirebaseManager::Init();
+    }
+}
+
+void SystemBoot::OnFirebaseInitialized() {
+    FirebaseManager::onInitialized->Remove(&OnFirebaseInitialized);
+    RemoteConfig::Init();
+    ads::Ads::Init();
+    PushNotification::Init();
 }
 
 } // namespace kessor

@@ -27,10 +27,14 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void WhenCreated() override;
     void OnStep() override;
 
 private:
     void OnUpdateConsentCompleted();
+    void InitFirebase() const;
+    /// Static, because the backend may become ready after the boot scene has gone.
+    static void OnFirebaseInitialized();
 };
 
 } // namespace kessor

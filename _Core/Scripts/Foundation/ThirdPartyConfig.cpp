@@ -32,6 +32,7 @@ void ThirdPartyConfig::Describe(Fields& fields) {
     fields("mobileDefine", mobileDefine);
     fields("webGLDefine", webGLDefine);
     fields("adsConfig", adsConfig);
+    fields("pushNotiConfig", pushNotiConfig);
     fields("trackingConfig", trackingConfig);
     fields("firbaseConfig", firbaseConfig);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "_Core/Scripts/Backend/Device/PushNotificationConfig.h"
 #include "_Core/Scripts/Foundation/SingletonScriptObject.h"
 #include "_Core/Scripts/Monetization/Ads/AdsConfig.h"
 #include "_Core/Scripts/Tracking/TrackingConfig.h"
@@ -46,6 +47,7 @@ public:
     SymbolDefined mobileDefine;
     SymbolDefined webGLDefine;
     ads::AdsConfig adsConfig;
+    PushNotificationConfig pushNotiConfig;
     tracking::TrackingConfig trackingConfig;
     FirbaseConfig firbaseConfig;
 
