@@ -56,6 +56,10 @@ float Delta() {
     return state->delta;
 }
 
+double Fixed() {
+    return state->fixed;
+}
+
 double Real() {
     return (state->clock->Steady() - state->origin).TotalSeconds();
 }

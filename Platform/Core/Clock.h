@@ -34,6 +34,8 @@ inline constexpr float FixedDelta = 0.02f;
 /// Game time at the start of this frame, and its growth since the frame before.
 double Game();
 float Delta();
+/// Game time at the latest fixed step.
+double Fixed();
 
 /// Real time since start-up: at this instant, at the start of this frame, and its growth since the frame before.
 double Real();

@@ -28,6 +28,12 @@ float WrapDegrees(float degrees) {
     return wrapped < 360 ? wrapped + 0.0f : 0.0f;
 }
 
+Vec2 MoveTowards(Vec2 from, Vec2 target, float distance) {
+    const Vec2 way = target - from;
+    const float length = std::hypot(way.x, way.y);
+    return length <= distance ? target : from + way * (distance / length);
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
     const float decay = std::exp(-stiffness * delta);

@@ -53,6 +53,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 /// The uniform Catmull-Rom curve from `p1`, at t = 0, to `p2`, at t = 1.
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
 
+/// A straight step of at most `distance`, which ends exactly on a target within reach.
+Vec2 MoveTowards(Vec2 from, Vec2 target, float distance);
+
 /// An upright rectangle; x and y are its lowest corner.
 struct Rect {
     float x = 0;
@@ -71,6 +74,9 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    /// All four edges are inside.
+    bool Encloses(Vec2 point) const { return Nearest(point) == point; }
+    Vec2 Nearest(Vec2 point) const { return {Clamp(point.x, x, x + width), Clamp(point.y, y, y + height)}; }
     bool Overlaps(const Rect& other) const {
         return other.x < x + width && x < other.x + other.width && other.y < y + height && y < other.y + other.height;
     }
