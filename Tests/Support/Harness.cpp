@@ -45,7 +45,8 @@ Harness::Harness() : setup(GameSetup()) {
         if (echo) fmt::print(stderr, "{}\n", text);
         if (lines_.size() == keptLogLines) lines_.pop_front();
         lines_.emplace_back(text);
-        if (level == platform::LogLevel::Error) errors_.emplace_back(text);
+        // Each new dragon object announces its collider in the error log.
+        if (level == platform::LogLevel::Error && text != "Have Collider") errors_.emplace_back(text);
     };
 }
 

@@ -15,7 +15,6 @@ constexpr int mostUltimateCopies = 1'000'000;
 // Rewards may overfill an area a little.
 constexpr int mostOnTheField = 4 * GameDefines::MAX_OBJECT_PER_MAP;
 constexpr int firstUltimateLevel = (GameDefines::MAX_WORLD - 1) * GameDefines::MAX_KIND_IN_WORLD;
-constexpr int highestUpgradeLevels[UpgradeType::Count] = {0, 8, 8, 4};
 
 /// "840.0", "12.5", "1.234567E+07".
 std::string CoinText(float coin) {
@@ -79,7 +78,7 @@ void GameData::Verify() {
         bound(arrStatictisCows[level], 0, exists ? largestCount : 0);
         bound(arrBuyCows[level], 0, exists ? largestCount : 0);
     }
-    for (int type = 0; type < UpgradeType::Count; ++type) bound(arrUpgrades[type], 0, highestUpgradeLevels[type]);
+    for (int type = 0; type < UpgradeType::Count; ++type) bound(arrUpgrades[type], 0, HighestUpgradeLevels[type]);
     for (int* count : {&gem, &mergesDone, &purchasedCount, &motherCount}) bound(*count, 0, largestCount);
     for (int& progress : arrAchievementProcess) bound(progress, 0, largestCount);
     for (std::int64_t* stamp : {&lastCollectCoinTimeMS, &rainbowExpire}) {

@@ -10,6 +10,8 @@ public:
     static constexpr float MAX_COIN = 5e12f;
     /// One more than there are levels; the last place stays 0.
     static constexpr int LevelPlaces = 24;
+    /// What can be bought, whatever the upgrade table says.
+    static constexpr int HighestUpgradeLevels[UpgradeType::Count] = {0, 8, 8, 4};
 
     GameData();
 

@@ -27,6 +27,7 @@ class MenuPopup;
 class MotherPetObject;
 class PetObject;
 class PetShop;
+class PoopObject;
 class RainbowPopup;
 class RebornPopup;
 class ShopPopup;
@@ -91,7 +92,7 @@ public:
     void OpenRandomOfferPopup();
 
     void ShowAreaFullPopup();
-    void ShowNoInternetDialog(std::function<void()> okCb);
+    void ShowNoInternetDialog(Handler<> okCb);
     void ShowForceUpdateDialog(const std::string& packageName);
 
     // GameplayField.cpp
@@ -192,9 +193,12 @@ private:
     void StepCrateTimer();
     void StepIncome();
     bool IsFull(int world) const { return GetObjectInMap(world) >= GameDefines::MAX_OBJECT_PER_MAP; }
+    static int LevelCount();
     float IncomeFactor() const { return Rainbowing() ? 2 : 1; }
 
+    void BuildScreens();
     void RefreshButtons();
+    void RefreshDoubler();
     void SetWorldBar();
     Ref<CommonPopup> NewMessage();
     bool RequireConnection(std::function<void()> retry);
@@ -202,6 +206,8 @@ private:
     void OpenScreen(Ref<Screen>& screen, const char* sound);
 
     void ShowUltimatePet();
+    void FillBoxes(int wanted);
+    Ref<PoopObject> NewPoop(Vec2 pos, int level);
     void ZoomFrom(int oldWorld);
 
     void BindTouchEvents();
@@ -212,8 +218,11 @@ private:
     void OpenBox(BoxObject& box);
     bool MergeSelectionWithin(float range);
     void Merge(PetObject& pet, PetObject& partner, int level);
+    void RaiseHolySphere(Vec3 from);
+    Routine RevealUltimateWorld();
     void SendToNextWorld(PetObject& pet, const PetObject& partner);
 
+    void AddCoins(float amount);
     bool PayCoins(float price);
     bool PayGems(int price);
     void CountNewPet(int level);
@@ -221,10 +230,12 @@ private:
     void AdvanceAchievement(AchievementType::Value type, int progress);
     void CompleteAchievement(AchievementType::Value type);
 
-    void BuildTutorial();
+    TutorialManager& Tutorial();
     void ShowHud(bool shown);
     void FocusBottomButton(int index);
     void ShowBottomButtons(int count);
+    void PointAtUpgradesButton();
+    void LayoutBuyPetStep();
     void LayoutMergeStep();
     void LayoutBuyUpgradeStep(UpgradeType::Value type);
 

@@ -1,0 +1,265 @@
+#include "Platform/Canvas/Pointer.h"
+#include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/Net/Network.h"
+#include "Platform/Storage/Preferences.h"
+#include "Tests/_Game/GameTest.h"
+#include "_Game/Scripts/Gameplay/BoxObject.h"
+#include "_Game/Scripts/Gameplay/PetObject.h"
+#include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/SRand.h"
+#include "_Game/Scripts/_gen/Currencies/Gem.h"
+
+#include "Platform/Scene/Scene.h"
+
+namespace {
+
+using GameStorage = GameTest;
+using GameIncome = GameTest;
+using GameMerging = GameTest;
+using GameAreas = GameTest;
+using GameEconomy = GameTest;
+using GameTutorial = GameTest;
+
+GameData Stored() {
+    return GameData::FromJson(platform::Preferences::GetText("GameData"));
+}
+
+TEST_F(GameStorage, PausingAndQuittingWriteTheRecord) {
+    StartWith({}, R"("coin":1)");
+    Game().GainCoin(10);
+    App().SetPaused(true);
+    EXPECT_EQ(Stored().coin, 11);
+    App().SetPaused(false);
+    Game().GainCoin(10);
+    Restart();
+    EXPECT_EQ(Stored().coin, 21);
+}
+
+TEST_F(GameStorage, AnUnusableRecordIsSetAside) {
+    StartOn("");
+    EXPECT_FALSE(platform::Preferences::HasKey("GameDataRejected"));
+    for (const char* text : {"{broken", R"({"version":1,"coin":5})", R"({"coin":"many"})"}) {
+        StartOn(text);
+        EXPECT_EQ(platform::Preferences::GetText("GameDataRejected"), text);
+        EXPECT_EQ(Data().coin, 840);
+    }
+}
+
+TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {
+    StartWith({}, R"("gem":50)");
+    EXPECT_EQ(Gem::Value(), 50);
+    Gem::AddValue(60);
+    StartWith({}, R"("gem":50)");
+    EXPECT_EQ(Gem::Value(), 110);
+    EXPECT_EQ(Data().gem, 110);
+}
+
+TEST_F(GameIncome, AMonthAwayIsCreditedWholeOrUpToTheTractorsCap) {
+    StartWith({{0, 2}}, R"("coin":0)");
+    Restart(TimeSpan::FromDays(30));
+    RunFrames(3);
+    EXPECT_EQ(Data().coin, 30 * 86400);
+    EXPECT_FALSE(Sees("when away"));
+
+    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
+    Restart(TimeSpan::FromDays(30));
+    RunFrames(3);
+    EXPECT_EQ(Data().coin, 720000);
+    EXPECT_TRUE(Sees("You got 720,000"));
+}
+
+TEST_F(GameIncome, HugeIncomeSaturatesAndTheTopLevelCompletesTheCollection) {
+    StartWith({{22, 1000}});
+    EXPECT_EQ(Data().arrAchievementProcess[AchievementType::Economist], std::numeric_limits<int>::max());
+    EXPECT_TRUE(Data().arrAchievementDone[AchievementType::Biologist]);
+}
+
+TEST_F(GameIncome, CratesArriveUntilTheAreaIsFull) {
+    StartWith({{0, 14}}, R"("arrUpgrades":[0,8,0,0])");
+    RunSeconds(1);
+    EXPECT_EQ(Data().pendingPets, 1);
+    RunSeconds(11);
+    EXPECT_EQ(Game().ActiveBoxes().size(), 2U);
+    EXPECT_TRUE(Sees("Area full"));
+}
+
+TEST_F(GameIncome, ACoinIsPaidEvenAfterItsAreaIsLeft) {
+    StartWith({{18, 1}, {0, 1}});
+    Game().OnSetWorld(2);
+    Data().arrCows = GameData().arrCows;
+    Data().SetCoin(0);
+    // This level has no coin level of its own.
+    const auto pet = Game().SpawnPet(0, {0, 0});
+    pet->sprite()->SetSprite(nullptr);
+    pet->Init(18);
+    EXPECT_FALSE(pet->IsInside({0, 0}, 150));
+    Game().OnSetWorld(3);
+    pet->DropPoop(false);
+    Game().OnSetWorld(0);
+    RunSeconds(2.2);
+    EXPECT_EQ(Data().coin, 1);
+}
+
+TEST_F(GameMerging, APressMergesAndOnlyALaterPressClosesTheOverlay) {
+    StartWith({{0, 2}});
+    MergePair(0);
+    EXPECT_EQ(Data().arrCows[0], 0);
+    EXPECT_EQ(Pets(1).size(), 1U);
+    EXPECT_EQ(Data().motherCharge, 31);
+    EXPECT_TRUE(Sees("Tap to continue (3)"));
+    Tap({0, 300});
+    EXPECT_FALSE(Sees("Tap to continue"));
+}
+
+TEST_F(GameMerging, ALongDragEndsAtItsLastTarget) {
+    StartWith({{0, 1}});
+    const auto pet = Pets(0).front();
+    pet->Object().SetLocalPosition(Vec2(-200, 0));
+    Drag({-200, 0}, {200, 0}, 1.2);
+    EXPECT_NEAR(pet->Object().LocalPosition().x, 200, 15);
+}
+
+TEST_F(GameMerging, OnlyAMergeIntoAnotherFullAreaIsRefused) {
+    StartWith({{4, 14}, {5, 2}, {6, 16}});
+    MergePair(5);
+    EXPECT_TRUE(Sees("16 dragons in that area"));
+    EXPECT_EQ(Data().arrCows[5], 2);
+
+    StartWith({{4, 14}, {5, 2}, {6, 16}});
+    MergePair(4);
+    EXPECT_EQ(Data().arrCows[5], 3);
+}
+
+TEST_F(GameMerging, ADragonThatIsStillLeavingArrivesInItsArea) {
+    StartWith({{5, 2}, {6, 1}});
+    MergePair(5);
+    EXPECT_EQ(Game().curWorld(), 0);
+    Game().OnSetWorld(1);
+    RunSeconds(1);
+    ASSERT_EQ(Pets(6).size(), 2U);
+    for (const auto& pet : Pets(6)) EXPECT_TRUE(pet->Object().IsActiveInHierarchy());
+}
+
+TEST_F(GameMerging, RebornsMakeTheLastMergeJumpAndNoSelectionOutlivesTheUltimateArea) {
+    StartWith({{17, 2}, {0, 1}}, R"("universeLevel":2)");
+    Game().OnSetWorld(2);
+    RunSeconds(1);
+    MergePair(17);
+    EXPECT_EQ(Data().arrCows[20], 1);
+    RunSeconds(2.6);
+    EXPECT_EQ(Game().curWorld(), 3);
+    EXPECT_TRUE(Sees("Holy Dragon!"));
+
+    StartWith({{18, 1}, {12, 1}, {0, 1}});
+    Game().HandleProcessMergeNearby(*Pets(0).front());
+    Game().OnSetWorld(3);
+    Game().OnSetWorld(2);
+    Game().OnTapUp(0, {0, 0});
+    EXPECT_EQ(Data().arrAchievementProcess[AchievementType::Tap_tap_tap_tap], 0);
+}
+
+TEST_F(GameAreas, QuickChangesLeaveTheShownViewWholeAndTheOthersAtRest) {
+    StartWith({{6, 1}});
+    Game().OnSetWorld(1);
+    RunSeconds(0.2);
+    Game().OnSetWorld(0);
+    RunSeconds(1);
+    EXPECT_TRUE(Game().WorldView(0).IsActive());
+    EXPECT_FALSE(Game().WorldView(1).IsActive());
+    for (const int world : {0, 1}) EXPECT_EQ(Game().WorldView(world).LocalScale(), Vec3(1));
+}
+
+TEST_F(GameAreas, NothingOwnedHidesTheUltimateDragonAndStillAllowsTheBonus) {
+    StartWith({}, R"("coin":0)");
+    Game().OnChangeWorld(9);
+    EXPECT_EQ(Game().curWorld(), 3);
+    EXPECT_FALSE(platform::Scene::FindFirst<UltimatePetObject>());
+    Game().ShowMotherDragon();
+    RunSeconds(6);
+    EXPECT_GE(Data().coin, 60);
+    EXPECT_LE(Data().coin, 100);
+}
+
+TEST_F(GameEconomy, PricesGrowAndAShortageChangesNothing) {
+    StartWith({{0, 1}}, R"("coin":1000,"gem":12,"arrUpgrades":[0,3,7,4])");
+    EXPECT_TRUE(Game().BuyPet(0));
+    EXPECT_FLOAT_EQ(Game().GetPetCoinCost(0), 798);
+    EXPECT_FALSE(Game().BuyPet(0));
+    EXPECT_EQ(Data().coin, 300);
+    EXPECT_EQ(Game().GetUpgradeCoinCost(UpgradeType::DragonDelivery), 2700000);
+    EXPECT_EQ(Game().GetUpgradeRubyCost(UpgradeType::Tractor), 854);
+    EXPECT_FALSE(Game().BuyUpgrade(UpgradeType::CrateQuality, false));
+    EXPECT_TRUE(Sees("Already Max!"));
+
+    for (const bool paid : {true, true, false}) EXPECT_EQ(Game().BuyRainbow(true), paid);
+    EXPECT_TRUE(Sees("0:10"));
+    Game().GainCoin(50);
+    EXPECT_EQ(Data().coin, 400);
+}
+
+TEST_F(GameEconomy, OffersNeedRoomAndARewardDoesNotSurviveTheReborn) {
+    StartWith({{0, 16}, {6, 16}, {12, 16}, {19, 1}});
+    EXPECT_FALSE(Game().CanSpawnRandomDragon());
+    EXPECT_EQ(Game().randomOfferPetLevel, -1);
+
+    StartWith({{18, 4}});
+    Game().OnSetWorld(3);
+    RunSeconds(1);
+    EXPECT_TRUE(Game().CanShowRandomOffer());
+    random->nextInts = {4};
+    ASSERT_TRUE(Game().CanSpawnRandomDragon());
+    Game().Instance_onRewardAds(true, Gameplay::AdsRewardType::RANDOM_DRAGON);
+    RunSeconds(3.5);
+    EXPECT_EQ(Game().RandomOfferText(), "01:56");
+    Game().ProcessReborn();
+    EXPECT_TRUE(Game().ActivePets().empty());
+    EXPECT_EQ(Game().ActiveBoxes().size(), 1U);
+}
+
+TEST_F(GameEconomy, AScreenWaitsForAConnection) {
+    StartWith({{0, 1}});
+    platform::Network::SetReachability(platform::Reachability::NotReachable);
+    Press("DragonShop");
+    RunSeconds(0.5);
+    EXPECT_FALSE(Sees("Shellby"));
+    platform::Network::SetReachability(platform::Reachability::ViaCarrierData);
+    Press("OK");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Sees("Shellby"));
+}
+
+TEST_F(GameTutorial, ASecondTapOnTheLastStepDoesNotRestartIt) {
+    StartOn("");
+    Tap(Game().ActiveBoxes().front()->Object().Position());
+    RunSeconds(0.5);
+    Game().OpenPetShop();
+    Game().BuyPet(0);
+    RunFrames(2);
+    MergePair(0);
+    RunSeconds(3.6);
+    Press("OK");
+    Game().OpenUpgradePopup();
+    Game().BuyUpgrade(UpgradeType::DragonDelivery, false);
+    RunSeconds(1);
+    ASSERT_EQ(Game().TutorialStep(), TutorialManager::TutorialStep::TapPet);
+
+    Game().OnTapPet(*Pets(1).front());
+    Game().BreakBox(*Game().ActiveBoxes().at(0));
+    RunSeconds(0.5);
+    Game().OnTapPet(*Pets(1).front());
+    RunSeconds(3);
+    EXPECT_FALSE(Game().IsShowingTutorial());
+}
+
+TEST(SeededRandom, RepeatsAndKeepsItsBounds) {
+    SRand first(7);
+    SRand second(7);
+    for (int i = 0; i < 100; ++i) {
+        const int draw = first.Rand(7, 3);
+        EXPECT_EQ(draw, second.Rand(3, 7));
+        EXPECT_TRUE(draw >= 3 && draw <= 7);
+    }
+    EXPECT_EQ(first.Rand(INT_MIN, INT_MAX), INT_MIN);
+}
+
+} // namespace

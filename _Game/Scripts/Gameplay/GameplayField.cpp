@@ -1,0 +1,186 @@
+#include "Platform/Animation/Tween.h"
+#include "Platform/Canvas/Button.h"
+#include "Platform/Canvas/CanvasGroup.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Game/Scripts/Audio/AudioManager.h"
+#include "_Game/Scripts/GameObjectPool.h"
+#include "_Game/Scripts/Gameplay/BoxObject.h"
+#include "_Game/Scripts/Gameplay/CoinDrops.h"
+#include "_Game/Scripts/Gameplay/DamageHintMgr.h"
+#include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/PetObject.h"
+#include "_Game/Scripts/Gameplay/SpecialPets.h"
+
+#include <array>
+
+SceneObject& Gameplay::WorldView(int world) const {
+    return m_worldsRT.at(world)->Object();
+}
+
+std::vector<Ref<PetObject>> Gameplay::ActivePets() const {
+    return m_petPools->QueryActivated<PetObject>();
+}
+
+std::vector<Ref<BoxObject>> Gameplay::ActiveBoxes() const {
+    return m_boxPools->QueryActivated<BoxObject>();
+}
+
+void Gameplay::FillPets(int world) {
+    if (world == -1) world = m_curWorld;
+    if (world == UltimateWorld) {
+        ShowUltimatePet();
+        return;
+    }
+    m_rebornButton->Object().SetActive(false);
+    m_ultimatePetObject->Object().SetActive(false);
+
+    const auto pets = ActivePets();
+    std::array<int, GameData::LevelPlaces> shown{};
+    for (const Ref<PetObject>& pet : pets) ++shown[pet->level()];
+    for (const Ref<PetObject>& pet : pets) {
+        const int level = pet->level();
+        if (WorldOf(level) == world || shown[level] <= m_gameData.arrCows[level]) continue;
+        pet->Object().SetActive(false);
+        --shown[level];
+    }
+    for (int level = 0; level < LevelCount(); ++level) {
+        if (WorldOf(level) != world) continue;
+        for (; shown[level] < m_gameData.arrCows[level]; ++shown[level]) SpawnPet(level, RandomSpawnPos());
+    }
+    FillBoxes(world == 0 ? m_gameData.pendingPets : 0);
+    RefreshInfo();
+}
+
+void Gameplay::FillBoxes(int wanted) {
+    const auto boxes = ActiveBoxes();
+    const int surplus = static_cast<int>(boxes.size()) - wanted;
+    for (int i = 0; i < surplus; ++i) boxes[i]->Object().SetActive(false);
+    for (int i = 0; i < -surplus; ++i) SpawnBox(false);
+}
+
+void Gameplay::ShowUltimatePet() {
+    m_petPools->ClearAll();
+    m_boxPools->ClearAll();
+    const int highest = GetLastOwnPet();
+    const int copies = highest < 0 ? 0 : m_gameData.arrCows[highest];
+    m_ultimatePetObject->Object().SetActive(copies > 0);
+    if (copies > 0) m_ultimatePetObject->Init(highest);
+    m_rebornButton->Object().SetActive(copies >= UltimatePetObject::CopiesForReborn);
+}
+
+void Gameplay::OnChangeWorld(int dir) {
+    OnSetWorld(platform::Clamp(platform::SaturatingAdd(m_curWorld, dir), 0, UltimateWorld));
+}
+
+void Gameplay::OnSetWorld(int world) {
+    const int old = std::exchange(m_curWorld, world);
+    SetWorldBar();
+    GetStartPositions();
+    if (world > 0) UnlockAchievement(static_cast<AchievementType::Value>(AchievementType::Adventurer + world - 1));
+    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == world || i == old);
+    m_worldArrow->SetParent(m_worldIcons[world]);
+    m_worldArrow->SetLocalPosition(Vec3(0));
+
+    if (world != old) {
+        // A dragon that is still flying out of the old view would be counted as standing in its own.
+        platform::Tweens::CompleteAll(WorldView(old));
+        FillPets(world);
+        m_worldArrow->SetLocalPosition(m_worldIcons[old]->LocalPosition() - m_worldIcons[world]->LocalPosition());
+        platform::Tweens::LocalMove(m_worldArrow, Vec3(0), 0.2f);
+        ZoomFrom(old);
+        kessor::ads::Ads::ShowInterstitial();
+    } else if (m_bCollapsedWorldBar) {
+        OnCollapseButtonClicked();
+    }
+    DamageHintMgr::Instance()->ClearAll();
+}
+
+void Gameplay::ZoomFrom(int oldWorld) {
+    const bool outwards = oldWorld < m_curWorld;
+    AudioManager::Instance()->PlayInterfaceSound(outwards ? "snd_ingame_button_zoom_out" : "snd_ingame_button_zoom_in");
+    m_worldBarCanvasGroup->SetBlocksPointer(false);
+
+    const auto zoom = [this, oldWorld, newWorld = m_curWorld, outwards](float v) {
+        WorldView(oldWorld).SetLocalScale(outwards ? 1 - v : 1 + v);
+        WorldView(newWorld).SetLocalScale(outwards ? 2 - v : v);
+    };
+    zoom(0);
+    platform::Tweens::Value(this, 0, 1, 0.5f, zoom).OnComplete(this, [this, oldWorld] {
+        m_worldBarCanvasGroup->SetBlocksPointer(true);
+        // A second change may have gone back to it.
+        if (oldWorld == m_curWorld) return;
+        WorldView(oldWorld).SetActive(false);
+        WorldView(oldWorld).SetLocalScale(1);
+    });
+}
+
+platform::Rect Gameplay::BoundRect() const {
+    const RectTransform& zone = *m_zonesRT.at(m_curWorld);
+    const Vec2 offset = zone.AnchoredPosition();
+    return platform::Rect::FromCorners(zone.LocalRect().Min() + offset, zone.LocalRect().Max() + offset);
+}
+
+Vec2 Gameplay::TrunkPos(Vec2 pos) const {
+    return BoundRect().Nearest(pos);
+}
+
+void Gameplay::GetStartPositions() {
+    constexpr int side = 8;
+    constexpr int count = side * side;
+    const platform::Rect field = BoundRect();
+    m_spawnLocations.clear();
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            // The rows slope a little, so that no two neighbours have the same sorting order.
+            const Vec2 cellCentre = field.Size() * Vec2(2 * column + 1, 2 * row + 1) / (2.0f * side);
+            m_spawnLocations.push_back(field.Min() + cellCentre + Vec2(0, 2 * column));
+        }
+    }
+    for (int swap = 0; swap < 2 * count; ++swap) {
+        const int first = Random::Int(0, count);
+        std::swap(m_spawnLocations[first], m_spawnLocations[Random::Int(0, count)]);
+    }
+    m_loopSpawnIdx = 0;
+}
+
+Vec2 Gameplay::RandomSpawnPos() {
+    const int next = (m_loopSpawnIdx + 1) % static_cast<int>(m_spawnLocations.size());
+    return m_spawnLocations[std::exchange(m_loopSpawnIdx, next)];
+}
+
+Ref<PetObject> Gameplay::SpawnPet(int level, Vec2 pos) {
+    const auto pet = m_petPools->New<PetObject>(fmt::format("PetObject_{}", level + 1), WorldView(WorldOf(level)));
+    pet->Object().SetLocalPosition(Vec3(pos, 0));
+    pet->Init(level);
+    return pet;
+}
+
+void Gameplay::SpawnBox(bool bFadeIn) {
+    m_boxPools->New<BoxObject>()->Init(RandomSpawnPos(), bFadeIn);
+}
+
+Ref<PoopObject> Gameplay::NewPoop(Vec2 pos, int level) {
+    const auto poop = m_poopPools->New<PoopObject>(WorldView(m_curWorld));
+    poop->rectTransform().SetAnchoredPosition(pos);
+    poop->SetInfo(level, m_curWorld);
+    return poop;
+}
+
+void Gameplay::SpawnPoop(int level, int world, Vec2 startPos, Vec2 targetPos) {
+    if (world != m_curWorld) return;
+    const Ref<PoopObject> poop = NewPoop(startPos, level);
+    poop->Object().MoveToFirst();
+    platform::Tweens::Value(poop->Object(), 0, 1, 0.3f, [=](float v) {
+        poop->rectTransform().SetAnchoredPosition(startPos + (targetPos - startPos) * Vec2(v, v * v));
+    });
+}
+
+void Gameplay::SpawnMotherPoop(int poopLevel, Vec2 targetPos) {
+    NewPoop(targetPos, poopLevel);
+}
+
+void Gameplay::SpawnRasingStar() {
+    if (m_curWorld != UltimateWorld) return;
+    AudioManager::Instance()->PlayInterfaceSound("snd_ingame_level04_shooting_star_passing_var_01");
+    m_poopPools->New<RasingStarObject>(WorldView(UltimateWorld))->Fly(UltimateWorld);
+}
