@@ -96,6 +96,8 @@ public:
     /// Taps the visible thing with that text, or else that object name or end of a path, or else part of a text.
     /// Raises an error when there is none, or when something else covers it.
     void Press(std::string_view textOrName);
+    /// Drags one thing of that name onto another. False when there are no two; an error when both are covered.
+    bool DragTogether(std::string_view name);
     void TurnWheel(platform::Vec2 point, float notches);
     void Type(std::string_view text);
     void PressKey(platform::Key key);

@@ -109,7 +109,8 @@ void Harness::Tap(Vec2 point) {
 void Harness::Drag(Vec2 from, Vec2 to, double seconds) {
     TouchDown(from);
     const int steps = std::max(1, platform::RoundToEven(seconds / frameSeconds));
-    for (int i = 1; i <= steps; ++i) TouchMove(platform::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        TouchMove(platform::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     TouchUp();
     RunFrames();
 }
@@ -129,6 +130,16 @@ void Harness::Press(std::string_view textOrName) {
                                       !IsOnScreen(center) ? "is off the screen"
                                       : cover             ? "is covered by " + cover->Path()
                                                           : "takes no touches"));
+}
+
+bool Harness::DragTogether(std::string_view name) {
+    auto candidates = Candidates(name);
+    if (candidates.size() < 2) return false;
+    const auto reachable = std::ranges::find_if(candidates, IsReachable);
+    if (reachable == candidates.end()) throw platform::Error(fmt::format("Every \"{}\" is covered", name));
+    std::iter_swap(reachable, candidates.begin());
+    Drag(CenterOf(*candidates[0]), CenterOf(*candidates[1]), 0.15);
+    return true;
 }
 
 void Harness::TurnWheel(Vec2 point, float notches) {
@@ -165,7 +176,8 @@ std::string Harness::Dump() const {
         lines += DumpLine("text", label->Object(), platform::ReplaceAll(label->PlainText(), "\n", "\\n"));
     }
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        const bool pressable = object->Get<platform::PointerClickHandler>() || object->Get<platform::PointerDownHandler>();
+        const bool pressable =
+            object->Get<platform::PointerClickHandler>() || object->Get<platform::PointerDownHandler>();
         if (!pressable || !IsReachable(object)) continue;
         const auto control = object->Get<platform::Selectable>();
         lines += DumpLine("press", *object, object->Path() + (control && !control->AcceptsInput() ? " (off)" : ""));

@@ -75,19 +75,30 @@ struct Step {
         harness.TurnWheel({at[0], at[1]}, at[2]);
     }
 
-    void Press() const {
-        const std::string wanted = Text();
-        std::string problem;
-        const auto pressed = [&] {
+    /// Tries until the attempt says that it is done; one that raises an error is tried again.
+    void Persist(const std::function<bool()>& attempt, double seconds) const {
+        std::string problem = "it never finished";
+        const auto done = [&] {
             try {
-                harness.Press(wanted);
-                return true;
+                return attempt();
             } catch (const Error& error) {
                 problem = error.what();
                 return false;
             }
         };
-        if (!harness.RunUntil(pressed, patienceSeconds)) throw Error(problem);
+        if (!harness.RunUntil(done, seconds)) throw Error(problem);
+    }
+
+    void Press() const {
+        const auto press = [this, wanted = Text()] {
+            harness.Press(wanted);
+            return true;
+        };
+        Persist(press, patienceSeconds);
+    }
+
+    void Pair() const {
+        Persist([this, wanted = Text()] { return !harness.DragTogether(wanted); }, 10 * patienceSeconds);
     }
 
     void Type() const { harness.Type(Text()); }
@@ -158,10 +169,22 @@ struct StepKind {
 };
 
 constexpr StepKind stepKinds[] = {
-    {"wait", &Step::Wait},     {"away", &Step::Away},     {"tap", &Step::Tap},   {"drag", &Step::Drag},
-    {"wheel", &Step::Wheel},   {"press", &Step::Press},   {"type", &Step::Type}, {"key", &Step::Key},
-    {"expect", &Step::Expect}, {"absent", &Step::Absent}, {"dump", &Step::Dump}, {"shot", &Step::Shot},
-    {"show", &Step::Show},     {"scene", &Step::Scene, false}, {"gallery", &Step::Gallery, false},
+    {"wait", &Step::Wait},
+    {"pair", &Step::Pair},
+    {"away", &Step::Away},
+    {"tap", &Step::Tap},
+    {"drag", &Step::Drag},
+    {"wheel", &Step::Wheel},
+    {"press", &Step::Press},
+    {"type", &Step::Type},
+    {"key", &Step::Key},
+    {"expect", &Step::Expect},
+    {"absent", &Step::Absent},
+    {"dump", &Step::Dump},
+    {"shot", &Step::Shot},
+    {"show", &Step::Show},
+    {"scene", &Step::Scene, false},
+    {"gallery", &Step::Gallery, false},
     {"profile", &Step::Profile, false},
 };
 
@@ -191,7 +214,8 @@ std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& scri
             problems.emplace_back(error.what());
         }
         for (const std::string& logged : harness.TakeAllErrors()) problems.push_back("logged: " + logged);
-        if (!problems.empty()) return ScenarioFailure{number, fmt::format("{}: {}", line, platform::Join(problems, "\n"))};
+        if (!problems.empty())
+            return ScenarioFailure{number, fmt::format("{}: {}", line, platform::Join(problems, "\n"))};
     }
     return std::nullopt;
 }

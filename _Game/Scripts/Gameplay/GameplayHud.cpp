@@ -6,16 +6,17 @@
 #include "Platform/Scene/Application.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
-#include "_Game/Scripts/Helper/UIHelper.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
+#include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/Popups/OfferPopups.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
-#include "_Game/Scripts/Gameplay/PetShop.h"
+#include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Gameplay/UtilsFunc.h"
+#include "_Game/Scripts/Helper/UIHelper.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void Gameplay::OpenMenuPopup() {
 }
 
 void Gameplay::OpenShopPopup(bool /*bGem*/) {
+    OpenScreen(m_shopPopup, "snd_button_shop");
 }
 
 void Gameplay::OpenRainbowPopup(bool /*bGem*/) {
