@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
 #include "_Core/Scripts/Monetization/Ads/AdsTypes.h"
+#include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterFrameworkTypes() {
     RegisterDefinitionTypes();
     RegisterPlayerDataTypes();
     RegisterBackendTypes();
+    RegisterPurchaseTypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
 }

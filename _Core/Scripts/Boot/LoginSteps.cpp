@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Backend/Device/GameUpdator.h"
 #include "_Core/Scripts/Foundation/VolumeMixer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
@@ -43,6 +44,7 @@ void UpdatePostLogin::OnStep() {
     if (!UserData::MusicOn()) VolumeMixer::ToMute(VolumeMixer::MusicParam(), 0);
     if (!UserData::SfxOn()) VolumeMixer::ToMute(VolumeMixer::SfxParam(), 0);
     platform::ActionButton::onButtonAction->Add(&ReportButtonAction);
+    IAPManager::Ins()->Init();
     platform::Popups::Database(); // listed now, so that the first popup opens without a hitch
     GameUpdator::Ins()->CheckForUpdate();
     ads::Ads::HandleRemoteConfig();

@@ -63,8 +63,11 @@ void IAPTriggerTargetedContent::Describe(Fields& fields) {
     fields("contents", contents);
 }
 
-bool IAPTrigger::ConditionsHold(const std::function<int(const IAPTriggerCondition&)>& valueOf) const {
-    const auto holds = [&](const IAPTriggerCondition& condition) { return condition.Compare(valueOf(condition)); };
+bool IAPTrigger::ConditionsHold(const std::function<std::optional<int>(const IAPTriggerCondition&)>& valueOf) const {
+    const auto holds = [&](const IAPTriggerCondition& condition) {
+        const std::optional<int> value = valueOf(condition);
+        return value && condition.Compare(*value);
+    };
     if (triggerType == TriggerType::AllConditionsMatched) return std::ranges::all_of(conditions, holds);
     return conditions.empty() || std::ranges::any_of(conditions, holds);
 }

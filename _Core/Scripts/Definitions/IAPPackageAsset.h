@@ -90,8 +90,9 @@ struct IAPTriggerTargetedContent : Cloneable {
 struct IAPTrigger : BaseData {
     using BaseData::BaseData;
 
-    /// `valueOf` gives the player's value of what a condition tests. No conditions hold under either trigger type.
-    bool ConditionsHold(const std::function<int(const IAPTriggerCondition&)>& valueOf) const;
+    /// `valueOf` gives the player's value of what a condition tests; without one the condition fails.
+    /// No conditions hold under either trigger type.
+    bool ConditionsHold(const std::function<std::optional<int>(const IAPTriggerCondition&)>& valueOf) const;
     void Describe(Fields& fields) override;
 
     int locationId = -1;

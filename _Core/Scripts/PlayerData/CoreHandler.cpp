@@ -9,6 +9,7 @@
 #include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Definitions/Actions.h"
 #include "_Core/Scripts/Foundation/TickInterval.h"
+#include "_Core/Scripts/Monetization/IAPTrigger/IAPTriggerController.h"
 #include "_Core/Scripts/PlayerData/StatWatchers.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
@@ -41,6 +42,7 @@ void CoreHandler::SetScaleFactor(float factor) {
 
 void CoreHandler::WhenCreated() {
     SingletonMono::WhenCreated();
+    IAPTriggerController::Ins()->Init();
     const auto ticker = Object().GetOrAdd<TickInterval>();
     ticker->interval = kTickSeconds;
     ticker->onTick.Add(this, &CoreHandler::OnTick);
@@ -103,7 +105,12 @@ void CoreHandler::WhenPaused(bool paused) {
 
 void CoreHandler::DoAction(ActionData action, std::int64_t value) {
     UserQuest::DoAction(action, value);
+    IAPTriggerController::Ins()->OnUserAction(action, value);
     OnGameActionEvent->Raise(action);
+}
+
+void CoreHandler::EnterLocation(LocationId location) {
+    IAPTriggerController::Ins()->OnEnterLocation(location);
 }
 
 void CoreHandler::EveryFrame() {

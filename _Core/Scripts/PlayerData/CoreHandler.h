@@ -1,5 +1,6 @@
 #pragma once
 
+#include "_Core/Scripts/Definitions/Ids.h"
 #include "_Core/Scripts/Engine.h"
 #include "_Core/Scripts/Foundation/SingletonMono.h"
 #include "_Core/Scripts/PlayerData/ActionData.h"
@@ -33,6 +34,9 @@ public:
 
     /// The one way in for game actions.
     static void DoAction(ActionData action, std::int64_t value = 1);
+    /// Lets the purchase offers that wait for this location fire.
+    static void EnterLocation(LocationId location);
+    static void ExitLocation(LocationId /*location*/) {}
 
 private:
     static constexpr double kGapLoginTime = 0.5;

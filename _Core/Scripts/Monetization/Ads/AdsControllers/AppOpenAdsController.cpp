@@ -1,9 +1,10 @@
 #include "_Core/Scripts/Monetization/Ads/AdsControllers/AppOpenAdsController.h"
 
 #include "Platform/Storage/Preferences.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
-#include "_Core/Scripts/Backend/RemoteConfig.h"
+#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
 namespace kessor::ads {
 namespace {
@@ -15,16 +16,18 @@ constexpr char firstOpenTimeKey[] = "app_open_fo_timestamp";
 
 } // namespace
 
-class AppOpenAdsController::PurchaseHandler final : public platform::Tracked {
+class AppOpenAdsController::PurchaseHandler final : public platform::Tracked, public IPurchaseListener {
 public:
     explicit PurchaseHandler(AppOpenAdsController& controller) : suspensions_(controller.suspensions_) {}
 
-    void OnPurchaseBegin() { suspensions_.insert(Suspension::Purchase); }
-    void OnPurchaseCompleted() { suspensions_.erase(Suspension::Purchase); }
-    void OnPurchaseFailed() { suspensions_.erase(Suspension::Purchase); }
-    void OnRestorePurchaseBegin() { suspensions_.insert(Suspension::Restore); }
-    void OnRestorePurchaseSuccess() { suspensions_.erase(Suspension::Restore); }
-    void OnRestorePurchaseFailed() { suspensions_.erase(Suspension::Restore); }
+    void OnPurchaseBegin() override { suspensions_.insert(Suspension::Purchase); }
+    void OnPurchaseCompleted(const platform::StoreProduct&) override { suspensions_.erase(Suspension::Purchase); }
+    void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {
+        suspensions_.erase(Suspension::Purchase);
+    }
+    void OnRestorePurchaseBegin() override { suspensions_.insert(Suspension::Restore); }
+    void OnRestorePurchaseSuccess(int) override { suspensions_.erase(Suspension::Restore); }
+    void OnRestorePurchaseFailed() override { suspensions_.erase(Suspension::Restore); }
 
 private:
     std::set<Suspension>& suspensions_;
@@ -45,6 +48,7 @@ void AppOpenAdsController::Init() {
 
     YieldTo(AdsType::REWARDED, Suspension::Rewarded);
     YieldTo(AdsType::INTERSTITIAL, Suspension::Interstitial);
+    IAPManager::Ins()->AddListener(purchaseHandler_.get());
 }
 
 bool AppOpenAdsController::IsDayZero() {
@@ -85,7 +89,8 @@ void AppOpenAdsController::OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* a
     if (config.showAtLaunchTimeout != 0 && Time::Game() > showAtLoadedTimeout) return;
 
     ShowAtLoaded = false;
-    if (!_firstLaunch || RemoteConfig::GetBool(RemoteConfigKey::kShow_app_open_ads_first_launch, config.showAtFirstLaunch)) {
+    if (!_firstLaunch ||
+        RemoteConfig::GetBool(RemoteConfigKey::kShow_app_open_ads_first_launch, config.showAtFirstLaunch)) {
         Present();
     }
 }

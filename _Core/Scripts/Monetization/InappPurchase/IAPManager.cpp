@@ -1,0 +1,221 @@
+#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
+
+#include "Platform/Core/Service.h"
+#include "Platform/Scene/Application.h"
+#include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
+#include "_Core/Scripts/PlayerData/UserStore.h"
+#include "_Core/Scripts/Tracking/TrackingManager.h"
+
+#include <algorithm>
+
+namespace kessor {
+
+namespace {
+
+using platform::ProductType;
+using platform::PurchaseProcessing;
+using platform::StoreProduct;
+using tracking::TrackingManager;
+
+bool ReceiptDescribesSubscription(const std::string& text) {
+    const JsonValue receipt = JsonValue::TryParse(text).value_or(JsonValue());
+    if (!receipt.Find("Store") || !receipt.Find("Payload")) {
+        Log::Info("The product receipt does not contain enough information");
+        return false;
+    }
+    if (!receipt["Store"].IsText() || !receipt["Payload"].IsText()) return false;
+    const std::string& store = receipt["Store"].AsText();
+    if (store != "GooglePlay") return store == "AppleAppStore" || store == "MacAppStore";
+
+    const auto payload = JsonValue::TryParse(receipt["Payload"].AsText());
+    if (payload && payload->Find("json")) return true;
+    Log::Info("The product receipt does not contain enough information, the 'json' field is missing");
+    return false;
+}
+
+std::string DebugLine(const StoreProduct& product) {
+    if (product.type != ProductType::Subscription) return product.storeSpecificId;
+    if (!product.HasReceipt()) return platform::FormatPattern("{0}|{1}", product.storeSpecificId, false);
+    return platform::FormatPattern("{0}|{1}|{2}", product.storeSpecificId, true,
+                                   ReceiptDescribesSubscription(product.receipt));
+}
+
+} // namespace
+
+template <class Member, class... Arguments>
+void IAPManager::Tell(Member member, const Arguments&... arguments) {
+    for (const auto& listener : std::vector(listeners)) {
+        if (listener) std::invoke(member, *listener, arguments...);
+    }
+}
+
+void IAPManager::RemoveListener(const Ref<IPurchaseListener>& listener) {
+    if (const auto at = std::ranges::find(listeners, listener); at != listeners.end()) listeners.erase(at);
+}
+
+void IAPManager::Init() {
+    if (!Enabled || platform::Application::Setup().platform == platform::PlatformKind::Windows) return;
+    platform::StoreSetup setup;
+    setup.dialogMode = GlobalConfig::Ins()->fakeStoreMode;
+    if (GlobalConfig::Ins()->appStorePromotionPurchase) {
+        setup.promotionInterceptor = {this, &IAPManager::OnPromotionalPurchase};
+        Log::Info("Setting Apple promotional purchase interceptor callback");
+    }
+    const auto packages = IAPPackageAsset::Ins()->Packages();
+    if (packages.empty()) return;
+    for (const IAPPackage* package : packages) {
+        for (const std::string& id : {package->ProductId(), package->promotionProductId}) {
+            if (!id.empty()) setup.products.push_back({id, package->type});
+        }
+    }
+    platform::Guarded([&] { platform::Service<platform::Store>().Initialize(std::move(setup), this, *this); });
+}
+
+void IAPManager::OnStoreInitialized() {
+    Log::Info("IAPManager Initialized");
+    storeController = &platform::Service<platform::Store>();
+    storeController->purchaseDeferred.Add(
+        this, [](const StoreProduct& product) { Log::Info("Purchase deferred: {}", product.id); });
+    for (const StoreProduct& product : storeController->Products()) {
+        Log::Info(DebugLine(product));
+        if (product.availableToPurchase && GlobalConfig::Ins()->appStorePromotionPurchase) {
+            storeController->SetPromotionVisible(product.id, true);
+        }
+    }
+    GetSubscriptionInfos();
+    onInitialized.Raise();
+}
+
+void IAPManager::OnStoreInitializeFailed(platform::StoreStartFailure reason, const std::string& message) {
+    Log::Error("Purchasing failed to initialize. Reason: {}{}", platform::EnumName(reason),
+               message.empty() ? "" : " - " + message);
+}
+
+void IAPManager::WhenFocused(bool focused) {
+    if (focused && InitializationComplete()) GetSubscriptionInfos();
+}
+
+const StoreProduct* IAPManager::GetProduct(std::string_view productId) const {
+    return storeController && !productId.empty() ? storeController->FindProduct(productId) : nullptr;
+}
+
+void IAPManager::DoPurchase(std::shared_ptr<InStorePackage> purchasePackage) {
+    if (purchaseInProgress) {
+        Log::Info("Please wait, purchase in progress");
+        return;
+    }
+    const std::string productId = platform::Deref(purchasePackage).AvailableProductId();
+    if (DoPurchase(productId)) processingPackage = std::move(purchasePackage);
+}
+
+bool IAPManager::DoPurchase(const std::string& productId) {
+    if (!GetProduct(productId)) {
+        Log::Error("No product has id {}", productId);
+        return false;
+    }
+    purchaseInProgress = true;
+    Tell(&IPurchaseListener::OnPurchaseBegin);
+    storeController->Purchase(productId);
+    TrackingManager::OnIAPPurchaseStart(productId);
+    return true;
+}
+
+// An old or promotional purchase may arrive while the player is buying something else, and must not get that package.
+std::shared_ptr<InStorePackage> IAPManager::TakeProcessingPackage(const std::string& productId) {
+    if (!processingPackage) return nullptr;
+    const bool matches = productId == processingPackage->OriginProductId() ||
+                         productId == platform::Deref(processingPackage->Detail()).promotionProductId;
+    return matches ? std::exchange(processingPackage, nullptr) : nullptr;
+}
+
+PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
+    purchasedPackage = TakeProcessingPackage(product.id);
+    purchasedProduct = product;
+    Log::Info("ProcessPurchase: {}", product.id);
+    if (purchaseRestoring) {
+        ++restoredTransactionCount;
+        if (product.type != ProductType::NonConsumable) return PurchaseProcessing::Complete;
+    }
+    return IAPPackageProcess::ProcessPurchase(
+        product, purchasedPackage, {this, [this, product](PurchaseProcessing result) { OnGranted(product, result); }},
+        {this, [this, product](platform::PurchaseFailureReason reason, const std::string& message) {
+             OnPurchaseFailed(product, {product.id, reason, message});
+         }});
+}
+
+void IAPManager::OnGranted(const StoreProduct& product, PurchaseProcessing result) {
+    purchasedProduct.reset();
+    purchasedPackage.reset();
+    Tell(&IPurchaseListener::OnPurchaseCompleted, product);
+    purchaseInProgress = false;
+    if (result == PurchaseProcessing::Pending) storeController->Confirm(product);
+    if (product.type == ProductType::Subscription) GetSubscriptionInfos();
+}
+
+void IAPManager::OnPurchaseFailed(const StoreProduct& product, const platform::PurchaseFailure& failure) {
+    Log::Info("Purchase Failed: {}|{}|{}", failure.productId, platform::EnumName(failure.reason), failure.message);
+    TakeProcessingPackage(product.id);
+    TrackingManager::OnIAPPurchaseFailed(product.id);
+    Tell(&IPurchaseListener::OnPurchaseFailed, product, failure.reason);
+    purchaseInProgress = false;
+}
+
+void IAPManager::RestoreTransaction() {
+    const platform::PlatformKind kind = platform::Application::Setup().platform;
+    if (kind == platform::PlatformKind::IOS) {
+        Restore();
+    } else {
+        Log::Warning("{} is not a supported platform for the restore button", platform::EnumName(kind));
+    }
+}
+
+Task<> IAPManager::Restore() {
+    restoredTransactionCount = 0;
+    purchaseRestoring = true;
+    Tell(&IPurchaseListener::OnRestorePurchaseBegin);
+    platform::RestoreResult result{false, "The store has not initialised"};
+    if (storeController) result = co_await storeController->Restore();
+    Log::Info("Transactions restored: {} - {} - {}", platform::ToText(result.success), result.message,
+              restoredTransactionCount);
+    purchaseRestoring = false;
+    if (result.success) {
+        Tell(&IPurchaseListener::OnRestorePurchaseSuccess, restoredTransactionCount);
+    } else {
+        Tell(&IPurchaseListener::OnRestorePurchaseFailed);
+    }
+}
+
+void IAPManager::OnPromotionalPurchase(const StoreProduct& product) {
+    Log::Info("Attempted promotional purchase: {}", product.id);
+    StartRoutine(ContinuePromotionalPurchases());
+}
+
+Routine IAPManager::ContinuePromotionalPurchases() {
+    Log::Info("Continuing promotional purchases in 5 seconds");
+    co_await Seconds(5);
+    Log::Info("Continuing promotional purchases now");
+    platform::Deref(storeController).ContinuePromotionalPurchases();
+}
+
+const std::vector<platform::SubscriptionInfo>& IAPManager::GetSubscriptionInfos() {
+    subscriptions.clear();
+    if (!storeController) return subscriptions;
+    for (const StoreProduct& product : storeController->Products()) {
+        if (product.type != ProductType::Subscription || !product.HasReceipt()) continue;
+        if (!ReceiptDescribesSubscription(product.receipt)) continue;
+        platform::Guarded([&] { subscriptions.push_back(storeController->SubscriptionOf(product)); });
+    }
+    return subscriptions;
+}
+
+std::optional<platform::SubscriptionInfo> IAPManager::GetSubscriptionInfo(std::string_view productId) const {
+    const auto at = std::ranges::find(subscriptions, productId, &platform::SubscriptionInfo::productId);
+    return at == subscriptions.end() ? std::nullopt : std::optional(*at);
+}
+
+void IAPManager::UpdateSubscription(const std::string& newProductId, const std::string& oldProductId) {
+    Log::Info("Update Subscription from {} to {}", oldProductId, newProductId);
+    platform::Deref(storeController).ChangeSubscription(oldProductId, newProductId);
+}
+
+} // namespace kessor
