@@ -8,6 +8,7 @@
 #include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
+#include "_Core/Scripts/UI/UITypes.h"
 
 namespace kessor {
 
@@ -18,6 +19,7 @@ void RegisterFrameworkTypes() {
     RegisterPlayerDataTypes();
     RegisterBackendTypes();
     RegisterPurchaseTypes();
+    RegisterUITypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
 }
