@@ -1,3 +1,4 @@
+#include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
 #include "_Core/Scripts/Tracking/TrackingConstants.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
@@ -132,6 +133,10 @@ void TrackingManager::OnAdsImpress(Text adNetwork, Text medium, Text adsSource, 
     SendEvent(K::kAdsImpression, {"ad_platform", adNetwork, "medium", medium, "ad_source", adsSource, "ad_unit_name",
                                   adUnitName, K::kAdFormat, adFormat, K::kCurrency, currency, K::kValue, value});
     OnAdRevenueSdk(adFormat, currency, value);
+    platform::Guarded([&] {
+        if (adNetwork == "AppLovin") AppsFlyerTracking::OnAdRevenueMax(adsSource, value, currency, adFormat);
+        if (adNetwork == "ironSource") AppsFlyerTracking::OnAdRevenueIronSource(adsSource, value, currency, adFormat);
+    });
 }
 
 void TrackingManager::OnAdRevenueSdk(Text adFormat, Text currency, double value) {
@@ -148,6 +153,10 @@ void TrackingManager::OnAdmobAdRevenue(const ads::AdsValue& adsValue) {
               {K::kValueMicros, adsValue.ValueMicros, K::kCurrency, adsValue.CurrencyCode, K::kPrecision,
                adsValue.PrecisionType, K::kAdunitid, adsValue.AdUnit, K::kNetwork, K::kAdmobNative});
     OnAdRevenueSdk(adsValue.AdsFormat, adsValue.CurrencyCode, adsValue.ValueMicros);
+    platform::Guarded([&] {
+        AppsFlyerTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode, adsValue.AdsFormat);
+    });
+    AdjustTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode, adsValue.AdUnit, adsValue.AdsFormat);
 }
 
 void TrackingManager::OnAdRevenueSdkError(Text adFormat, Text currency, double value) {
@@ -168,6 +177,7 @@ void TrackingManager::OnIAPPurchased(platform::Decimal price, Text currency, int
     // The transaction id stays on the device; dashboards only need the receipt column filled.
     SendEvent(K::kIAPSdk, {K::kRevenue, price, K::kCurrency, currency, K::kQuantity, quantity, K::kContentId, productId,
                            K::kReceiptId, "1", K::kLevel, Level(), K::kLevelMode, LevelMode(), K::kValue, price});
+    AdjustTracking::SendIAPRevenue(price.ToDouble(), currency);
 }
 
 void TrackingManager::OnFirstIAPPurchased() {
