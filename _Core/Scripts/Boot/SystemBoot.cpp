@@ -8,6 +8,7 @@
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
 namespace kessor {
@@ -43,10 +44,12 @@ void SystemBoot::OnStep() {
     tracking::TrackingManager::Init();
 
     if (CustomRequestConsentInfo()) return Complete();
-    OnUpdateConsentCompleted();
+    ConsentInfoUpdator::OnUpdateCompleted->Add(this, &SystemBoot::OnUpdateConsentCompleted);
+    ConsentInfoUpdator::Ins()->UpdateConsentInfo();
 }
 
 void SystemBoot::OnUpdateConsentCompleted() {
+    ConsentInfoUpdator::OnUpdateCompleted->Remove(this, &SystemBoot::OnUpdateConsentCompleted);
     InitFirebase();
     Complete();
 }

@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/IronSource/IronSourceDisplayers.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
+#include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
 
 namespace kessor::ads {
 namespace {
@@ -28,7 +29,8 @@ IronSourceAds::IronSourceAds(const AdsNetworkConfig& config) : AdsNetwork(config
 
 void IronSourceAds::Init() {
     platform::AdMediation& mediation = Mediation();
-    mediation.SetConsent(true);
+    const auto consent = ConsentInfoUpdator::PurposeConsentsResult();
+    mediation.SetConsent(!consent.HavePurposeConsents() || consent.IsLevelPlayConsent);
     for (const auto& [key, value] : privacyMetaData) mediation.SetMetaData(key, value);
 
     mediation.started.Add(this, &IronSourceAds::OnStarted);
