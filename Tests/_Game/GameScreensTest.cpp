@@ -1,0 +1,221 @@
+#include "Platform/Canvas/Button.h"
+#include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/Pager.h"
+#include "Platform/Canvas/Text.h"
+#include "Platform/Graphics/Sprite.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/_Game/GameTest.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Game/Scripts/Audio/AudioManager.h"
+#include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
+#include "_Game/Scripts/Gameplay/PetShop.h"
+#include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
+#include "_Game/Scripts/_gen/Currencies/Gem.h"
+#include "_Game/Scripts/_gen/UserProperty.h"
+
+namespace {
+
+using kessor::ads::Ads;
+using kessor::ads::AdsType;
+using platform::Scene::FindFirst;
+
+class GameScreens : public GameTest {
+protected:
+    /// Starts past the first tutorial, with one dragon of that level.
+    void StartAt(int level, int coins = 0) { StartWith({{level, 1}}, fmt::format(R"("coin": {})", coins)); }
+
+    void StartWithAds(int level) {
+        StartAt(level);
+        Ads::Init();
+        ASSERT_TRUE(RunUntil(CanShowRewardedAd));
+    }
+
+    void Open(void (Gameplay::*opener)()) {
+        (Game().*opener)();
+        RunSeconds(0.3);
+    }
+
+    void OpenFromMenu(std::string_view button) {
+        Open(&Gameplay::OpenMenuPopup);
+        Press(button);
+        RunSeconds(0.3);
+    }
+
+    template <class Part>
+    static Ref<Part> PartOf(const Ref<Component>& entry, std::string_view path) {
+        return entry->Object().FindChild(path)->Get<Part>();
+    }
+    static std::string TextOf(const Ref<Component>& entry, std::string_view path) {
+        return PartOf<platform::Text>(entry, path)->GetText();
+    }
+    static bool Shows(const Ref<Component>& entry, std::string_view path) {
+        return entry->Object().FindChild(path)->IsActive();
+    }
+};
+
+TEST_F(GameScreens, TheShopGrowsAndShrinksWithTheHighestDragon) {
+    StartAt(0);
+    for (const auto& [level, copies, rows] :
+         {std::tuple(4, 1, 1), {9, 1, 6}, {18, 1, 15}, {20, 4, 18}, {5, 1, 2}, {0, 0, 1}}) {
+        std::ranges::fill(Data().arrCows, 0);
+        Data().arrCows[level] = copies;
+        Open(&Gameplay::OpenPetShop);
+        EXPECT_EQ(platform::Scene::FindAll<PetShopEntry>().size(), rows) << level;
+        EXPECT_EQ(Sees("Get a dragon"), level >= 5) << level;
+    }
+}
+
+TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) {
+    StartAt(5, 1600);
+    Open(&Gameplay::OpenPetShop);
+    const auto rows = FindFirst<PetShop>()->petShopEntries();
+    EXPECT_TRUE(Shows(rows[1], "New"));
+    EXPECT_FALSE(PartOf<platform::Button>(rows[1], "Prices/BuyWithGems")->IsInteractable());
+
+    Press("1,500.0");
+    EXPECT_EQ(TextOf(rows[1], "Description"), "1.2 cps.\n 1 purchased!");
+    EXPECT_EQ(rows[1]->costGoldText()->GetText(), "1,710.0");
+    EXPECT_FALSE(Shows(rows[1], "New"));
+    EXPECT_FALSE(rows[1]->buyUsingCoinBtn()->IsInteractable());
+    EXPECT_TRUE(rows[0]->buyUsingCoinBtn()->IsInteractable());
+
+    const auto onField = Game().ActivePets().size();
+    Press("Close");
+    EXPECT_EQ(Game().ActivePets().size(), onField + 1);
+}
+
+TEST_F(GameScreens, UpgradesTellTheirNextEffectAndStopSellingAtTheirMaximum) {
+    StartAt(5, 100);
+    const struct {
+        UpgradeType::Value type;
+        int level;
+        std::string effect;
+        bool coins, gems, alert;
+    } cases[] = {
+        {UpgradeType::Rainbow, 0, "", false, true, false},
+        {UpgradeType::DragonDelivery, 0, "8.5s", true, true, true},
+        {UpgradeType::DragonDelivery, 3, "7.5s to 7s", true, true, false},
+        {UpgradeType::Tractor, 0, "2h", true, true, true},
+        {UpgradeType::Tractor, 1, "2h to 2.5h", true, true, false},
+        {UpgradeType::Tractor, 8, "Max!!!", false, false, false},
+    };
+    for (const auto& [type, level, effect, coins, gems, alert] : cases) {
+        SCOPED_TRACE(effect);
+        Data().arrUpgrades[type] = level;
+        Open(&Gameplay::OpenUpgradePopup);
+        const auto row = FindFirst<UpgradePopup>()->upgradeEntries().at(type);
+        EXPECT_EQ(row->newText()->GetText(), effect);
+        EXPECT_EQ(Shows(row, "Prices/BuyWithCoins"), coins);
+        EXPECT_EQ(Shows(row, "Prices/BuyWithGems"), gems);
+        EXPECT_EQ(Shows(row, "Alert"), alert);
+    }
+    EXPECT_FALSE(Sees("Cosy Crates"));
+}
+
+TEST_F(GameScreens, APlayerTooPoorForTheTractorTutorialCanBuyOnceTheCoinsAreIn) {
+    StartAt(3);
+    Game().ShowTractorTutorialIfNeed();
+    Open(&Gameplay::OpenUpgradePopup);
+    Press("Close");
+    const auto row = FindFirst<UpgradePopup>()->upgradeEntries().at(UpgradeType::Tractor);
+    EXPECT_FALSE(Shows(row, "Prices/BuyWithGems"));
+    EXPECT_FALSE(row->buyUsingCoinBtn()->IsInteractable());
+
+    ASSERT_TRUE(RunUntil([&] { return row->buyUsingCoinBtn()->IsInteractable(); }, 30));
+    row->buyUsingCoinBtn()->Click();
+    EXPECT_EQ(Data().arrUpgrades[UpgradeType::Tractor], 1);
+    EXPECT_FALSE(Game().IsShowingTutorial());
+}
+
+TEST_F(GameScreens, AchievementsShowTheirProgressAndPayOnce) {
+    StartAt(0);
+    Data().arrAchievementProcess[AchievementType::Tap_tap_tap_tap] = 379;
+    Data().arrAchievementDone[AchievementType::Fusion] = true;
+    OpenFromMenu("Achievements");
+    const auto rows = platform::Scene::FindAll<AchievementEntry>();
+    const auto medal = [&](int row) { return PartOf<platform::Image>(rows[row], "Medal")->GetSprite()->ResourceName(); };
+    EXPECT_EQ(TextOf(rows[AchievementType::Tap_tap_tap_tap], "Details/Goal/Progress/Label"), "37%");
+    EXPECT_EQ(TextOf(rows[AchievementType::Time_Traveler], "Details/Goal/Progress/Label"), "");
+    EXPECT_EQ(medal(AchievementType::Tap_tap_tap_tap), "medal_incomplete");
+    EXPECT_EQ(medal(AchievementType::Fusion), "medal");
+    EXPECT_EQ(medal(AchievementType::Cattle_for_Sale), "unknown");
+
+    const double gems = Gem::Value();
+    Press("+20");
+    Press("Claimed!");
+    EXPECT_EQ(Gem::Value(), gems + 20);
+    EXPECT_TRUE(Data().arrAchievementClaimed[AchievementType::Fusion]);
+}
+
+TEST_F(GameScreens, ADragonOfAnEarlierLifeHasItsPageButNoNameInTheStatistics) {
+    StartAt(0);
+    Data().arrStatictisCows[0] = 1;
+    Data().arrStatictisCows[1] = 77;
+    OpenFromMenu("Statistics");
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Shellby", "????", "77"}));
+    EXPECT_FALSE(Sees("Nibbles"));
+    Press("Back");
+
+    Press("Dragon Book");
+    RunSeconds(0.3);
+    EXPECT_FALSE(platform::Scene::Find("Previous"));
+    Press("Next");
+    RunSeconds(1);
+    EXPECT_TRUE(Sees("Nibbles"));
+    FindFirst<platform::Pager>()->GoToPage(22);
+    RunSeconds(2);
+    EXPECT_TRUE(Sees("???"));
+    EXPECT_TRUE(platform::Scene::Find("Previous"));
+    EXPECT_FALSE(platform::Scene::Find("Next"));
+}
+
+TEST_F(GameScreens, OptionsTakeEffectAtOnceAndTheirCloseButtonLeavesTheMenuToo) {
+    StartAt(0);
+    OpenFromMenu("Options");
+    for (const char* row : {"Music/Switch", "Sounds/Switch", "Income/Switch", "Notifications/Switch"}) Press(row);
+    EXPECT_FALSE(AudioManager::Instance()->enabledMusic());
+    EXPECT_FALSE(AudioManager::Instance()->enabledSfx());
+    EXPECT_FALSE(Data().showCPSText);
+    EXPECT_TRUE(Data().notification);
+    Press("OptionPopup/Panel/Close");
+    EXPECT_FALSE(FindFirst<MenuPopup>());
+}
+
+TEST_F(GameScreens, TheDragonOfferPaysAfterItsAdAndThenCountsDown) {
+    StartWithAds(5);
+    Open(&Gameplay::OpenPetShop);
+    Press("Get a dragon");
+    RunSeconds(0.3);
+    Press("Sure!");
+    EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
+    RunSeconds(10);
+    Press("CloseAd");
+    RunSeconds(0.5);
+    EXPECT_EQ(Data().arrCows[4], 1);
+    Open(&Gameplay::OpenPetShop);
+    EXPECT_TRUE(Sees("01:59"));
+}
+
+TEST_F(GameScreens, AnAdButtonIsGreyWhileRewardedAdsAreOff) {
+    StartWithAds(5);
+    Open(&Gameplay::OpenDiamondOfferPopup);
+    const auto button = platform::Scene::Find("WatchAd")->Get<platform::Button>();
+    EXPECT_TRUE(button->IsInteractable());
+    Ads::SetDisplayable(AdsType::REWARDED, false);
+    EXPECT_FALSE(button->IsInteractable());
+}
+
+TEST_F(GameScreens, AVipKeepsOnlyRewardedAds) {
+    StartWithAds(0);
+    for (const int vip : {1, 2, 1, 0}) {
+        UserProperty::SetVip(vip);
+        EXPECT_EQ(Ads::IsDisplayable(AdsType::BANNER), vip != 1);
+        EXPECT_EQ(Ads::IsDisplayable(AdsType::INTERSTITIAL), vip != 1);
+        EXPECT_TRUE(Ads::IsDisplayable(AdsType::REWARDED));
+    }
+}
+
+} // namespace
