@@ -75,9 +75,9 @@ TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) 
     EXPECT_TRUE(Shows(rows[1], "New"));
     EXPECT_FALSE(PartOf<platform::Button>(rows[1], "Prices/BuyWithGems")->IsInteractable());
 
-    Press("1,500.0");
+    Press("1,500");
     EXPECT_EQ(TextOf(rows[1], "Description"), "1.2 cps.\n 1 purchased!");
-    EXPECT_EQ(rows[1]->costGoldText()->GetText(), "1,710.0");
+    EXPECT_EQ(rows[1]->costGoldText()->GetText(), "1,710");
     EXPECT_FALSE(Shows(rows[1], "New"));
     EXPECT_FALSE(rows[1]->buyUsingCoinBtn()->IsInteractable());
     EXPECT_TRUE(rows[0]->buyUsingCoinBtn()->IsInteractable());
@@ -136,7 +136,9 @@ TEST_F(GameScreens, AchievementsShowTheirProgressAndPayOnce) {
     Data().arrAchievementDone[AchievementType::Fusion] = true;
     OpenFromMenu("Achievements");
     const auto rows = platform::Scene::FindAll<AchievementEntry>();
-    const auto medal = [&](int row) { return PartOf<platform::Image>(rows[row], "Medal")->GetSprite()->ResourceName(); };
+    const auto medal = [&](int row) {
+        return PartOf<platform::Image>(rows[row], "Medal")->GetSprite()->ResourceName();
+    };
     EXPECT_EQ(TextOf(rows[AchievementType::Tap_tap_tap_tap], "Details/Goal/Progress/Label"), "37%");
     EXPECT_EQ(TextOf(rows[AchievementType::Time_Traveler], "Details/Goal/Progress/Label"), "");
     EXPECT_EQ(medal(AchievementType::Tap_tap_tap_tap), "medal_incomplete");
