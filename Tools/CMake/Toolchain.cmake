@@ -18,6 +18,10 @@ if(KESSOR_SANITIZE)
   list(APPEND KESSOR_LANGUAGE_FLAGS -fsanitize=${KESSOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KESSOR_SANITIZE})
 endif()
+if(KESSOR_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Enough coverage to guide the fuzzers, and cheap enough for the tests to share their build.
+  list(APPEND KESSOR_LANGUAGE_FLAGS -fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
 add_compile_options(${KESSOR_LANGUAGE_FLAGS} -Wall -Wextra -Wno-missing-field-initializers -Werror)
 add_link_options(-pthread)
 
