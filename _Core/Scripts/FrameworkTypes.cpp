@@ -9,6 +9,7 @@
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 #include "_Core/Scripts/UI/UITypes.h"
+#include "_Core/Scripts/UI/Base/ScreenBaseTypes.h"
 
 namespace kessor {
 
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes() {
     RegisterUITypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
+    RegisterScreenBaseTypes();
 }
 
 } // namespace kessor

@@ -3,45 +3,24 @@
 #include "_Core/Scripts/UI/Helper/BaseUIData.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kessor {
 
-/// Mirrors a list into one view per element below a parent, whose first view is the template for the others.
+/// What the two list containers share: one view for each element below a parent. Views are reused, missing ones are
+/// copied from a template, and those left over are hidden or destroyed, so a screen may set its list on every change.
 template <class T, class UI>
-class UIListContainer {
+class ListMirror {
 public:
-    virtual ~UIListContainer() = default;
+    using Elements = std::shared_ptr<const std::vector<T>>;
+    using OnUpdated = std::function<void(UI&)>;
+    using OnUpdate = std::function<void(const T&, UI&, int)>;
 
-    void SetList(const Ref<SceneObject>& container, std::vector<T> list,
-                 const std::function<void(UI&)>& onUpdated = {}) {
-        UIList.clear();
-        if (!container) return;
-        UIList = container->FindAllInChildren<UI>(platform::Inactive::Include);
-        std::erase_if(UIList, [&](const Ref<UI>& view) { return view == template_ || view->Object().IsDoomed(); });
-        if (replacePrefab && !template_ && !UIList.empty()) {
-            UIList[0]->Object().SetActive(false);
-            template_ = Instantiate(UIList[0], container);
-        }
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (i >= UIList.size() || replacePrefab) {
-                const Ref<UI> made = Instantiate(GetPrefab(list[i], static_cast<int>(i)), container);
-                if (i >= UIList.size()) UIList.resize(i + 1);
-                if (const Ref<UI> old = std::exchange(UIList[i], made)) old->Object().Destroy();
-            }
-            const Ref<UI> view = UIList[i];
-            view->Object().SetActive(true);
-            view->SetData(list[i]);
-            if (onUpdated) onUpdated(*view);
-        }
-        for (std::size_t i = list.size(); i < UIList.size(); ++i) {
-            if (destroyRedundant && i > 0) {
-                UIList[i]->Object().Destroy();
-            } else {
-                UIList[i]->Object().SetActive(false);
-            }
-        }
-    }
+    virtual ~ListMirror() = default;
+
+    /// The last list that was set. One given as a shared_ptr shows its owner's later changes.
+    const std::vector<T>& List() const { return *list_; }
 
     /// In element order, followed by the surplus views.
     std::vector<Ref<UI>> UIList;
@@ -50,12 +29,130 @@ public:
     bool replacePrefab = false;
 
 protected:
-    virtual Ref<UI> GetPrefab(const T& /*element*/, int /*index*/) {
-        return template_ || UIList.empty() ? template_ : UIList[0];
+    explicit ListMirror(bool firstViewIsTemplate) : firstViewIsTemplate_(firstViewIsTemplate) {}
+
+    virtual Ref<UI> GetPrefab(const T& /*element*/, int /*index*/) { return DefaultTemplate(); }
+
+    void Mirror(const Ref<SceneObject>& container, const Elements& list, const OnUpdated& onUpdated) {
+        UIList.clear();
+        if (!container) return;
+        FindViews(*container, platform::Inactive::Include);
+        if (replacePrefab && firstViewIsTemplate_ && !keptTemplate_ && !UIList.empty()) {
+            keptTemplate_ = platform::InstantiateInactive(UIList[0]->Object(), container)->template Get<UI>();
+        }
+        list_ = list;
+        // A view's hooks may set a list again, which then finishes the work.
+        for (std::size_t i = 0; list_ == list && i < list->size(); ++i) {
+            const T element = (*list)[i];
+            const Ref<UI> view = replacePrefab || i >= UIList.size()
+                                     ? PutNewView(GetPrefab(element, static_cast<int>(i)), container, i)
+                                     : UIList[i];
+            view->Object().SetActive(true);
+            if (list_ != list) return;
+            view->SetData(element);
+            if (onUpdated) onUpdated(*view);
+        }
+        if (list_ == list) CheckRedundant(list->size());
+    }
+
+    void MirrorByCallback(SceneObject& container, const std::vector<T>& list, const OnUpdate& onUpdate) {
+        std::erase_if(UIList, [](const Ref<UI>& view) { return !view || view->Object().IsDoomed(); });
+        if (UIList.empty()) FindViews(container, platform::Inactive::Skip);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Ref<UI> view = i < UIList.size() ? UIList[i] : PutNewView(DefaultTemplate(), container, i);
+            view->Object().SetActive(true);
+            onUpdate(list[i], *view, static_cast<int>(i));
+        }
+        CheckRedundant(list.size());
+    }
+
+    virtual Ref<UI> DefaultTemplate() const { return keptTemplate_ || UIList.empty() ? keptTemplate_ : UIList[0]; }
+
+private:
+    void FindViews(const SceneObject& container, platform::Inactive inactive) {
+        UIList = container.FindAllInChildren<UI>(inactive);
+        std::erase_if(UIList, [this](const Ref<UI>& view) { return view == keptTemplate_ || view->Object().IsDoomed(); });
+    }
+
+    Ref<UI> PutNewView(const Ref<UI>& original, const Ref<SceneObject>& container, std::size_t index) {
+        const Ref<UI> made = Instantiate(original, container);
+        if (index >= UIList.size()) {
+            UIList.push_back(made);
+        } else if (const Ref<UI> old = std::exchange(UIList[index], made); old && old != made) {
+            old->Object().Destroy();
+        }
+        return made;
+    }
+
+    void CheckRedundant(std::size_t used) {
+        for (std::size_t i = used; i < UIList.size(); ++i) {
+            if (destroyRedundant && (i > 0 || !firstViewIsTemplate_)) {
+                UIList[i]->Object().Destroy();
+            } else {
+                UIList[i]->Object().SetActive(false);
+            }
+        }
+    }
+
+    Elements list_ = std::make_shared<std::vector<T>>();
+    Ref<UI> keptTemplate_; // a hidden copy of the original first view, since replacing destroys that
+    bool firstViewIsTemplate_;
+};
+
+/// A list container that a screen holds as a field. The parent must hold one view, which is the template.
+template <class T, class UI>
+class UIListContainer : public ListMirror<T, UI> {
+    using Base = ListMirror<T, UI>;
+
+public:
+    UIListContainer() : Base(true) {}
+
+    void SetList(const Ref<SceneObject>& container, std::vector<T> list, const typename Base::OnUpdated& onUpdated = {}) {
+        this->Mirror(container, std::make_shared<const std::vector<T>>(std::move(list)), onUpdated);
+    }
+    void SetList(const Ref<SceneObject>& container, const std::convertible_to<typename Base::Elements> auto& list,
+                 const typename Base::OnUpdated& onUpdated = {}) {
+        this->Mirror(container, list, onUpdated);
+    }
+    /// The caller binds each view itself.
+    void SetList(const Ref<SceneObject>& container, const std::vector<T>& list, const typename Base::OnUpdate& onUpdate) {
+        this->MirrorByCallback(*container, list, onUpdate);
+    }
+};
+
+/// A list container that is a component, with a fixed parent and a template of its own.
+template <class T, class UI>
+class UIBaseListContainer : public Component, public ListMirror<T, UI> {
+    using Base = ListMirror<T, UI>;
+
+public:
+    UIBaseListContainer() : Base(false) {}
+
+    Ref<SceneObject> container;
+    Ref<UI> prefab;
+
+    void SetList(std::vector<T> list, const typename Base::OnUpdated& onUpdated = {}) {
+        this->Mirror(container, std::make_shared<const std::vector<T>>(std::move(list)), onUpdated);
+    }
+    void SetList(const std::convertible_to<typename Base::Elements> auto& list,
+                 const typename Base::OnUpdated& onUpdated = {}) {
+        this->Mirror(container, list, onUpdated);
+    }
+    /// The caller binds each view itself.
+    void SetList(const Ref<SceneObject>& parent, const std::vector<T>& list, const typename Base::OnUpdate& onUpdate) {
+        this->MirrorByCallback(*parent, list, onUpdate);
+    }
+
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        fields("container", container);
+        fields("prefab", prefab);
+        fields("destroyRedundant", this->destroyRedundant);
+        fields("replacePrefab", this->replacePrefab);
     }
 
 private:
-    Ref<UI> template_; // with replacePrefab, a hidden copy of the original first view
+    Ref<UI> DefaultTemplate() const override { return prefab; }
 };
 
 } // namespace kessor

@@ -1,0 +1,45 @@
+#include "_Core/Scripts/UI/Base/BaseTooltip.h"
+
+#include "Platform/Canvas/Canvas.h"
+
+namespace kessor {
+
+void BaseTooltip::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("offset", offset);
+    fields.Operation("Hide", this, &BaseTooltip::Hide);
+}
+
+void BaseTooltip::Open(std::string_view name, const Ref<SceneObject>& target, const ScreenParams* params) {
+    const Vec3 position = target->Position();
+    if (Ins() && Ins()->Target() != target) Ins()->Hide();
+    const Ref<platform::Popup> popup = Make("Tooltip", name);
+    BaseTooltip& tooltip = *popup->Object().Get<BaseTooltip>();
+    tooltip.target_ = target;
+    tooltip.targetPosition_ = position;
+    if (params) tooltip.SetParams(*params);
+    popup->Show();
+}
+
+void BaseTooltip::OnShow() {
+    *current = this;
+    PassingPopup::OnShow();
+
+    using platform::Canvas;
+    const Vec2 point = Canvas::WorldToScreen(targetPosition_);
+    const Vec2 share = point / Canvas::PixelSize();
+    const Vec2 pivot(share.x > 0.66f || share.x < 0.33f ? share.x : 0.5f, share.y > 0.66f ? 1 : 0);
+    const bool pointsOutwards = (pivot.x > 0.6f && offset.x > 0) || (pivot.x < 0.3f && offset.x < 0);
+    const Vec2 shift(pointsOutwards ? -offset.x : offset.x, pivot.y == 1 ? -offset.y : offset.y);
+
+    RectTransform& container = *UIPopup()->Container();
+    container.SetPivot(pivot);
+    container.SetAnchoredPosition(Canvas::ScreenToLocal(*container.Object().Parent(), point) + shift);
+}
+
+void BaseTooltip::OnHide() {
+    if (Ins() == this) *current = nullptr;
+    PassingPopup::OnHide();
+}
+
+} // namespace kessor

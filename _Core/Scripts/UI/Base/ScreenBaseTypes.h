@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kessor {
+
+void RegisterScreenBaseTypes();
+
+} // namespace kessor
