@@ -6,6 +6,8 @@
 #include "_Core/Scripts/Backend/Device/PushNotification.h"
 #include "_Core/Scripts/Backend/Http/InternetConnectionWatcher.h"
 #include "_Core/Scripts/Backend/WebHost/FBInstantPlugin.h"
+#include "_Core/Scripts/Backend/Auth/AccountPopups.h"
+#include "_Core/Scripts/Backend/Auth/AuthenticateNode.h"
 
 namespace kessor {
 
@@ -17,6 +19,12 @@ void RegisterBackendTypes() {
     Register<UIGameUpdateProgressor>("kessor.UIGameUpdateProgressor");
     Register<GameRating>("kessor.GameRating");
     Register<AppleAuthUpdater>("kessor.AppleAuthUpdater");
+    Register<AuthenticateNode>("kessor.AuthenticateNode");
+    Register<SignInByEmailPopup>("kessor.SignInByEmailPopup");
+    Register<CreateAccountPopup>("kessor.CreateAccountPopup");
+    Register<ForgotPasswordPopup>("kessor.ForgotPasswordPopup");
+    Register<ChangePasswordPopup>("kessor.ChangePasswordPopup");
+    Register<InfoPopup>("kessor.InfoPopup");
     Register<fbig::FBInstantObject>("kessor.fbig.FBInstantObject");
 }
 
