@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
+#include "Tests/Support/FakeGameService.h"
 #include "Tests/Support/Harness.h"
 
 #include <algorithm>
@@ -147,6 +148,11 @@ struct Step {
         harness.RunFrames();
     }
 
+    void Serve() const {
+        FakeGameService::ServeGallery();
+        harness.RunFrames(2);
+    }
+
     void Gallery() const {
         RequireNotStarted();
         harness.UseGallery();
@@ -183,6 +189,7 @@ constexpr StepKind stepKinds[] = {
     {"dump", &Step::Dump},
     {"shot", &Step::Shot},
     {"show", &Step::Show},
+    {"serve", &Step::Serve},
     {"scene", &Step::Scene, false},
     {"gallery", &Step::Gallery, false},
     {"profile", &Step::Profile, false},

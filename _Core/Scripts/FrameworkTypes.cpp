@@ -4,12 +4,13 @@
 #include "_Core/Scripts/Boot/BootTypes.h"
 #include "_Core/Scripts/Definitions/DefinitionTypes.h"
 #include "_Core/Scripts/Foundation/FoundationTypes.h"
+#include "_Core/Scripts/Leaderboard/LeaderboardTypes.h"
 #include "_Core/Scripts/Monetization/Ads/AdsTypes.h"
 #include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
-#include "_Core/Scripts/UI/UITypes.h"
 #include "_Core/Scripts/UI/Base/ScreenBaseTypes.h"
+#include "_Core/Scripts/UI/UITypes.h"
 
 namespace kessor {
 
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes() {
     RegisterDefinitionTypes();
     RegisterPlayerDataTypes();
     RegisterBackendTypes();
+    RegisterLeaderboardTypes();
     RegisterPurchaseTypes();
     RegisterUITypes();
     ads::RegisterAdsTypes();

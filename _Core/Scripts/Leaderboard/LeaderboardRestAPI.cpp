@@ -2,6 +2,7 @@
 
 #include "_Core/Scripts/Backend/Http/RestAPI.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
+#include "_Core/Scripts/Leaderboard/Patience.h"
 
 namespace kessor {
 namespace {
@@ -21,23 +22,10 @@ constexpr auto kUpdateName = "update-name";
 constexpr auto kUpdateNames = "update-names";
 constexpr auto kRegister = "register";
 
-/// The HTTP client has no time limit unless the game sets one, and a screen must not wait for ever.
-constexpr double patienceSeconds = 60;
-
 AppStatic<std::string> url;
 
 const std::string& xxteakey() {
     return GlobalConfig::Ins()->payloadKey;
-}
-
-template <class T>
-Task<T> WithinPatience(Task<T> request) {
-    const TaskSource<> overdue;
-    const auto timer = CallAfter(RealSeconds(patienceSeconds), NoOwner, [overdue] { overdue.SetResult(); });
-    co_await platform::WhenAny(request, overdue.AsTask());
-    timer.Cancel();
-    if (!request.IsDone()) throw HttpError("The leaderboard service did not answer");
-    co_return request.Result();
 }
 
 LeaderboardRestAPI::Answer Read(const char* action, std::string leaderboardId, PairList queries) {
@@ -85,46 +73,67 @@ std::string LeaderboardRestAPI::ToServerId(std::string_view leaderboardId) {
     return LeaderboardRestAPI(leaderboardId).leaderboardName;
 }
 
-LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadCenterScores(const std::string& userId, const std::string& leaderboardId, int timeSpan, int timeForm, int maxRow) {
-    return Read(kLoadCenterScores, leaderboardId, {"userId", userId, "timeSpan", timeSpan, "timeForm", timeForm, "maxRow", maxRow});
+LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadCenterScores(const std::string& userId,
+                                                                const std::string& leaderboardId, int timeSpan,
+                                                                int timeForm, int maxRow) {
+    return Read(kLoadCenterScores, leaderboardId,
+                {"userId", userId, "timeSpan", timeSpan, "timeForm", timeForm, "maxRow", maxRow});
 }
 
-LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadTopScores(const std::string& userId, const std::string& leaderboardId, int timeSpan, int timeForm, int maxRow) {
-    return Read(kLoadTopScores, leaderboardId, {"userId", userId, "timeSpan", timeSpan, "timeForm", timeForm, "maxRow", maxRow});
+LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadTopScores(const std::string& userId,
+                                                             const std::string& leaderboardId, int timeSpan,
+                                                             int timeForm, int maxRow) {
+    return Read(kLoadTopScores, leaderboardId,
+                {"userId", userId, "timeSpan", timeSpan, "timeForm", timeForm, "maxRow", maxRow});
 }
 
-LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadMoreScore(const std::string& userId, const ScorePageToken& nextPageToken, int timeForm, int maxRow) {
-    return Read(kLoadMoreScores, nextPageToken.LeaderboardId(), {"userId", userId, "timeSpan", static_cast<int>(nextPageToken.Timespan()), "timeForm", timeForm, "fromRow", nextPageToken.MarkedRow, "maxRow", maxRow});
+LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadMoreScore(const std::string& userId,
+                                                             const ScorePageToken& nextPageToken, int timeForm,
+                                                             int maxRow) {
+    return Read(kLoadMoreScores, nextPageToken.LeaderboardId(),
+                {"userId", userId, "timeSpan", static_cast<int>(nextPageToken.Timespan()), "timeForm", timeForm,
+                 "fromRow", nextPageToken.MarkedRow, "maxRow", maxRow});
 }
 
-LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadScores(const std::string& leaderboardId, int timeSpan, int fromRow, int maxRow) {
+LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadScores(const std::string& leaderboardId, int timeSpan, int fromRow,
+                                                          int maxRow) {
     return Read(kLoadScores, leaderboardId, {"timeSpan", timeSpan, "fromRow", fromRow, "maxRow", maxRow});
 }
 
-LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadScoresByRange(const std::string& /*userId*/, const std::string& leaderboardId, std::uint64_t minScore, std::uint64_t maxScore, int fromRow, int maxRow) {
-    return Read(kLoadRangeScores, leaderboardId, {"minScore", minScore, "maxScore", maxScore, "fromRow", fromRow, "maxRow", maxRow});
+LeaderboardRestAPI::Answer LeaderboardRestAPI::LoadScoresByRange(const std::string& /*userId*/,
+                                                                 const std::string& leaderboardId,
+                                                                 std::uint64_t minScore, std::uint64_t maxScore,
+                                                                 int fromRow, int maxRow) {
+    return Read(kLoadRangeScores, leaderboardId,
+                {"minScore", minScore, "maxScore", maxScore, "fromRow", fromRow, "maxRow", maxRow});
 }
 
-Task<> LeaderboardRestAPI::ReportScoreAsync(const std::string& userId, const BoardIds& boards, std::uint64_t score, const std::string& metadata, bool isOverride) {
-    return Write(kReportScoreV3, kReportScoresV3, boards, {"score", score, "userId", userId, "metadata", metadata, "override", isOverride});
+Task<> LeaderboardRestAPI::ReportScoreAsync(const std::string& userId, const BoardIds& boards, std::uint64_t score,
+                                            const std::string& metadata, bool isOverride) {
+    return Write(kReportScoreV3, kReportScoresV3, boards,
+                 {"score", score, "userId", userId, "metadata", metadata, "override", isOverride});
 }
 
-Task<> LeaderboardRestAPI::UpdateDataAsync(const std::string& userId, const BoardIds& boards, const std::string& userName, const std::string& metadata) {
+Task<> LeaderboardRestAPI::UpdateDataAsync(const std::string& userId, const BoardIds& boards,
+                                           const std::string& userName, const std::string& metadata) {
     const std::string row = RestAPI::Serialize(LeaderboardScore(userId, userName, 0, metadata));
     return Write(kUpdateData, kUpdateDatas, boards, {"userId", userId, "data", row});
 }
 
-Task<> LeaderboardRestAPI::UpdateMetadataAsync(const std::string& userId, const BoardIds& boards, const std::string& metadata) {
+Task<> LeaderboardRestAPI::UpdateMetadataAsync(const std::string& userId, const BoardIds& boards,
+                                               const std::string& metadata) {
     return Write(kUpdateMeta, kUpdateMetas, boards, {"userId", userId, "metadata", metadata});
 }
 
-Task<> LeaderboardRestAPI::UpdateNameAsync(const std::string& userId, const BoardIds& boards, const std::string& userName) {
+Task<> LeaderboardRestAPI::UpdateNameAsync(const std::string& userId, const BoardIds& boards,
+                                           const std::string& userName) {
     return Write(kUpdateName, kUpdateNames, boards, {"userId", userId, "userName", userName});
 }
 
 Task<std::optional<GameIdResult>> LeaderboardRestAPI::RegisterGameID(std::string gameId, std::string applicationId) {
     try {
-        const auto form = WebRequestBuilder::BuilFormWithEncryptByKey(xxteakey(), {"gameId", gameId, "appId", applicationId});
+        const auto form =
+            WebRequestBuilder::BuilFormWithEncryptByKey(xxteakey(), {"gameId", gameId, "appId", applicationId});
         co_return co_await WithinPatience(RestAPI::POST<GameIdResult>(GetRequestUrl(kRegister), form));
     } catch (const std::exception& error) {
         Log::Error(error.what());

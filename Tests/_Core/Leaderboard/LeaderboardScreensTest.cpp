@@ -1,0 +1,259 @@
+#include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/_Core/Leaderboard/ServiceFixture.h"
+#include "_Core/Scripts/Leaderboard/Leaderboard.h"
+#include "_Core/Scripts/Leaderboard/UI/LeaderboardLists.h"
+#include "_Core/Scripts/Leaderboard/UI/RankUpAnimController.h"
+#include "_Core/Scripts/Leaderboard/UI/UICenterLeaderboard.h"
+
+#include <map>
+
+namespace {
+
+using kessor::Leaderboard;
+using testing::ElementsAre;
+using enum kessor::LeaderboardTimespan;
+
+constexpr auto board = "dragons";
+
+template <class T>
+Ref<T> Find() {
+    return platform::Scene::FindFirst<T>(platform::Inactive::Include);
+}
+
+class LeaderboardScreens : public ServiceFixture {
+protected:
+    void Open() {
+        platform::Scene::Load("Leaderboard");
+        RunFrames(2);
+        top = Find<kessor::UITopLeaderboardList>();
+        range = Find<kessor::UIRangeLeaderboardList>();
+        center = Find<kessor::UICenterLeaderboard>();
+        mine = Find<kessor::UIMyLeaderboardRecord>();
+    }
+
+    bool Holds(const kessor::PagedLeaderboardList& list, int rows) {
+        return WaitFor([&] { return list.ItemCount() == rows; });
+    }
+
+    Ref<kessor::UITopLeaderboardList> top;
+    Ref<kessor::UIRangeLeaderboardList> range;
+    Ref<kessor::UICenterLeaderboard> center;
+    Ref<kessor::UIMyLeaderboardRecord> mine;
+};
+
+TEST_F(LeaderboardScreens, TheTopListPagesWithOnlyItsVisibleRowsAlive) {
+    Open();
+    for (int rows = 25; rows < 500; rows += 25) {
+        ASSERT_TRUE(Holds(*top, rows));
+        top->JumpTo(rows - 1);
+    }
+    ASSERT_TRUE(Holds(*top, 500));
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(top->Scores()[i]->Rank(), i + 1);
+    EXPECT_TRUE(Sees("475"));
+    EXPECT_LE(top->Content()->Object().ChildCount(), 10);
+    EXPECT_EQ(Asked("/leaderboard/top"), 1);
+    EXPECT_EQ(Asked("/leaderboard/more"), 19);
+
+    top->Object().SetActive(false);
+    top->SetTimeSpan(Weekly);
+    EXPECT_EQ(top->ItemCount(), 500);
+    top->JumpTo(0);
+    top->Object().SetActive(true);
+    EXPECT_TRUE(WaitFor([&] { return top->Scores().at(0)->Metadata() == R"({"span":2})"; }));
+}
+
+TEST_F(LeaderboardScreens, TheRangeListEndsWithItsRangeAndIgnoresAnEmptyOne) {
+    Open();
+    range->Object().SetActive(true);
+    for (const int rows : {25, 50, 60}) {
+        ASSERT_TRUE(Holds(*range, rows));
+        range->JumpTo(rows - 1);
+    }
+    EXPECT_EQ(range->Scores().back()->Value(), 50'000U);
+    EXPECT_EQ(Asked("/leaderboard/range-scores"), 3);
+
+    range->OnScoresPreLoad.Add(NoOwner, [] { ADD_FAILURE(); });
+    range->SetScoreRange(0, 0);
+}
+
+TEST_F(LeaderboardScreens, AnswersForAPeriodThatWasLeftAreNotShown) {
+    Finish(Leaderboard::LoadTopScores(board, Weekly));
+    Finish(Leaderboard::LoadMyScore(board, Weekly));
+    Hold("/");
+    Open();
+    center->Object().SetActive(true);
+    int loads = 0;
+    top->OnScoresLoaded.Add(NoOwner, [&] { ++loads; });
+    center->OnScoresLoaded.Add(NoOwner, [&] { ++loads; });
+    EXPECT_FALSE(mine->Object().IsActive());
+
+    Press("Week");
+    server.Release();
+    ASSERT_TRUE(WaitFor([&] { return loads == 4; }));
+    EXPECT_EQ(top->Scores().at(0)->Metadata(), R"({"span":2})");
+    EXPECT_EQ(center->List().at(0)->Metadata(), R"({"span":2})");
+    EXPECT_EQ(mine->LeaderboardScore()->Metadata(), R"({"span":2})");
+}
+
+TEST_F(LeaderboardScreens, ALatePageIsNotAppendedToAnotherPeriod) {
+    Finish(Leaderboard::LoadTopScores(board, Weekly));
+    const auto daily = Finish(Leaderboard::GetLeaderboardAsync(board, Daily));
+    Open();
+    top->JumpTo(24);
+    top->JumpTo(0);
+    top->SetTimeSpan(Weekly);
+    ASSERT_TRUE(WaitFor([&] { return daily->Scores().size() == 50; }));
+    EXPECT_EQ(top->ItemCount(), 25);
+
+    top->JumpTo(24);
+    EXPECT_TRUE(Holds(*top, 50));
+}
+
+TEST_F(LeaderboardScreens, TheOwnRowShowsWhateverRowCountCameFirst) {
+    Finish(Leaderboard::LoadCenterScores("another", Daily, 9));
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return mine->Object().IsActive(); }));
+    EXPECT_TRUE(Sees("50010"));
+
+    mine->SetTimeForm(kessor::LeaderboardTimeForm::Last);
+    Finish(Leaderboard::LoadMyLastScore(board, Daily));
+    EXPECT_FALSE(mine->Object().IsActive());
+}
+
+TEST_F(LeaderboardScreens, AScreenThatClosesLeavesItsLoadsToTheClient) {
+    Hold("/");
+    Open();
+    const auto waiter = Leaderboard::LoadTopScores(board, Daily);
+    platform::Scene::Find("Canvas")->DestroyNow();
+    server.Release();
+    EXPECT_EQ(Finish(waiter).size(), 25U);
+    EXPECT_NE(Finish(Leaderboard::LoadMyScore(board, Daily)), nullptr);
+}
+
+class RankUpAnimation : public ServiceFixture {
+protected:
+    /// The client sees the old rank, and a submission then makes it ask again.
+    void Rise(int rowCount, int from, int to) {
+        service->Fill(rowCount, from);
+        Finish(Leaderboard::LoadMyScore(board, Daily));
+        Finish(Leaderboard::SubmitScoreAsync(board, 0));
+        service->Fill(rowCount, to);
+    }
+
+    void Prepare(const std::function<void()>& adjust = [] {}) {
+        if (canvas) canvas->DestroyNow();
+        canvas =
+            Build(R"({"base": "ui/Canvas", "children": [{"name": "RankUp", "base": "prefabs/leaderboard/RankUp"}]})");
+        anim = Find<kessor::RankUpAnimController>();
+        ready = starts = steps = ends = 0;
+        anim->OnReadyDone.Add(NoOwner, [this] { ++ready; });
+        anim->OnStart.Add(NoOwner, [this] { ++starts; });
+        anim->OnRankStep.Add(NoOwner, [this] { ++steps; });
+        anim->OnEnded.Add(NoOwner, [this] { ++ends; });
+        adjust();
+        ASSERT_TRUE(WaitFor([this] { return ready > 0; }));
+    }
+
+    /// The ranks on the screen from the top down; the overlay's is negative.
+    std::vector<int> Ranks() const {
+        std::map<float, int, std::greater<>> byHeight;
+        for (const auto& row : canvas->FindAllInChildren<kessor::UILeaderboardRecord>()) {
+            if (row->Object().Get<platform::CanvasGroup>()->Alpha() == 0) continue;
+            const float height = std::round(row->Rectangle().WorldRect().Center().y);
+            const int rank = row->LeaderboardScore()->Rank();
+            EXPECT_TRUE(byHeight.emplace(height, row == anim->myScore ? -rank : rank).second) << "two rows overlap";
+        }
+        std::vector<int> ranks;
+        for (const auto& [height, rank] : byHeight) ranks.push_back(rank);
+        return ranks;
+    }
+
+    Ref<SceneObject> canvas;
+    Ref<kessor::RankUpAnimController> anim;
+    int ready = 0;
+    int starts = 0;
+    int steps = 0;
+    int ends = 0;
+};
+
+TEST_F(RankUpAnimation, ASmallRiseScrollsSeventeenRanks) {
+    Rise(10'000, 101, 100);
+    Prepare();
+    EXPECT_THAT(Ranks(), ElementsAre(114, 115, 116, -117));
+    RunSeconds(4);
+    EXPECT_THAT(Ranks(), ElementsAre(98, 99, -100, 101));
+    EXPECT_THAT((std::array{ready, starts, steps, ends}), ElementsAre(1, 1, 17, 1));
+}
+
+TEST_F(RankUpAnimation, AGreatRiseIsCappedAndCanWaitToBePlayed) {
+    Rise(10'000, 600, 100);
+    Prepare([this] { anim->manualPlay = true; });
+    RunSeconds(2);
+    EXPECT_TRUE(anim->HaveRankUp());
+    EXPECT_TRUE(Ranks().empty());
+
+    anim->PlayRankUpAnimation();
+    anim->PlayRankUpAnimation();
+    EXPECT_EQ(Ranks().back(), -297);
+    RunSeconds(4);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(RankUpAnimation, AClimbWithinSightSwapsTheRows) {
+    Rise(50, 50, 49);
+    Prepare();
+    EXPECT_THAT(Ranks(), ElementsAre(47, 48, 49, -50));
+    RunSeconds(3);
+    EXPECT_THAT(Ranks(), ElementsAre(47, 48, -49, 50));
+    EXPECT_THAT((std::array{starts, steps, ends}), ElementsAre(0, 1, 1));
+
+    Rise(6, 5, 1);
+    Prepare();
+    EXPECT_THAT(Ranks(), ElementsAre(1, 2, 3, -4));
+    RunSeconds(3);
+    EXPECT_THAT(Ranks(), ElementsAre(-1, 2, 3, 4));
+}
+
+TEST_F(RankUpAnimation, WithoutARiseOrRowsItHidesItself) {
+    Rise(100, 40, 40);
+    Prepare();
+    EXPECT_FALSE(anim->Object().IsActive());
+    anim->Object().SetActive(true);
+    EXPECT_FALSE(anim->Object().IsActive());
+    EXPECT_EQ(ready, 2);
+
+    Rise(100, 40, 0);
+    Prepare([this] { anim->testModeEnabled = true; });
+    EXPECT_FALSE(anim->Object().IsActive());
+
+    Rise(100, 40, 30);
+    server.Answer("/leaderboard/scores", R"({"code": 1})");
+    Prepare();
+    EXPECT_FALSE(anim->Object().IsActive());
+}
+
+TEST_F(RankUpAnimation, NothingPlaysUnlessBothRanksAreAmongTheRows) {
+    for (const char* rows : {R"([{"rank": 30}])", R"([{"rank": 28}])"}) {
+        Rise(100, 40, 30);
+        server.Answer("/leaderboard/scores", fmt::format(R"({{"scores": {}}})", rows));
+        Prepare();
+        RunSeconds(3);
+        EXPECT_TRUE(Ranks().empty());
+        EXPECT_EQ(ready, 1);
+    }
+}
+
+TEST_F(RankUpAnimation, TestModeLeavesTheCacheAloneAndADestroyedClimbEndsQuietly) {
+    Prepare([this] { anim->testModeEnabled = true; });
+    EXPECT_EQ(Ranks().back(), -21);
+    EXPECT_EQ(anim->MyScoreData()->Rank(), 1);
+    EXPECT_EQ(Finish(Leaderboard::LoadMyScore(board, Daily))->Rank(), 5'000);
+
+    RunSeconds(1.5);
+    anim->RemoveFromObject();
+    RunSeconds(3);
+    EXPECT_EQ(ends, 0);
+}
+
+} // namespace
