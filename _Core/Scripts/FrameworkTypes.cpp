@@ -25,7 +25,6 @@ void RegisterFrameworkTypes() {
     RegisterUITypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
-    RegisterScreenBaseTypes();
 }
 
 } // namespace kessor

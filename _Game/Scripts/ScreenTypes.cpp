@@ -18,10 +18,12 @@
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Helper/CheckAds.h"
 #include "_Game/Scripts/Helper/SpecializedInvertSafeArea.h"
+#include "_Game/Scripts/IAPPurchaseHandler.h"
 #include "_Game/Scripts/InitScene/InitScreen.h"
 #include "_Game/Scripts/Main.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/UI/UICurrencyRewardedAd.h"
+#include "_Game/Scripts/Helper/ReSetSizeAnimExplodeConfig.h"
 
 void RegisterScreenTypes() {
     platform::Types::Register<AudioManager>("AudioManager");
@@ -51,9 +53,11 @@ void RegisterScreenTypes() {
     platform::Types::Register<AdsOfferPopup>("AdsOfferPopup");
     platform::Types::Register<RebornPopup>("RebornPopup");
     platform::Types::Register<ShopPopup>("ShopPopup");
+    platform::Types::Register<kessor::IAPPurchaseHandler>("kessor.IAPPurchaseHandler");
 
     platform::Types::Register<Main>("Main");
     platform::Types::Register<InitScreen>("InitScreen");
+    platform::Types::Register<ReSetSizeAnimExplodeConfig>("ReSetSizeAnimExplodeConfig");
     platform::Types::Register<CheckAds>("CheckAds");
     platform::Types::Register<SpecializedInvertSafeArea>("SpecializedInvertSafeArea");
     platform::Types::Register<CheckRewardedAdAvailableButton>("CheckRewardedAdAvailableButton");

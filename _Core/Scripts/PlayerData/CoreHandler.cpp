@@ -14,6 +14,7 @@
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/CollectingManager.h"
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ void CoreHandler::Init() {
     *TrackingManager::lifeTime = UserData::Ins()->lifeTime;
     UserArena::Ins(); // it counts experience only from its load on, so that can't wait for its first screen
     StartStatWatchers(this);
+    CollectingManager::Ins()->Init();
 }
 
 Task<> CoreHandler::DoLogin() {

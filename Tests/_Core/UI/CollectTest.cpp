@@ -1,0 +1,122 @@
+#include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/Text.h"
+#include "Platform/Navigation/Popup.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/Support/Fixtures.h"
+#include "Tests/Support/GalleryIds.h"
+#include "_Core/Scripts/Definitions/UnlockContentAsset.h"
+#include "_Core/Scripts/PlayerData/CoreHandler.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
+#include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
+#include "_Core/Scripts/UI/UserProperty/UIUnlockContent.h"
+
+namespace kessor {
+namespace {
+
+using platform::Scene::Find;
+
+class Counters : public EngineTest {
+protected:
+    Counters() {
+        UseGallery();
+        WriteResource("popups/Cover.json", R"({"base": "ui/Popup", "components": {"Popup": {}}})");
+    }
+
+    void SetUp() override {
+        Start();
+        CoreHandler::Ins()->Init();
+        Coins().SetValue(0);
+        platform::Scene::Load("Counters");
+        RunFrames(2);
+    }
+
+    static Currency& Coins() { return *UserCurrency::Get(gallery::Coin); }
+    static std::string Shown(std::string_view path) { return Find(path)->Get<platform::Text>()->GetText(); }
+    static int Flying(std::string_view shape) {
+        return static_cast<int>(Find(shape)->FindAllInChildren<platform::Image>().size());
+    }
+};
+
+TEST_F(Counters, GainsWaitForAQueuedPopupAndThenFlyAsOne) {
+    const auto popup = platform::Popups::Get("Cover");
+    popup->Enqueue();
+    Coins().AddValue(3);
+    Coins().AddValue(4);
+    RunSeconds(3);
+    EXPECT_EQ(std::pair(Shown("Coins/Amount"), Flying("CoinBurst")), std::pair(std::string("0"), 0));
+
+    popup->Hide(true);
+    EXPECT_EQ(Flying("CoinBurst"), 7);
+    RunSeconds(3);
+    EXPECT_EQ(std::pair(Shown("Coins/Amount"), Flying("CoinBurst")), std::pair(std::string("7"), 0));
+    EXPECT_EQ(Find("Coins/Icon")->LocalScale(), Vec3(1));
+}
+
+TEST_F(Counters, TheCounterEndsOnTheTrueAmountWhateverOverlaps) {
+    Coins().AddValue(250);
+    EXPECT_EQ(Flying("CoinBurst"), 10);
+    RunSeconds(0.2);
+    Coins().AddValue(2);
+    RunSeconds(3);
+    EXPECT_EQ(Shown("Coins/Amount"), "252");
+
+    Coins().AddValue(100.75);
+    Coins().AddValue(0.5); // makes no unit
+    EXPECT_EQ(Shown("Coins/Amount"), "353");
+    RunSeconds(3);
+    Coins().AddValue(-53);
+    EXPECT_EQ(Shown("Coins/Amount"), "300");
+
+    CollectingManager::Ins()->AddIgnoredCurrency(gallery::Coin);
+    Coins().AddValue(5);
+    EXPECT_EQ(std::pair(Shown("Coins/Amount"), Flying("CoinBurst")), std::pair(std::string("305"), 0));
+}
+
+TEST_F(Counters, ALargeStatIsCountedUpToItsExactValue) {
+    int arrivals = 0;
+    Find("MergeDrop")->Get<CollectHandler>()->OnProcess.Add(NoOwner, [&] { ++arrivals; });
+    UserData::SetStat(gallery::Merges, 123456789);
+    EXPECT_EQ(Shown("Merges"), "Merges: 0");
+    RunSeconds(3);
+    EXPECT_EQ(Shown("Merges"), "Merges: 123456789");
+    EXPECT_EQ(arrivals, 10);
+}
+
+TEST_F(Counters, ItemsAndKeysGoToTheirOwnHandlersAndMayOutliveTheScreen) {
+    CollectingManager& manager = *CollectingManager::Ins();
+    manager.AddRequest(CollectItem(2, 5, Coins().Icon(), {}));
+    manager.AddRequest(CollectItem(1, 3, Coins().Icon(), {}));
+    manager.AddRequest(CollectRequest{CollectType::ChestKey, 2, Coins().Icon()});
+    EXPECT_EQ(std::pair(Flying("ItemBurst"), Flying("KeyBurst")), std::pair(3, 2));
+    EXPECT_EQ(manager.FindItems(2).size(), 1u);
+    EXPECT_EQ(ErrorOf(CollectingManager::PopAllowPopup), "List is empty!");
+    platform::Scene::Load("Counters");
+    RunSeconds(3);
+}
+
+TEST_F(Counters, LabelsFollowTheProfile) {
+    UserData::SetUserName("Pip");
+    UserData::SetProfileId("AB12");
+    EXPECT_TRUE(Sees("Pip") && Sees("AB12") && Sees("v" + setup.version));
+    EXPECT_TRUE(Find("Arena/Lock"));
+    UserData::SetStat(gallery::KeeperLevel, 3);
+    EXPECT_FALSE(Find("Arena/Lock"));
+
+    Build(R"({"components": {"kessor.UICurrency": {"currencyId": 9}}})");
+    EXPECT_EQ(TakeErrors("no currency with id 9"), 1);
+}
+
+TEST_F(Counters, AReusedUnlockViewForgetsItsEarlierIcon) {
+    UnlockContentDetail pictured;
+    pictured.icon = Coins().Icon();
+    const UnlockContentDetail blank;
+    const auto list = Find("Unlocks")->Get<UIUnlockContents>();
+    list->SetData({&pictured, &pictured});
+    list->SetData({&blank, &pictured});
+    EXPECT_FALSE(list->UnlockContents()[0]->icon->GetSprite());
+    EXPECT_TRUE(list->UnlockContents()[1]->icon->IsLive());
+}
+
+} // namespace
+} // namespace kessor

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace kessor {
-
-void RegisterScreenBaseTypes();
-
-} // namespace kessor

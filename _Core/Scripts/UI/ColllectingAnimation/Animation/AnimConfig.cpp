@@ -1,0 +1,137 @@
+#include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
+
+#include "Platform/Animation/Tween.h"
+#include "Platform/Canvas/Image.h"
+#include "_Core/Scripts/Foundation/PoolSystem.h"
+
+#include <numbers>
+
+namespace kessor {
+
+namespace Tweens = platform::Tweens;
+
+void AnimConfig::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("maxUnit", maxUnit);
+    fields("cachePoint", cachePoint);
+    fields.Required("target", target);
+    fields("bumpTarget", bumpTarget);
+    fields("bumpDuration", bumpDuration);
+    fields("bumpValue", bumpValue);
+    fields("bumpEase", bumpEase);
+}
+
+void AnimConfig::FirstFrame() {
+    if (cachePoint) GeneratePoints();
+    targetScale = target->LocalScale();
+}
+
+void AnimConfig::Collect(std::int64_t amount) {
+    if (!cachePoint || Points.empty()) GeneratePoints();
+    count = 0;
+    units_ = static_cast<int>(platform::Clamp<std::int64_t>(amount, 0, maxUnit));
+}
+
+Ref<SceneObject> AnimConfig::CreateUnit() {
+    const Ref<SceneObject> unit = Prefab ? PoolSystem::RequireObject(Prefab) : CreateImageUnit();
+    unit->SetParent(Object());
+    unit->SetLocalPosition(Vec3(0));
+    return unit;
+}
+
+Ref<SceneObject> AnimConfig::CreateImageUnit() {
+    if (!imagePrefab) {
+        imagePrefab = SceneObject::Create("Unit", Object());
+        imagePrefab->SetActive(false);
+        imagePrefab->Add<RectTransform>();
+        const auto image = imagePrefab->Add<platform::Image>();
+        image->SetPreserveAspect(true);
+        image->SetTouchTarget(false);
+    }
+    const auto image = PoolSystem::RequireObject<platform::Image>(imagePrefab);
+    image->SetSprite(Icon);
+    image->SetNativeSize();
+    return image->Object();
+}
+
+void AnimConfig::FlyToTarget(const Ref<SceneObject>& unit, float duration) {
+    Tweens::Move(unit, target->Position(), duration).SetEase(platform::Ease::InSine).OnComplete(this, [this, unit] {
+        ++count;
+        unit->SetActive(false);
+        onAnimDone.Raise(count, units_ < 1 ? 1 : static_cast<float>(count) / static_cast<float>(units_));
+        if (bumpTarget) Bump();
+    });
+}
+
+void AnimConfig::Bump() {
+    Tweens::KillAll(target);
+    target->SetLocalScale(targetScale);
+    Tweens::Scale(target, targetScale + bumpValue, bumpDuration).SetEase(bumpEase).OnComplete(this, [this] {
+        Tweens::Scale(target, targetScale, bumpDuration).SetEase(bumpEase);
+    });
+}
+
+void AnimExploseConfig::Describe(Fields& fields) {
+    AnimConfig::Describe(fields);
+    fields("radius", radius);
+    fields("scale", scale);
+    fields("exploseDuration", exploseDuration);
+    fields("flyDuration", flyDuration);
+    fields("exploseEase", exploseEase);
+}
+
+void AnimExploseConfig::GeneratePoints() {
+    Points.clear();
+    for (int i = 0; i < maxUnit; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * Random::Float(0, 1);
+        // The root spreads the points evenly over the ring.
+        const float distance = radius * std::sqrt(Random::Float(0.5f, 1));
+        Points.emplace_back(distance * std::cos(angle), distance * std::sin(angle), 0);
+    }
+}
+
+void AnimExploseConfig::Collect(std::int64_t amount) {
+    AnimConfig::Collect(amount);
+    for (int i = 0; i < MaxUnit(); ++i) {
+        const float duration = exploseDuration.Random();
+        const Ref<SceneObject> unit = CreateUnit();
+        PrepareUnit(*unit);
+        unit->SetLocalScale(scale.Random());
+        Tweens::Move(unit, Object().Position() + Points[i % Points.size()], duration)
+            .SetEase(exploseEase)
+            .OnComplete(this, [this, unit] { FlyToTarget(unit, flyDuration.Random()); });
+    }
+}
+
+void AnimDropConfig::Describe(Fields& fields) {
+    AnimConfig::Describe(fields);
+    fields("overshoot", overshoot);
+    fields("dropY", dropY);
+    fields("paddingX", paddingX);
+    fields("expandX", expandX);
+    fields("scale", scale);
+    fields("dropDuration", dropDuration);
+    fields("flyDuration", flyDuration);
+}
+
+void AnimDropConfig::FirstFrame() {
+    AnimConfig::FirstFrame();
+    expand = {-expandX, expandX};
+}
+
+void AnimDropConfig::Collect(std::int64_t amount) {
+    AnimConfig::Collect(amount);
+    const Vec3 origin = Object().Position();
+    for (int i = 0; i < MaxUnit(); ++i) {
+        const float duration = dropDuration.Random();
+        const float sideways = expand.Random();
+        const Ref<SceneObject> unit = CreateUnit();
+        unit->SetLocalScale(scale.Random());
+        Tweens::MoveX(unit, origin.x + sideways + (sideways == 0 ? 0 : std::copysign(1.0f, sideways) * paddingX), duration);
+        Tweens::MoveY(unit, origin.y - dropY, duration)
+            .SetEase(platform::Ease::OutBounce, overshoot)
+            .OnComplete(this, [this, unit] { FlyToTarget(unit, flyDuration.Random()); });
+    }
+}
+
+} // namespace kessor

@@ -1,0 +1,145 @@
+#include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
+
+#include "Platform/Navigation/Popup.h"
+#include "_Core/Scripts/Foundation/SoundPlayer.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
+#include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
+#include "_Core/Scripts/UI/UserProperty/UICurrency.h"
+#include "_Core/Scripts/UI/UserProperty/UIUserStat.h"
+
+namespace kessor {
+
+void CollectHandler::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("type", type);
+    fields("animConfig", animConfig);
+    fields("startSfx", startSfx);
+    fields("collectSfx", collectSfx);
+}
+
+void CollectHandler::WhenCreated() {
+    if (!animConfig) animConfig = Object().FindInChildren<AnimConfig>();
+    animConfig->onAnimDone.Clear();
+    animConfig->onAnimDone.Add(this, &CollectHandler::OnAnimDone);
+}
+
+void CollectHandler::WhenEnabled() {
+    platform::Popups::QueueChanged().Add(this, &CollectHandler::PlayIfAllowed);
+    CollectingManager::Ins()->Subcribe(this, type);
+}
+
+void CollectHandler::WhenDisabled() {
+    platform::Popups::QueueChanged().Remove(this, &CollectHandler::PlayIfAllowed);
+    if (const auto manager = CollectingManager::Existing()) manager->Unsubcribe(this);
+}
+
+bool CollectHandler::CanPlayCollect() const {
+    const auto manager = CollectingManager::Ins();
+    return manager && manager->AllowCollect && (manager->AllowPopupCollect() || platform::Popups::QueueCount() == 0);
+}
+
+void CollectHandler::PlayIfAllowed() {
+    if (CanPlayCollect()) PlayAnim();
+}
+
+void CollectHandler::Play(const CollectingManager::Requests& requests) {
+    if (requests.empty()) return;
+    if (startSfx) startSfx->Play();
+    OnStart.Raise();
+    for (const CollectRequest& request : requests) {
+        animConfig->Prefab = request.prefab;
+        animConfig->Icon = request.icon;
+        animConfig->Collect(request.amount);
+    }
+}
+
+void CollectHandler::OnAnimDone(int count, float percent) {
+    if (collectSfx) collectSfx->Play();
+    OnProcess.Raise(count, percent);
+    if (percent >= 1) OnEnd.Raise();
+}
+
+void CollectCurrencyHandler::Describe(Fields& fields) {
+    CollectHandler::Describe(fields);
+    fields.Required("uiCurrency", uiCurrency);
+}
+
+void CollectCurrencyHandler::WhenEnabled() {
+    CollectHandler::WhenEnabled();
+    uiCurrency->CollectHandlerListening = true;
+}
+
+void CollectCurrencyHandler::WhenDisabled() {
+    CollectHandler::WhenDisabled();
+    if (uiCurrency) uiCurrency->CollectHandlerListening = false;
+}
+
+void CollectCurrencyHandler::PlayAnim() {
+    if (!uiCurrency->Currency()) return;
+    const auto request = CollectingManager::Ins()->FindCurrency(uiCurrency->currencyId, true);
+    if (!request) return;
+    uiCurrency->ShowLastValue();
+    Play({*request});
+    // Too small a gain makes no unit, and then no arrival would bring the counter up to date.
+    if (animConfig->MaxUnit() < 1) uiCurrency->UpdateUI();
+}
+
+void CollectCurrencyHandler::OnAnimDone(int /*count*/, float percent) {
+    if (collectSfx) collectSfx->Play();
+    uiCurrency->ShowLastValueWithPercent(std::min(percent, 1.0f));
+    platform::Deref(uiCurrency->Currency()).NewValueChanged = false;
+    UserCurrency::Ins()->dirty = true;
+    if (percent >= 1) OnEnd.Raise();
+}
+
+void CollectItemHandler::Describe(Fields& fields) {
+    CollectHandler::Describe(fields);
+    fields("itemType", itemType);
+}
+
+void CollectStatHandler::Describe(Fields& fields) {
+    CollectHandler::Describe(fields);
+    fields("uiUserStat", uiUserStat);
+    fields("statId", statId);
+}
+
+void CollectStatHandler::WhenEnabled() {
+    CollectHandler::WhenEnabled();
+    if (uiUserStat && uiUserStat->stat != -1) statId = uiUserStat->stat;
+    if (statId == -1) return;
+    currentValue = lastValue = UserData::Stat(statId).AsInt();
+    UserData::Ins()->Subscribe(statId.ToString(), {this, &CollectStatHandler::OnStatChanged}, true);
+}
+
+void CollectStatHandler::WhenDisabled() {
+    CollectHandler::WhenDisabled();
+    if (const auto profile = UserData::Ins()) profile->Unsubscribe(statId.ToString(), {this, &CollectStatHandler::OnStatChanged});
+}
+
+void CollectStatHandler::OnStatChanged() {
+    lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
+    diff = platform::Saturate<int>(static_cast<double>(currentValue) - lastValue);
+    if (diff <= 0 || !animConfig->IsLive() || CollectingManager::Ins()->FindStat(statId)) return;
+    ShowValue(platform::ToText(lastValue));
+    executer.DelayExecuteByFrame(1, [this, gain = diff] { CollectingManager::Ins()->AddRequest(CollectStat(statId, gain)); });
+}
+
+void CollectStatHandler::PlayAnim() {
+    const auto request = CollectingManager::Ins()->FindStat(statId, true);
+    if (!request) return;
+    Play({*request});
+    if (animConfig->MaxUnit() < 1) ShowValue(platform::ToText(UserData::Stat(statId).AsInt()));
+}
+
+void CollectStatHandler::OnAnimDone(int count, float percent) {
+    CollectHandler::OnAnimDone(count, percent);
+    const float partWay = static_cast<float>(diff) * percent + static_cast<float>(lastValue);
+    ShowValue(percent >= 1 ? platform::ToText(currentValue) : platform::ToText(partWay));
+}
+
+void CollectStatHandler::ShowValue(const std::string& text) const {
+    if (uiUserStat) uiUserStat->UpdateText(text);
+}
+
+} // namespace kessor

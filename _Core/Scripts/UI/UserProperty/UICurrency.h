@@ -1,0 +1,44 @@
+#pragma once
+
+#include "_Core/Scripts/Definitions/Ids.h"
+#include "_Core/Scripts/Foundation/ObserverProvider.h"
+#include "_Core/Scripts/UI/Helper/Elements.h"
+
+namespace kessor {
+
+class Currency;
+class UICountDownTime;
+
+/// A currency's counter. While a collect handler listens, a gain is left to that handler, which counts it up as its
+/// units arrive.
+class UICurrency : public Component, public IObserver {
+public:
+    CurrencyId currencyId = 0;
+    Ref<platform::Image> icon;
+    Ref<platform::Text> valueText;
+    /// The most whole digits before a thousands code takes over.
+    int digit = 8;
+    /// Shown while the currency regrows.
+    Ref<UICountDownTime> growCountdown;
+    bool CollectHandlerListening = false;
+
+    /// Null for an unknown id.
+    std::shared_ptr<kessor::Currency> Currency() const;
+
+    void OnNotify(IObservable& data, const Scopes& scopes) override;
+    virtual void UpdateUI();
+    /// The amount before the latest change, and the amount part of the way through it.
+    virtual void ShowLastValue();
+    virtual void ShowLastValueWithPercent(float percent);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void ShowAmount(double amount) const;
+};
+
+} // namespace kessor
