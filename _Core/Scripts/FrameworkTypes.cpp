@@ -9,7 +9,6 @@
 #include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
-#include "_Core/Scripts/UI/Base/ScreenBaseTypes.h"
 #include "_Core/Scripts/UI/UITypes.h"
 
 namespace kessor {
