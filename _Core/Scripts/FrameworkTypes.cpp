@@ -9,6 +9,7 @@
 #include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
+#include "_Core/Scripts/UI/Helper/LayoutHelpers.h"
 #include "_Core/Scripts/UI/UITypes.h"
 
 namespace kessor {
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes() {
     RegisterLeaderboardTypes();
     RegisterPurchaseTypes();
     RegisterUITypes();
+    RegisterLayoutHelperTypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
 }
