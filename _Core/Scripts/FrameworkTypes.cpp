@@ -8,6 +8,7 @@
 #include "_Core/Scripts/Monetization/Ads/AdsTypes.h"
 #include "_Core/Scripts/Monetization/InappPurchase/PurchaseTypes.h"
 #include "_Core/Scripts/PlayerData/PlayerDataTypes.h"
+#include "_Core/Scripts/Screens/FeatureScreenTypes.h"
 #include "_Core/Scripts/Tracking/TrackingTypes.h"
 #include "_Core/Scripts/UI/Helper/LayoutHelpers.h"
 #include "_Core/Scripts/UI/UITypes.h"
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes() {
     RegisterPurchaseTypes();
     RegisterUITypes();
     RegisterLayoutHelperTypes();
+    RegisterFeatureScreenTypes();
     ads::RegisterAdsTypes();
     tracking::RegisterTrackingTypes();
 }

@@ -11,6 +11,7 @@
 #include "_Core/Scripts/Foundation/ListExt.h"
 #include "_Core/Scripts/Foundation/Scene/SceneUtilities.h"
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
+#include "_Core/Scripts/Screens/Quest/QuestProgressDrawer.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
 namespace kessor {
@@ -37,6 +38,7 @@ void ApplyLaunchProfile() {
 void AnnounceCompletion(const SceneEvent<>& endBootEvent, const std::string& gameEvent) {
     endBootEvent.Raise();
     tracking::TrackingManager::OnBootCompleted();
+    QuestProgressDrawer::Open();
     if (!gameEvent.empty()) platform::GameEventMessage::Send(gameEvent);
 }
 

@@ -1,18 +1,19 @@
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 
+#include "_Core/Scripts/Definitions/Actions.h"
 #include "_Core/Scripts/Foundation/ListExt.h"
+#include "_Core/Scripts/Foundation/TickInterval.h"
+#include "_Core/Scripts/Monetization/IAPTrigger/IAPTriggerController.h"
+#include "_Core/Scripts/PlayerData/StatWatchers.h"
 #include "_Core/Scripts/PlayerData/UserArena.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
+#include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
 #include "_Core/Scripts/PlayerData/UserOnlineReward.h"
 #include "_Core/Scripts/PlayerData/UserQuest.h"
 #include "_Core/Scripts/PlayerData/UserShop.h"
 #include "_Core/Scripts/PlayerData/UserStore.h"
-#include "_Core/Scripts/Definitions/Actions.h"
-#include "_Core/Scripts/Foundation/TickInterval.h"
-#include "_Core/Scripts/Monetization/IAPTrigger/IAPTriggerController.h"
-#include "_Core/Scripts/PlayerData/StatWatchers.h"
-#include "_Core/Scripts/PlayerData/UserCurrency.h"
-#include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/Screens/Quest/QuestProgressDrawer.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 #include "_Core/Scripts/UI/ColllectingAnimation/CollectingManager.h"
 
@@ -57,6 +58,7 @@ void CoreHandler::Init() {
     *TrackingManager::lifeTime = UserData::Ins()->lifeTime;
     UserArena::Ins(); // it counts experience only from its load on, so that can't wait for its first screen
     StartStatWatchers(this);
+    QuestProgressDrawer::Init();
     CollectingManager::Ins()->Init();
 }
 

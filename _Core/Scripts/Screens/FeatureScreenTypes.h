@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kessor {
+
+void RegisterFeatureScreenTypes();
+
+} // namespace kessor
