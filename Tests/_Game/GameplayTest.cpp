@@ -43,6 +43,7 @@ TEST_F(GameStorage, AnUnusableRecordIsSetAside) {
         EXPECT_EQ(platform::Preferences::GetText("GameDataRejected"), text);
         EXPECT_EQ(Data().coin, 840);
     }
+    EXPECT_TRUE(Logged("The saved game cannot be used"));
 }
 
 TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {

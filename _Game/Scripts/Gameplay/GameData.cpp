@@ -14,7 +14,6 @@ constexpr int largestCount = 1'000'000'000;
 constexpr int mostUltimateCopies = 1'000'000;
 // Rewards may overfill an area a little.
 constexpr int mostOnTheField = 4 * GameDefines::MAX_OBJECT_PER_MAP;
-constexpr int firstUltimateLevel = (GameDefines::MAX_WORLD - 1) * GameDefines::MAX_KIND_IN_WORLD;
 
 /// "840.0", "12.5", "1.234567E+07".
 std::string CoinText(float coin) {
@@ -74,13 +73,16 @@ void GameData::Verify() {
     };
     for (int level = 0; level < LevelPlaces; ++level) {
         const bool exists = level < GameDefines::MAX_COWS;
-        bound(arrCows[level], 0, !exists ? 0 : level < firstUltimateLevel ? mostOnTheField : mostUltimateCopies);
+        bound(arrCows[level], 0,
+              !exists                                   ? 0
+              : level < GameDefines::FirstUltimateLevel ? mostOnTheField
+                                                        : mostUltimateCopies);
         bound(arrStatictisCows[level], 0, exists ? largestCount : 0);
         bound(arrBuyCows[level], 0, exists ? largestCount : 0);
     }
     for (int type = 0; type < UpgradeType::Count; ++type) bound(arrUpgrades[type], 0, HighestUpgradeLevels[type]);
     for (int* count : {&gem, &mergesDone, &purchasedCount, &motherCount}) bound(*count, 0, largestCount);
-    for (int& progress : arrAchievementProcess) bound(progress, 0, largestCount);
+    for (int& progress : arrAchievementProcess) progress = std::max(0, progress);
     for (std::int64_t* stamp : {&lastCollectCoinTimeMS, &rainbowExpire}) {
         bound(*stamp, 0, DateTime::Latest().UnixMilliseconds());
     }

@@ -38,6 +38,9 @@ struct GameDefines {
     static constexpr int MAX_WORLD = 4;
     static constexpr int MAX_KIND_IN_WORLD = 6;
     static constexpr int MAX_COWS = 23;
+    static constexpr int FirstUltimateLevel = (MAX_WORLD - 1) * MAX_KIND_IN_WORLD;
+    /// A creature for an ad is offered once this level is owned.
+    static constexpr int FirstLevelWithOffers = 5;
     /// How far the creature shop stays behind the highest level owned.
     static constexpr int PAD_PET_SHOP = 3;
     /// Merges that fill the fusion bar.

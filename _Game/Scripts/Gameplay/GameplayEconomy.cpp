@@ -1,5 +1,4 @@
 #include "Platform/Canvas/Button.h"
-#include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/GameObjectPool.h"
@@ -9,6 +8,7 @@
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 #include "_Game/Scripts/Migration/LocalPlayerProfile.h"
+#include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <algorithm>
@@ -31,7 +31,6 @@ constexpr int priceOfUnknownUpgrade = 999999;
 constexpr std::int64_t doublerMS = 300'000;
 constexpr int gemsForAnAd = 15;
 
-constexpr int offersFromLevel = 5;
 constexpr int lowestOfferLevel = 4;
 /// The first level that is never given away.
 constexpr int offerLevelLimit = 17;
@@ -75,11 +74,9 @@ bool Gameplay::PayCoins(float price) {
 }
 
 bool Gameplay::PayGems(int price) {
-    using kessor::ads::Ads;
-    using kessor::ads::AdsType;
     if (Gem::Value() < price) {
         AudioManager::Instance()->PlayInterfaceSound("snd_cow_shop_out_of_money_popup");
-        if (Ads::IsDisplayable(AdsType::REWARDED) && Ads::IsAvailable(AdsType::REWARDED)) {
+        if (CanShowRewardedAd()) {
             NewMessage()->ShowOkCancelPopup("Not enough gem", "Buy now", {this, &Gameplay::OpenDiamondOfferPopup});
         }
         return false;
@@ -176,7 +173,8 @@ void Gameplay::ProcessReborn() {
 }
 
 bool Gameplay::CanShowRandomOffer() const {
-    return !IsShowingTutorial() && GetLastOwnPet() >= offersFromLevel && TimeToNextOffer() <= TimeSpan();
+    return !IsShowingTutorial() && GetLastOwnPet() >= GameDefines::FirstLevelWithOffers &&
+           TimeToNextOffer() <= TimeSpan();
 }
 
 std::string Gameplay::RandomOfferText() const {
@@ -186,7 +184,7 @@ std::string Gameplay::RandomOfferText() const {
 
 bool Gameplay::CanSpawnRandomDragon() {
     const int highest = GetLastOwnPet();
-    if (highest < offersFromLevel) return false;
+    if (highest < GameDefines::FirstLevelWithOffers) return false;
     const int limit = std::min(highest, offerLevelLimit);
     int lowest = lowestOfferLevel;
     while (lowest < limit && IsFull(WorldOf(lowest))) ++lowest;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int firstUltimateLevel = Gameplay::UltimateWorld * GameDefines::MAX_KIND_IN_WORLD;
 constexpr int gemShopFromLevel = 3;
 constexpr int doublerFromLevel = 5;
 
@@ -52,15 +51,16 @@ void Gameplay::RefreshInfo() {
 
 int Gameplay::ShopLevelCount() const {
     const int highest = GetLastOwnPet();
-    if (highest < firstUltimateLevel) return std::max(1, highest - GameDefines::PAD_PET_SHOP);
-    return firstUltimateLevel - std::max(0, UltimatePetObject::CopiesForReborn - m_gameData.arrCows[highest]);
+    if (highest < GameDefines::FirstUltimateLevel) return std::max(1, highest - GameDefines::PAD_PET_SHOP);
+    return GameDefines::FirstUltimateLevel -
+           std::max(0, UltimatePetObject::CopiesForReborn - m_gameData.arrCows[highest]);
 }
 
 void Gameplay::RefreshButtons() {
     const auto offered = std::span(m_gameData.arrBuyCows).first(ShopLevelCount());
     m_shopAlert->SetActive(std::ranges::count(offered, 0) > 0);
 
-    const int highest = std::min(GetLastOwnPet(), firstUltimateLevel);
+    const int highest = std::min(GetLastOwnPet(), GameDefines::FirstUltimateLevel);
     const auto isWithinReach = [&](UpgradeType::Value type) {
         const UpgradeConfig& row = DataConfigMrg::Instance()->upgradeConfig().at(type);
         return highest >= row.m_petUnlock && m_gameData.arrUpgrades[type] < row.m_maxLevel &&

@@ -2,13 +2,13 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
-#include "_Game/Scripts/Helper/UIHelper.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/Helper/UIHelper.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ void Gameplay::ShowBottomButtons(int count) {
 }
 
 void Gameplay::FocusBottomButton(int index) {
-    for (int i = 0; i < m_btnsBot->ChildCount(); ++i) m_btnsBot->Child(i).Get<platform::Button>()->SetEnabled(i == index);
+    for (int i = 0; i < m_btnsBot->ChildCount(); ++i)
+        m_btnsBot->Child(i).Get<platform::Button>()->SetEnabled(i == index);
     m_tutorialManager->FocusAt(m_btnsBot->Child(index));
 }
 
@@ -126,7 +127,8 @@ void Gameplay::PointAtUpgradesButton() {
 }
 
 void Gameplay::LayoutBuyPetStep() {
-    if (m_gameData.arrCows[0] <= 1) {
+    // The shop cannot be closed in this step, and it sells nothing into a full area.
+    if (m_gameData.arrCows[0] <= 1 && !IsFull(0)) {
         m_tutorialManager->FocusAt(m_petShop->petShopEntries().at(0)->buyUsingCoinBtn()->Object());
         return;
     }
@@ -149,12 +151,16 @@ void Gameplay::LayoutMergeStep() {
     }
     m_tutorialManager->FocusAt(Vec2(pets[0]->Object().Position()));
     if (hand.Object().ChildCount() == 0) PutGhostUnder(hand, *pets[0]->sprite());
-    platform::Tweens::Move(hand.Object(), pets[1]->Object().Position(), 0.8f).OnComplete(this, &Gameplay::LayoutTutorial);
+    platform::Tweens::Move(hand.Object(), pets[1]->Object().Position(), 0.8f)
+        .OnComplete(this, &Gameplay::LayoutTutorial);
 }
 
 void Gameplay::LayoutBuyUpgradeStep(UpgradeType::Value type) {
     if (m_gameData.arrUpgrades[type] <= 0) {
-        m_tutorialManager->FocusAt(m_upgradePopup->upgradeEntries().at(type)->buyUsingCoinBtn()->Object());
+        // The merge step passes without a merge on a crowded field, and the upgrade is then still locked.
+        UpgradeEntry& entry = *m_upgradePopup->upgradeEntries().at(type);
+        entry.Object().SetActive(true);
+        m_tutorialManager->FocusAt(entry.buyUsingCoinBtn()->Object());
         return;
     }
     m_tutorialManager->NextStep();

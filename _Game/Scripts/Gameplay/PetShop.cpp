@@ -12,7 +12,6 @@
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 
 namespace {
-constexpr int FirstLevelWithOffers = 5;
 constexpr float PictureShareOfFrame = 0.9f;
 } // namespace
 
@@ -78,7 +77,7 @@ void PetShop::OnRandomBtn_click() {
 
 void PetShop::EveryFrame() {
     const auto game = Gameplay::Instance();
-    const bool offered = !game->IsShowingTutorial() && game->GetLastOwnPet() >= FirstLevelWithOffers;
+    const bool offered = !game->IsShowingTutorial() && game->GetLastOwnPet() >= GameDefines::FirstLevelWithOffers;
     m_randomDragon->Object().SetActive(offered);
     if (!offered) return;
     const bool due = game->CanShowRandomOffer();

@@ -14,9 +14,16 @@ void ShopEntry::Offer(float coinPrice, int gemPrice, const std::function<void(bo
         button.onClick.Clear();
         button.onClick.Add(this, [buy, withGems] { buy(withGems); });
     };
+    m_coinPrice = coinPrice;
     m_costGoldText->SetText(UtilsFunc::FormatCurrency(coinPrice));
     bind(*m_buyUsingCoinBtn, coinPrice <= Gameplay::Instance()->gameData().coin, false);
     bind(*m_buyUsingGemBtn, Gem::Value() >= gemPrice, true);
+}
+
+void ShopEntry::EveryFrame() {
+    // A tutorial keeps the player here until they buy, so the button has to notice when the coins have come in.
+    const auto game = Gameplay::Instance();
+    if (game->IsShowingTutorial()) m_buyUsingCoinBtn->SetInteractable(m_coinPrice <= game->gameData().coin);
 }
 
 void ShopEntry::Describe(Fields& fields) {

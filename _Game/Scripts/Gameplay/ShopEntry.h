@@ -27,6 +27,11 @@ protected:
     Ref<platform::Text> m_costGemText;
     Ref<platform::Button> m_buyUsingGemBtn;
     Ref<platform::Button> m_buyUsingCoinBtn;
+
+private:
+    void EveryFrame() override;
+
+    float m_coinPrice = 0;
 };
 
 /// A screen of such rows. It has music of its own, and closing it brings the field and the HUD up to date.

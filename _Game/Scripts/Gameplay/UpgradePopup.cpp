@@ -35,7 +35,6 @@ void UpgradeEntry::SetInfo(int idx) {
     const bool doubler = type == UpgradeType::Rainbow;
     const bool maxed = !doubler && level >= row.m_maxLevel;
     const int gemPrice = game->GetUpgradeRubyCost(type);
-    m_coinPrice = game->GetUpgradeCoinCost(type);
 
     m_nameText->SetText(row.m_name);
     m_descText->SetText(level == 0 && HasEffectLine(type) ? row.m_initDesc : row.m_upgradeDesc);
@@ -46,7 +45,7 @@ void UpgradeEntry::SetInfo(int idx) {
     // The doubler's coin button would give it away for nothing.
     m_buyUsingCoinBtn->Object().SetActive(!doubler && !maxed);
     m_buyUsingGemBtn->Object().SetActive(!maxed && !game->IsShowingTutorial());
-    Offer(m_coinPrice, gemPrice, [this, type](bool withGems) {
+    Offer(game->GetUpgradeCoinCost(type), gemPrice, [this, type](bool withGems) {
         if (type == UpgradeType::Rainbow) {
             Gameplay::Instance()->BuyRainbow(withGems);
         } else {
@@ -56,12 +55,6 @@ void UpgradeEntry::SetInfo(int idx) {
     });
     const bool affordable = m_buyUsingCoinBtn->IsInteractable() || m_buyUsingGemBtn->IsInteractable();
     m_upgradeAlert->SetActive(!doubler && !maxed && affordable);
-}
-
-void UpgradeEntry::EveryFrame() {
-    // A tutorial keeps the player here until they buy, so the button has to notice when the coins have come in.
-    const auto game = Gameplay::Instance();
-    if (game->IsShowingTutorial()) m_buyUsingCoinBtn->SetInteractable(m_coinPrice <= game->gameData().coin);
 }
 
 void UpgradeEntry::Describe(Fields& fields) {

@@ -13,11 +13,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void EveryFrame() override;
-
     Ref<platform::Text> m_newText;
     Ref<SceneObject> m_upgradeAlert;
-    float m_coinPrice = 0;
 };
 
 /// The upgrade screen. It only shows and forwards; the rules of buying are the controller's.

@@ -1,0 +1,197 @@
+#include "Platform/Core/Strings.h"
+#include "Platform/Services/Local/ServiceScreens.h"
+#include "Platform/Storage/Preferences.h"
+#include "Tests/_Game/GameTest.h"
+#include "_Game/Scripts/Gameplay/BoxObject.h"
+#include "_Game/Scripts/Gameplay/PetObject.h"
+
+namespace {
+
+using Step = TutorialManager::TutorialStep;
+
+/// A record past the tutorial in which every number, alone or in an array, is the same.
+std::string RecordOfAll(const std::string& number) {
+    const JsonValue fresh = JsonValue::Parse(GameData().ToJson());
+    std::vector<std::string> members{R"("mergesDone":1)"};
+    for (const auto& [name, value] : fresh.AsObject()) {
+        if (name == "version" || name == "mergesDone") continue;
+        if (value.IsNumber()) members.push_back(fmt::format("\"{}\":{}", name, number));
+        if (value.IsArray() && value.AsArray().front().IsNumber()) {
+            members.push_back(fmt::format("\"{}\":[{}]", name, platform::Join(std::vector(30, number), ",")));
+        }
+    }
+    return '{' + platform::Join(members, ",") + '}';
+}
+
+/// Any error that the game logs on the way fails these tests.
+class GameBadInput : public GameTest {
+protected:
+    void DismissMessages() {
+        while (std::ranges::count(VisibleTexts(), "OK") > 0) Press("OK");
+    }
+
+    void VisitEveryAreaAndScreen() {
+        DismissMessages();
+        for (const int world : {1, 2, 3, 0}) {
+            Game().OnSetWorld(world);
+            RunFrames(3);
+            if (const auto interstitial = platform::AdScreen::Showing()) interstitial->Close();
+            RunFrames(3);
+            RunLongFrame(0.3);
+            RunLongFrame(0.3);
+        }
+        for (const char* shop : {"DragonShop", "UpgradeShop"}) {
+            Press(shop);
+            Press("Close");
+        }
+        Press("MenuButton");
+        for (const char* screen : {"Achievements", "Statistics", "Dragon Book"}) {
+            Press(screen);
+            Press("Back");
+        }
+        Press("Close");
+    }
+
+    static void ExpectASoundRecord() {
+        EXPECT_TRUE(Data().coin >= 0 && Data().coin <= GameData::MAX_COIN) << Data().coin;
+        EXPECT_THAT(Data().arrCows, testing::Each(testing::Ge(0)));
+        for (int level = 0; level < GameDefines::MAX_KIND_IN_WORLD; ++level) {
+            EXPECT_EQ(std::ssize(Pets(level)), Data().arrCows[level]);
+        }
+        EXPECT_EQ(std::ssize(Game().ActiveBoxes()), Data().pendingPets);
+    }
+
+    /// Does what the hand asks, with an hour's income before each move.
+    void FollowTheTutorial() {
+        for (int move = 0; move < 30 && Game().IsShowingTutorial(); ++move) {
+            RunLongFrame(3600);
+            RunSeconds(0.3);
+            switch (Game().TutorialStep()) {
+            case Step::TapBox:
+                for (const auto& box : Game().ActiveBoxes()) Game().BreakBox(*box);
+                break;
+            case Step::TapPetShop: Press("DragonShop"); break;
+            case Step::BuyPet:
+            case Step::BuyUpgrade: Press("BuyWithCoins"); break;
+            case Step::MergePet: MergePair(0); break;
+            case Step::Merging: Tap({0, 300}); break;
+            case Step::MergeNotice: Press("OK"); break;
+            case Step::TapUpgrade: Press("UpgradeShop"); break;
+            case Step::TapPet: Game().OnTapPet(*Game().ActivePets().at(0)); break;
+            default: break;
+            }
+        }
+    }
+
+    /// Starts the whole program again, through its boot and its title, after the device's date was changed.
+    void RebootWithTheDateMoved(TimeSpan shift) {
+        Quit();
+        clock->utc = clock->utc + shift;
+        setup.firstScene = "Boot";
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Sees("Tap to"); }, 30));
+        Tap({0, 0});
+        ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
+        RunFrames();
+    }
+};
+
+TEST_F(GameBadInput, NegativeAndHugeNumbersLeaveAPlayableGame) {
+    StartOn("");
+    for (const char* number : {"-1", "-2147483648", "2147483647"}) {
+        SCOPED_TRACE(number);
+        StartOn(RecordOfAll(number));
+        EXPECT_FALSE(platform::Preferences::HasKey("GameDataRejected"));
+        VisitEveryAreaAndScreen();
+        Game().BuyPet(0, true);
+        Game().FillPets(-1);
+        ExpectASoundRecord();
+    }
+}
+
+TEST_F(GameBadInput, CoinsAndTimeStampsAtTheirLimitsDoNotOverflow) {
+    for (const char* stamp : {"-9223372036854775808", "9223372036854775807"}) {
+        for (const char* coin : {"-3e38", "3e38"}) {
+            SCOPED_TRACE(fmt::format("{} {}", stamp, coin));
+            StartWith({{5, 1}}, fmt::format(R"("arrUpgrades":[0,1,1,0],"coin":{1},)"
+                                            R"("lastCollectCoinTimeMS":{0},"rainbowExpire":{0})",
+                                            stamp, coin));
+            ASSERT_EQ(Data().arrCows[5], 1);
+            EXPECT_TRUE(Game().BuyRainbow(false));
+            EXPECT_TRUE(Game().Rainbowing());
+            ExpectASoundRecord();
+        }
+    }
+}
+
+TEST_F(GameBadInput, AMistypedRecordIsSetAsideAndANewGameBegins) {
+    const std::string records[] = {"[]",
+                                   "7",
+                                   "null",
+                                   "\xFF\xFE",
+                                   R"({"version":"two"})",
+                                   R"({"arrCows":5})",
+                                   R"({"arrCows":[[1]]})",
+                                   R"({"arrCows":[99999999999]})",
+                                   R"({"pendingPets":1e30})",
+                                   R"({"coin":1e999})",
+                                   R"({"coin":NaN})",
+                                   R"({"showCPSText":{}})",
+                                   R"({"mergesDone":9,"coin":1)",
+                                   std::string(200'000, '[') + std::string(200'000, ']')};
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record.substr(0, 40));
+        StartOn(record);
+        EXPECT_TRUE(platform::Preferences::GetText("GameDataRejected") == record);
+        EXPECT_EQ(Data().coin, 840);
+        EXPECT_EQ(Game().TutorialStep(), Step::TapBox);
+    }
+}
+
+TEST_F(GameBadInput, TheFirstTutorialCanBeFinishedFromAFieldThatItDoesNotExpect) {
+    for (const char* record :
+         {R"({"coin":-5})", R"({"pendingPets":-5})", R"({"pendingPets":3})", R"({"pendingPets":0,"arrCows":[0,16]})"}) {
+        StartOn(record);
+        ASSERT_TRUE(Game().IsShowingTutorial());
+        FollowTheTutorial();
+        EXPECT_EQ(Game().TutorialStep(), Step::None) << record;
+    }
+}
+
+TEST_F(GameBadInput, AClockSetBackPausesTheIncomeUntilItHasCaughtUp) {
+    const TimeSpan tenYears = TimeSpan::FromDays(3650);
+    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
+    clock->utc = clock->utc - tenYears;
+    RunSeconds(2);
+    EXPECT_EQ(Data().coin, 0);
+
+    RebootWithTheDateMoved({});
+    EXPECT_FALSE(Sees("when away"));
+    EXPECT_EQ(Data().coin, 0);
+    VisitEveryAreaAndScreen();
+
+    const float coins = Data().coin;
+    clock->utc = clock->utc + tenYears + TimeSpan::FromSeconds(1000);
+    RunFrames();
+    EXPECT_NEAR(Data().coin - coins, 1000, 30);
+}
+
+TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
+    const TimeSpan century = TimeSpan::FromDays(36500);
+    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
+    RebootWithTheDateMoved({});
+    RebootWithTheDateMoved(century);
+    EXPECT_TRUE(Sees("You got 720,000 coins"));
+    VisitEveryAreaAndScreen();
+
+    Data().arrCows[22] = 1;
+    clock->utc = clock->utc + century;
+    RunFrames();
+    EXPECT_EQ(Data().coin, GameData::MAX_COIN);
+
+    RebootWithTheDateMoved(TimeSpan() - century - century);
+    VisitEveryAreaAndScreen();
+    ExpectASoundRecord();
+}
+
+} // namespace
