@@ -79,6 +79,67 @@ TEST_F(GameServicesTest, AQuestThatARenewalReplacedCannotBeClaimed) {
     EXPECT_TRUE(UserQuest::Ins()->HaveReward(gallery::DailyQuests));
 }
 
+TEST_F(GameServicesTest, AnAutomaticClaimGivesOnlyItsPoints) {
+    Define("QuestAsset", R"("groups": [{"id": 801, "pointEnabled": true, "pointAutoClaimed": true}], "datas": [
+        {"id": 1, "groupId": 801, "require": {"action": {"id": 451}, "count": 2}, "pointEnabled": true, "point": 15,
+         "reward": {"currencies": [{"contentId": 103, "amount": 9}]}}])");
+    UseMirror();
+    Boot();
+    const double gems = Balance(gallery::Gem);
+    Merge(1);
+    EXPECT_FALSE(QuestOf(1)->Claimed());
+    Merge(1);
+    Merge(1);
+    Reinstall();
+    UserQuest::DoClaim(QuestOf(1));
+    EXPECT_EQ(UserQuest::Ins()->FindGroup(801)->Point(), 15);
+    EXPECT_FALSE(UserQuest::Ins()->FindGroup(801)->Completed());
+    EXPECT_EQ(Balance(gallery::Gem), gems);
+}
+
+TEST_F(GameServicesTest, AQuestThatItsOwnClaimDrawsAgainStaysInTheCloud) {
+    Define("QuestAsset", R"("groups": [{"id": 801, "refreshConfig": {"type": "OnCompleted", "maxQuest": 1}}],
+        "datas": [{"id": 1, "groupId": 801, "require": {"action": {"id": 451}}, "removeOnClaimed": true}])");
+    UseMirror();
+    Boot();
+    Merge(1);
+    UserQuest::DoClaim(QuestOf(1));
+    Reinstall();
+    ASSERT_THAT(QuestIds(801), ElementsAre(1));
+    EXPECT_FALSE(QuestOf(1)->CanClaim() || QuestOf(1)->Claimed());
+}
+
+TEST_F(GameServicesTest, ALayerAppliesFromTheNextRenewalAndOutlastsARestart) {
+    const auto coinsOnOffer = [] {
+        const auto coins = [](const RewardDetail* reward) { return reward->currencies.at(0)->amount.RandomInt(); };
+        return std::array{coins(QuestOf(gallery::LoginQuest)->Reward()),
+                          coins(UserOnlineReward::Ins()->CurrentReward()->Reward()),
+                          coins(UserArena::Ins()->GetReward(ArenaAsset::Ins()->FindLevel(1), false))};
+    };
+    Boot();
+    const auto novice = coinsOnOffer();
+    UserData::SetStat(gallery::Experience, 900);
+    Reboot();
+    EXPECT_EQ(coinsOnOffer(), novice);
+    Reboot(TimeSpan::FromDays(1));
+    EXPECT_THAT(coinsOnOffer(), ElementsAre(150, 150, 100));
+    Reboot(TimeSpan::FromDays(30));
+    Reboot();
+    EXPECT_THAT(coinsOnOffer(), ElementsAre(150, 150, 300));
+}
+
+TEST_F(GameServicesTest, AnOfferKeptPastARollNoLongerReachesItsShop) {
+    Define("ShopAsset", R"("groups": [{"id": 901, "removeItemOutStock": true,
+        "refreshConfig": {"enabled": true, "period": 60}}],
+        "datas": [{"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}}])");
+    Boot();
+    const auto shop = UserShop::Ins()->Find(901);
+    const auto stale = shop->FindShopItem(1);
+    shop->DoRefreshAsync(true);
+    stale->AddQuantity(-1);
+    EXPECT_TRUE(shop->HaveFreeItem());
+}
+
 TEST_F(GameServicesTest, ShopsDrawByKindAndSlotAndStaySoldOut) {
     Boot();
     EXPECT_THAT(OfferIds(gallery::MarketShop),
@@ -149,6 +210,39 @@ TEST_F(GameServicesTest, ALoopingRoadStartsOverAndPaysAgain) {
     }
     EXPECT_EQ(UserData::Stat(gallery::LoginStreak).AsInt(), 1);
     EXPECT_THAT(road->Claimeds(), ElementsAre(2301, 2302, 2303, 2303));
+}
+
+TEST_F(GameServicesTest, AnIncrementalRoadPaysOncePerStepEvenAfterAReset) {
+    Define("StatProgressAsset", R"("groups": [{"id": 205, "statId": 205, "type": "Active", "stepValue": 100,
+        "loopProgress": true, "loopProgressType": "Incremental", "progresses": [
+        {"id": 1, "groupId": 205, "requireValue": 100, "reward": {"currencies": [{"contentId": 103, "amount": 1}]}}]}])");
+    UseMirror();
+    Boot();
+    for (const int trophies : {100, 150, 200}) UserData::SetStat(gallery::Trophies, trophies);
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(205)->CanClaims(), ElementsAre(1, 1));
+    UserProgress::Ins()->ResetGroup(205);
+    Reboot();
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(205)->CanClaims(), testing::IsEmpty());
+}
+
+TEST_F(GameServicesTest, APassOpensWhatWasReachedOnTheLinkedRoadToo) {
+    Define("StatProgressAsset", fmt::format(R"("groups": [
+        {{"id": 207, "statId": 207, "progressId": 205, "accumulatable": true, "linkedProgress": true,
+          "premiumStatId": 206, "progresses": [
+            {{"id": 1, "groupId": 207, "statValue": 1, "requireValue": 0, {0}}},
+            {{"id": 2, "groupId": 207, "statValue": 2, "requireValue": 100, {0}}}]}},
+        {{"id": 205, "statId": 205, "type": "Active", "progresses": [
+            {{"id": 3, "groupId": 205, "requireValue": 10, {0}}}, {{"id": 4, "groupId": 205, "requireValue": 20}},
+            {{"id": 5, "groupId": 205, "requireValue": 90, {0}}}]}}])",
+                                            R"("premiumReward": {"currencies": [{"contentId": 103, "amount": 1}]})"));
+    Boot();
+    UserData::SetStat(gallery::Trophies, 50);
+    UserData::SetStat(gallery::TrophyPass, 1);
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(207)->PremiumCanClaims(), ElementsAre(1));
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(205)->PremiumCanClaims(), ElementsAre(3));
+    UserData::SetStat(gallery::Trophies, 100);
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(207)->PremiumCanClaims(), ElementsAre(1, 2));
+    EXPECT_THAT(UserProgress::Ins()->FindGroup(205)->PremiumCanClaims(), ElementsAre(3, 5));
 }
 
 TEST_F(GameServicesTest, ArenaExperienceCountsEveryGainFromTheBootOn) {

@@ -1,7 +1,9 @@
 // All of the player-data modules together: across restarts, devices, days and damaged saves.
 
 #include "Platform/Net/Network.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalDocumentStore.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/_Core/PlayerData/LiveGameFixture.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
@@ -210,6 +212,38 @@ TEST_P(LiveGameClockTest, ThingsRenewByTheirOwnPeriods) {
     EXPECT_EQ(UserArena::Ins()->LeagueReward(), GetParam() ? 2 : -1);
 }
 
+TEST_P(LiveGameClockTest, ALimitedShelfKeepsItsDrawUntilItsWeekIsOver) {
+    Define("IAPPackageAsset", R"("groups": [{"id": 1002, "sync": true, "refreshConfig": {"enabled": true,
+        "limit": {"type": "ByAmount", "value": 2}, "period": {"type": "Week", "duration": 1}}}], "datas": [
+        {"id": 1, "groupId": 1002, "rewards": [{}]}, {"id": 2, "groupId": 1002, "rewards": [{}]},
+        {"id": 3, "groupId": 1002, "rewards": [{}], "showAlways": true, "quantity": 1}])");
+    Boot();
+    const auto offered = UserStore::Ins()->FindActiveInGroup(1002);
+    ASSERT_EQ(offered.size(), 2u);
+    ASSERT_EQ(offered.front()->DetailId(), 3);
+    UserStore::Ins()->UpdateBuyPackage(offered.front());
+
+    Reboot(TimeSpan::FromDays(1));
+    EXPECT_TRUE(UserStore::Ins()->Find(3)->OutStock());
+    Reboot(TimeSpan::FromDays(6));
+    EXPECT_TRUE(UserStore::Ins()->Find(3)->Available());
+    EXPECT_EQ(UserStore::Ins()->FindActiveInGroup(1002).size(), 2u);
+}
+
+TEST_F(LiveGameTest, ALeagueRewardIsPaidOnceWhicheverDeviceAsks) {
+    UseMirror();
+    UseServerTime();
+    Boot();
+    Play();
+    Reboot(TimeSpan::FromDays(31));
+    const double gems = Balance(gallery::Gem);
+    for (int device = 0; device < 2; ++device) {
+        Reinstall();
+        UserArena::Ins()->ClaimLeagueReward();
+        EXPECT_EQ(Balance(gallery::Gem), gems + 25);
+    }
+}
+
 TEST_F(LiveGameTest, ADamagedEntryCostsOnlyItsModule) {
     Boot();
     for (const std::string module : {"UserQuest", "UserAchievement", "UserRewards", "UserShop", "UserStore",
@@ -233,6 +267,42 @@ TEST_F(LiveGameTest, ADamagedEntryCostsOnlyItsModule) {
         EXPECT_EQ(UserSocialData::InviteLink(), module);
         EXPECT_EQ(Balance(gallery::Coin), coins);
     }
+}
+
+TEST_F(LiveGameTest, AFullDiskLosesNothingThatWasSaved) {
+    Boot();
+    Play();
+    const Facts played = Everything();
+    Reboot();
+
+    platform::Database::Shared().writeFault = [] { return true; };
+    Merge(50);
+    EXPECT_THROW(UserCurrency::Get(gallery::Coin)->AddValue(5), platform::IoError);
+    App().SetPaused(true);
+    EXPECT_FALSE(TakeAllErrors().empty());
+    Kill();
+    Boot();
+    EXPECT_EQ(Everything(), played);
+}
+
+TEST_F(LiveGameTest, AClaimOnAFullDiskPaysOnceAndIsSavedLater) {
+    Boot();
+    Play();
+    UserData::SetStat(gallery::SeasonPoints, 5000);
+    platform::Database::Shared().writeFault = [] { return true; };
+    UserArena::Ins()->ClaimFinalReward();
+    EXPECT_FALSE(UserArena::Ins()->CanClaimFinalReward());
+    UserArena::Ins()->ClaimReward(2, true);
+    EXPECT_THROW(RewardConsumer::ConsumeIAPPackage("gift", *UserStore::Ins()->Find(gallery::FreeGiftPack)),
+                 platform::IoError);
+    EXPECT_FALSE(TakeAllErrors().empty());
+    const Facts claimed = Mirrored();
+
+    platform::Database::Shared().writeFault = nullptr;
+    RunLongFrame(21);
+    Kill();
+    Boot();
+    EXPECT_EQ(Mirrored(), claimed);
 }
 
 TEST_F(LiveGameTest, SavesAndDocumentsOutliveTheirDefinitions) {
@@ -276,6 +346,30 @@ TEST_F(LiveGameTest, TheSyncWaitsForALostConnectionButNotForABrokenServer) {
     EXPECT_TRUE(Sync());
     EXPECT_TRUE(UserQuest::Ins()->MirroredDocument());
     EXPECT_EQ(remotedata::RemoteDataManager::GetUpdaters<FirestoreUserData>().size(), 10u);
+}
+
+using CloudProfileTest = ProgramTest;
+
+TEST_F(CloudProfileTest, TheGamesOwnBootBringsAnEmptiedSaveBack) {
+    const auto boot = [&] {
+        Start();
+        return RunUntil([] { return platform::Scene::Name() == "Title"; }, 30);
+    };
+    setup.profile = "Cloud";
+    ASSERT_TRUE(boot());
+    UserCurrency::Get("Gem")->AddValue(77);
+    UserData::SetStat("Vip", 2);
+    const auto player = [] {
+        return std::tuple(UserData::UserId(), UserData::ProfileId(), UserData::LoginDay(),
+                          UserData::Stat("Vip").AsInt(), UserCurrency::Get("Gem")->Value());
+    };
+    const auto before = player();
+    RunSeconds(1.2);
+
+    LocalData::DeleteAll();
+    Kill();
+    ASSERT_TRUE(boot());
+    EXPECT_EQ(player(), before);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
+#include "_Core/Scripts/PlayerData/UserQuest.h"
 
 namespace kessor {
 namespace {
@@ -197,10 +198,23 @@ TEST_F(CoreHubTest, TurnsCurrencyChangesIntoActionsAndTicksRegrowth) {
     EXPECT_THAT(actions, ElementsAre(ActionData(1980997796, kEnergy), ActionData(1980997797, kToken)));
 }
 
+TEST_F(CoreHubTest, AHugeGainReachesItsQuestWhole) {
+    Define("QuestAsset", R"("groups": [{"id": 801}],
+        "datas": [{"id": 1, "groupId": 801, "require": {"action": {"id": 1980997797}}}])");
+    Define("GameDefinitionAsset", R"("currencies": [{"id": 23, "name": "Token", "maxValue": 1e30}])");
+    Restart();
+    LogIn();
+    UserCurrency::Get(kToken)->AddValue(1e12);
+    EXPECT_EQ(UserQuest::Ins()->Find(1)->Progress().value, 1'000'000'000'000);
+    UserCurrency::Get(kToken)->AddValue(1e25);
+    EXPECT_EQ(UserQuest::Ins()->Find(1)->Progress().value, std::numeric_limits<std::int64_t>::max());
+}
+
 TEST_F(CoreHubTest, LevelsFollowTheirProgressAndUnlockContent) {
     LogIn();
     std::size_t unlocked = 0;
-    UserInventory::Ins()->onItemsUnlocked.Add(NoOwner, [&](const UserInventory::List<>& items) { unlocked += items.size(); });
+    UserInventory::Ins()->onItemsUnlocked.Add(NoOwner,
+                                              [&](const UserInventory::List<>& items) { unlocked += items.size(); });
     UserData::SetStat(kExp, 100);
     EXPECT_EQ(UserData::Stat(kLevel), 1);
     EXPECT_TRUE(UserInventory::Find(kRelic)->Locked());
@@ -250,11 +264,13 @@ TEST_F(GrantTest, GrantsWhatItCanAndSavesItAtOnce) {
 
 TEST_F(GrantTest, ALoneChestIsOpenedAndItsResultCanBeReplayed) {
     std::vector<std::string> events;
-    CoreHandler::OnGameActionEvent->Add(NoOwner, [&](ActionData action) { events.push_back(std::to_string(action.id)); });
+    CoreHandler::OnGameActionEvent->Add(NoOwner,
+                                        [&](ActionData action) { events.push_back(std::to_string(action.id)); });
     RewardConsumer::onChestOpened->Add(NoOwner, [&] { events.emplace_back("opened"); });
     RewardConsumer::onRewardConsumed->Add(NoOwner, [&] { events.emplace_back("consumed"); });
 
-    const ConsumedRewards* result = RewardConsumer::ConsumeReward(Reward(R"({"chests": [{"contentId": 61, "amount": 1}]})"), 2);
+    const ConsumedRewards* result =
+        RewardConsumer::ConsumeReward(Reward(R"({"chests": [{"contentId": 61, "amount": 1}]})"), 2);
     EXPECT_THAT(events, ElementsAre("234417996", "opened"));
     EXPECT_EQ(result->source_content, "Wooden");
     RewardConsumer::ConsumeReward(*result);
@@ -263,8 +279,10 @@ TEST_F(GrantTest, ALoneChestIsOpenedAndItsResultCanBeReplayed) {
 
 TEST_F(GrantTest, TooltipsGoToTheSlotOfTheirKind) {
     std::vector<std::string> shown;
-    *Tooltip::requestChestTooltip = {NoOwner, [&](Ref<SceneObject>, const ChestDetail& chest) { shown.push_back(chest.name); }};
-    const RewardDetail reward = Reward(R"({"chests": [{"contentId": 61, "amount": 1}, {"contentId": 5, "amount": 1}], "items": [{"contentId": 41, "amount": 1}]})");
+    *Tooltip::requestChestTooltip = {NoOwner,
+                                     [&](Ref<SceneObject>, const ChestDetail& chest) { shown.push_back(chest.name); }};
+    const RewardDetail reward = Reward(
+        R"({"chests": [{"contentId": 61, "amount": 1}, {"contentId": 5, "amount": 1}], "items": [{"contentId": 41, "amount": 1}]})");
     for (const auto& entry : reward.rewards()) Tooltip::ShowReward({}, entry);
     EXPECT_THAT(shown, ElementsAre("Wooden"));
     EXPECT_TRUE(Logged("Try Request show chest tooltip but can not find chest detail id 5"));

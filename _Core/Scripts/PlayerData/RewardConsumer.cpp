@@ -1,6 +1,5 @@
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 
-#include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Definitions/Actions.h"
 #include "_Core/Scripts/Definitions/ChestAsset.h"
 #include "_Core/Scripts/Definitions/ConsumedRewards.h"
@@ -8,6 +7,7 @@
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
+#include "_Core/Scripts/PlayerData/UserStore.h"
 
 namespace kessor {
 namespace {
@@ -42,10 +42,19 @@ public:
         ApplyEach(content.items);
     }
 
-    ConsumedRewards& Finish(std::string_view title) const {
+    void Save() const {
         if (currencyChanged) UserCurrency::Ins()->Save();
         if (itemChanged || chestKeyChanged) UserInventory::Ins()->Save();
         if (statChanged) UserData::Ins()->Save();
+    }
+
+    /// The player has the reward by now, so a failed write must not cut short the claim that paid it: the claim could
+    /// be made again. The modules stay dirty for the next batch.
+    void SaveOrLog() const {
+        platform::Guarded([this] { Save(); });
+    }
+
+    static ConsumedRewards& Report(std::string_view title) {
 
         if (GlobalConfig::VerboseLog()) {
             Log::Info(title);
@@ -114,7 +123,8 @@ private:
     void Apply(const StatReward& reward) {
         const int value = Multiplied(reward.value);
         const auto apply = reward.applyType == ApplyType::Override ? &UserData::SetStat : &UserData::AddStat;
-        if (!apply(reward.contentId, value)) return Log::Error("Can not apply Stat Reward with id {}", reward.contentId);
+        if (!apply(reward.contentId, value))
+            return Log::Error("Can not apply Stat Reward with id {}", reward.contentId);
         Record<StatConsumedReward>(reward.contentId, value, reward.displayName, reward.Icon());
         statChanged = true;
     }
@@ -136,20 +146,18 @@ ConsumedRewards* RewardConsumer::ConsumeReward(const RewardDetail& reward, int m
         if (const ChestDetail* chest = FindChest(*reward.chests.front())) OpenChest(*chest, multiply);
     } else {
         grant.ApplyBundle(reward);
-        onRewardConsumed->Raise(grant.Finish("Consume Reward"));
+        grant.SaveOrLog();
+        onRewardConsumed->Raise(Grant::Report("Consume Reward"));
     }
     return &*rewardResult;
 }
 
-ConsumedRewards& RewardConsumer::ConsumeIAPPackage(const std::string& productId, const InStorePackage& package, int multiply) {
-    return ConsumeIAPPackage(productId, platform::Deref(package.Detail()), *package.RewardDetail(), multiply);
-}
-
-ConsumedRewards& RewardConsumer::ConsumeIAPPackage(const std::string& productId, const IAPPackage& package,
-                                                   const RewardDetail& reward, int multiply) {
+ConsumedRewards& RewardConsumer::ConsumeIAPPackage(const std::string& productId, const InStorePackage& package,
+                                                   int multiply) {
     Grant grant(multiply, "iap", productId);
-    grant.ApplyBundle(reward);
-    onIAPPackageConsumed->Raise(package, grant.Finish("Consume IAP Package"));
+    grant.ApplyBundle(*package.RewardDetail());
+    grant.Save();
+    onIAPPackageConsumed->Raise(platform::Deref(package.Detail()), Grant::Report("Consume IAP Package"));
     return *rewardResult;
 }
 
@@ -157,7 +165,8 @@ ConsumedRewards& RewardConsumer::OpenChest(const ChestDetail& chest, int multipl
     Grant grant(multiply, "chest", chest.name);
     CoreHandler::DoAction(ActionData(ActionDefinition::kOpenChest, chest.id));
     grant.ApplyContentOf(chest);
-    onChestOpened->Raise(chest, grant.Finish("Open Chest"), onCompleted);
+    grant.SaveOrLog();
+    onChestOpened->Raise(chest, Grant::Report("Open Chest"), onCompleted);
     return *rewardResult;
 }
 

@@ -14,7 +14,8 @@ struct ChestDetail;
 struct IAPPackage;
 
 /// The one place where authored rewards turn into player data. When a grant returns, its changes have been made,
-/// notified and saved. An entry that names nothing known is logged and skipped.
+/// notified and saved. An entry that names nothing known is logged and skipped. A failed write is logged and left to
+/// the next batch save.
 ///
 /// All grants share one result record, which the next grant refills: copy it to keep it.
 class RewardConsumer {
@@ -30,11 +31,9 @@ public:
     /// granted as an OpenChest instead. Null, and nothing granted, unless `multiply` is positive.
     static ConsumedRewards* ConsumeReward(const RewardDetail& reward, int multiply = 1);
 
-    /// Grants what a bought package holds.
+    /// Grants what a bought package holds. Here a failed write is raised, so that the purchase is not confirmed.
     static ConsumedRewards& ConsumeIAPPackage(const std::string& productId, const InStorePackage& package,
                                               int multiply = 1);
-    static ConsumedRewards& ConsumeIAPPackage(const std::string& productId, const IAPPackage& package,
-                                              const RewardDetail& reward, int multiply = 1);
 
     static ConsumedRewards& OpenChest(const ChestDetail& chest, int multiply = 1,
                                       const ChestCompleted& onCompleted = {});
