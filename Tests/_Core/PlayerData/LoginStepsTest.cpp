@@ -3,6 +3,7 @@
 #include "Platform/Navigation/ActionButton.h"
 #include "Tests/Support/PlayerFixture.h"
 #include "_Core/Scripts/Foundation/VolumeMixer.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
@@ -10,18 +11,25 @@ namespace kessor {
 namespace {
 
 AppStatic<std::vector<std::shared_ptr<const tracking::TrackingEvent>>> clicks;
+AppStatic<std::vector<std::shared_ptr<const tracking::TrackingEvent>>> currencyReports;
 
-class ClickVendor final : public tracking::TrackingVendor {
+class RecordingVendor final : public tracking::TrackingVendor {
     void Init() override {}
     void OnEvent(const std::shared_ptr<const tracking::TrackingEvent>& event) override {
         if (event->Name == "btn_click") clicks->push_back(event);
+        if (event->Name.ends_with("_virtual_currency")) currencyReports->push_back(event);
     }
 };
 
 class LoginStepsTest : public PlayerFixture {
 protected:
     LoginStepsTest() {
-        Define("ThirdPartyConfig", R"("trackingConfig": {"vendors": [{"id": 1, "className": "Clicks"}]})");
+        Define("ThirdPartyConfig", R"("trackingConfig": {"vendors": [{"id": 1, "className": "Recording"}]})");
+    }
+
+    static void StartTracking() {
+        platform::Types::Register<RecordingVendor>("kessor.tracking.Recording");
+        tracking::TrackingManager::Init();
     }
 
     template <class Step>
@@ -41,8 +49,7 @@ TEST_F(LoginStepsTest, TheBootGoesOnWhenTheTimerServerFails) {
 }
 
 TEST_F(LoginStepsTest, AppliesTheSoundSwitchesAndReportsCategorisedClicksWithTheLevel) {
-    platform::Types::Register<ClickVendor>("kessor.tracking.Clicks");
-    tracking::TrackingManager::Init();
+    StartTracking();
     UserData::SetMusicOn(false);
     ASSERT_TRUE(Completes<UpdatePostLogin>());
     EXPECT_EQ(VolumeMixer::GetVolume("music"), -80);
@@ -56,6 +63,17 @@ TEST_F(LoginStepsTest, AppliesTheSoundSwitchesAndReportsCategorisedClicksWithThe
     platform::ActionButton::onButtonAction->Raise(*button, platform::ButtonBehaviour::OnClick);
     ASSERT_EQ(clicks->size(), 1u);
     EXPECT_EQ(clicks->front()->contents.At("level"), tracking::ParameterValue(7));
+}
+
+TEST_F(LoginStepsTest, EarningAndSpendingAreReportedAsClamped) {
+    StartTracking();
+    ASSERT_TRUE(Completes<UpdateUserLogin>());
+    for (const double value : {10, 10, -130}) UserCurrency::Get(kGold)->AddValue(value);
+    ASSERT_EQ(currencyReports->size(), 2u);
+    EXPECT_EQ(currencyReports->front()->Name, "earn_virtual_currency");
+    EXPECT_EQ(currencyReports->front()->contents.At("value"), tracking::ParameterValue(std::int64_t{5}));
+    EXPECT_EQ(currencyReports->back()->Name, "spend_virtual_currency");
+    EXPECT_EQ(currencyReports->back()->contents.At("value"), tracking::ParameterValue(std::int64_t{100}));
 }
 
 } // namespace
