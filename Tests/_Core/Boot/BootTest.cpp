@@ -1,12 +1,15 @@
+#include "Platform/Graphics/Screen.h"
 #include "Platform/Localization/Culture.h"
 #include "Platform/Navigation/GameEvents.h"
 #include "Platform/Navigation/ProgressBar.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Services/Local/LocalTracking.h"
 #include "Tests/Support/Fixtures.h"
 #include "_Core/Scripts/Boot/BootLoader.h"
 #include "_Core/Scripts/Boot/BootNodes.h"
 #include "_Core/Scripts/Boot/BootStep.h"
+#include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 
 namespace kessor {
@@ -116,6 +119,73 @@ TEST_F(BootChain, TheScreenShowsTheStatusWithDotsAndTheProgress) {
     EXPECT_TRUE(RunUntil([&] { return Sees("Waking dragons..."); }));
     EXPECT_TRUE(RunUntil([&] { return !Sees("Waking dragons."); }));
     EXPECT_FLOAT_EQ(platform::Scene::FindFirst<platform::ProgressBar>()->Progress(), 2.0f / 3);
+}
+
+TEST_F(BootChain, AStepThatAnswersForBothAttemptsOfARestartSkipsNothing) {
+    steps[0]->waits = true;
+    RunFrames(3);
+    loader->StartBoot();
+    RunFrames(3);
+    steps[0]->Complete();
+    steps[0]->Complete();
+    ASSERT_TRUE(RunUntilBooted(1));
+    RunFrames(3);
+    EXPECT_EQ(steps[1]->frames.size(), 1U);
+    EXPECT_EQ(steps[2]->frames.size(), 1U);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BootChain, AForcedStepRunsNextAndTheChainGoesOnFromIt) {
+    loader->ForceNextStep = steps[2];
+    ASSERT_TRUE(RunUntilBooted(1));
+    EXPECT_THAT(steps[1]->frames, testing::IsEmpty());
+    EXPECT_EQ(steps[2]->frames.size(), 1U);
+    EXPECT_FALSE(loader->ForceNextStep);
+}
+
+using BootScene = ProgramTest;
+
+TEST_F(BootScene, ItsSixStepsShowThemselvesInOrderAndLeadToTheTitle) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return bool(BootLoader::Ins()); }));
+    std::vector<std::string> names;
+    std::vector<std::int64_t> frames;
+    for (const Ref<BootStep>& step : platform::Scene::FindAll<BootStep>()) {
+        step->onStepEvent.Add(NoOwner, [&, step] {
+            names.push_back(step->Object().Name());
+            frames.push_back(Time::FrameCount());
+            EXPECT_NE(step->Status(), "");
+            EXPECT_TRUE(Sees(step->Status())) << step->Status();
+        });
+    }
+    std::vector<float> progress;
+    platform::MessageBus<ProgressMessage>::All().Add(
+        NoOwner, [&](const ProgressMessage& message) { progress.push_back(message.progress); });
+    std::vector<std::string> scenesAtCompletion;
+    platform::GameEvents::Named("GoToMain").Add(NoOwner, [&] {
+        scenesAtCompletion.emplace_back(platform::Scene::Name());
+    });
+
+    RunSeconds(3);
+    EXPECT_THAT(names, testing::ElementsAre("SystemBoot", "AuthenticateUser", "SyncRemoteData", "UpdateUserLogin",
+                                            "UpdatePostLogin", "BrindleOfferInit"));
+    EXPECT_EQ(std::ranges::adjacent_find(frames, std::greater_equal()), frames.end());
+    EXPECT_THAT(progress, testing::ElementsAre(1.0f / 6, 2.0f / 6, 3.0f / 6, 4.0f / 6, 5.0f / 6, 1));
+    EXPECT_THAT(scenesAtCompletion, testing::ElementsAre("Title"));
+    EXPECT_EQ(platform::Service<platform::LocalAnalytics>().Events("boot_completed").size(), 1U);
+}
+
+using BootSettings = EngineTest;
+
+TEST_F(BootSettings, ADenseScreenIsScaledDownAndAnUnknownProfileShowsTheFrameRate) {
+    platform::Screen::SetDisplay({{1440, 2560}, 720, {}});
+    GlobalConfig::Ins()->resolutionScaling = true;
+    GlobalConfig::Ins()->selectedProfileId = 99;
+    Build(R"({"components": {"kessor.BootLoader": {}}})");
+    RunFrames(2);
+    EXPECT_EQ(platform::Screen::Size(), Vec2(720, 1280));
+    EXPECT_TRUE(Logged("720 - 1280 - 1440 - 2560"));
+    EXPECT_TRUE(platform::Scene::Find("FPS Display"));
 }
 
 } // namespace

@@ -70,6 +70,17 @@ TEST_F(DefinitionAssets, BadInputNamesTheFileAndThePlace) {
     }
 }
 
+TEST_F(DefinitionAssets, AbsentFieldsKeepTheirDefaultsAtEveryDepth) {
+    Author("QuestAsset",
+           R"("groups": [{"id": 7, "refreshConfig": {"period": {"type": "Week"}}}], "datas": [{"id": 1}])");
+    const QuestRefreshConfig& refresh = QuestAsset::Ins()->FindGroup(7)->refreshConfig;
+    EXPECT_EQ(refresh.maxQuest, -1);
+    EXPECT_EQ(refresh.period.duration, 1);
+    const QuestDetail& quest = *QuestAsset::Ins()->Find(1);
+    EXPECT_TRUE(quest.activeOnLoad);
+    EXPECT_TRUE(quest.reward->rewards().empty());
+}
+
 TEST_F(DefinitionAssets, EmptyAssetsAreSeededAndSeededCurrenciesKeepTheirIds) {
     Author("GameDefinitionAsset", "");
     Author("ArenaAsset", R"("leagues": [{"league": 1}])");

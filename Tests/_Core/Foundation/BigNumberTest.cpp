@@ -112,5 +112,22 @@ TEST(BigNumber, BadInputIsAnError) {
     EXPECT_THROW(BigNumber("1e2000000000") + 1, platform::OverflowError);
 }
 
+TEST(BigNumber, ReadingEndsOnAnyTextAndWhatWasReadReadsBack) {
+    constexpr std::string_view alphabet = "0019..,,+-ex%Ka \xff";
+    platform::RandomSource random(3);
+    int numbers = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string text;
+        for (int left = random.Int(0, 8); left > 0; --left) text += alphabet[random.Int(0, std::ssize(alphabet))];
+        ErrorOf<platform::Error>([&] {
+            for (const BigNumber& number : {BigNumber(text), BigNumber::FromShortString(text)}) {
+                EXPECT_EQ(BigNumber(number.ExpString()), number) << text;
+                numbers += number != 0;
+            }
+        });
+    }
+    EXPECT_GT(numbers, 500);
+}
+
 } // namespace
 } // namespace BigNumbers

@@ -11,7 +11,9 @@
 #include "_Core/Scripts/Foundation/Input/Vibration.h"
 #include "_Core/Scripts/Foundation/Scene/CatmullRomSpline.h"
 #include "_Core/Scripts/Foundation/Scene/OpenHyperLink.h"
+#include "_Core/Scripts/Foundation/Scene/RectTransormExt.h"
 #include "_Core/Scripts/Foundation/Scene/SafeArea.h"
+#include "_Core/Scripts/Foundation/Scene/SceneUtilities.h"
 #include "_Core/Scripts/Foundation/Scene/TweenExt.h"
 #include "_Core/Scripts/Foundation/Scene/VectorExt.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
@@ -149,6 +151,48 @@ TEST_F(FoundationComponents, ASafeAreaFitsOnChangeAndItsInverseFillsTheMargins) 
     EXPECT_NEAR(back->OffsetMax().y, 132, 0.01);
     area->SetApplyTop(false);
     EXPECT_EQ(area->Panel()->AnchorMax(), Vec2(1));
+}
+
+TEST_F(FoundationComponents, TheMouseVariantDragsOnThePlane) {
+    Build(R"({"name": "Camera", "position": [0, 0, -100], "components": {"Camera": {}}})");
+    const auto handler = Build(R"({"name": "Box", "layer": 1, "components": {"BoxCollider": {"size": [200, 200, 2]},
+        "kessor.TouchHandler": {"usePlane": true, "sensitive": 2}}})")
+                             ->Get<TouchHandler>();
+    handler->SetEnabled(false);
+    TouchPlane::Ins()->Object().SetAngles({90, 0, 0});
+    Vec3 moved(0);
+    handler->onTouchMoved.Add(NoOwner, [&](const TouchData& data) { moved += data.deltaTranslation; });
+    for (const auto& [phase, x] :
+         {std::pair(platform::TouchPhase::Began, 0), std::pair(platform::TouchPhase::Moved, 10)}) {
+        platform::Input::PostTouch(phase, platform::Canvas::WorldToScreen({x, 0, 0}));
+        RunFrames();
+        handler->HandleMouse();
+    }
+    EXPECT_NEAR(moved.x, 20, 0.01);
+}
+
+TEST_F(FoundationComponents, PresetsPlaceARectangleInItsParent) {
+    const auto parent = Build(R"({"rect": {"size": [200, 100]}, "children": [{"name": "Child", "rect": {}}]})");
+    RectTransform& child = *parent->FindChild("Child")->Rectangle();
+    RectTransormExt::TopRight(child, {20, 10}, {-5, -5});
+    EXPECT_EQ(Vec2(child.Object().Position()), Vec2(95, 45));
+    RectTransormExt::RightStretch(child);
+    EXPECT_EQ(Vec2(child.Object().Position()), Vec2(-100, 0));
+    EXPECT_EQ(child.Size(), Vec2(30, 100));
+
+    Build(R"({"name": "Camera", "position": [0, 0, -100], "components": {"Camera": {}}})");
+    const auto other = Build(R"({"rect": {"position": [40, 30]}})");
+    const Vec2 there = RectTransormExt::ConvertToPositionOfTarget(child, {}, *other->Rectangle(), {});
+    EXPECT_LT(Vector2Ext::Distance(there, {-140, -30}), 0.01f);
+}
+
+TEST_F(FoundationComponents, AWideScreenIsDrawnSmaller) {
+    for (const auto& [width, scale] : {std::pair(600, 1.0), std::pair(1080, 0.9083), std::pair(2160, 0.88)}) {
+        platform::Screen::SetDisplay({{width, 2 * width}, 160, {}});
+        SceneObject::Create("Scaler")->Add<RenderScaler>();
+        RunFrames();
+        EXPECT_NEAR(platform::Screen::RenderScale(), scale, 1e-4);
+    }
 }
 
 } // namespace

@@ -1,9 +1,15 @@
+#include "Platform/Device/AddressOpener.h"
+#include "Platform/Services/Local/LocalPlugins.h"
+#include "Platform/Services/ServiceError.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Core/Scripts/Foundation/AndroidUtil.h"
+#include "_Core/Scripts/Foundation/ApplicationExt.h"
 #include "_Core/Scripts/Foundation/Executer.h"
 #include "_Core/Scripts/Foundation/FlexibleAsset.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Foundation/MainThreadDispatcher.h"
 #include "_Core/Scripts/Foundation/ObserverProvider.h"
+#include "_Core/Scripts/Foundation/Singleton_Template.h"
 #include "_Core/Scripts/Foundation/SoundPlayer.h"
 #include "_Core/Scripts/Foundation/TickInterval.h"
 #include "_Core/Scripts/Foundation/VolumeMixer.h"
@@ -265,6 +271,34 @@ TEST_F(FoundationServices, ALaterFadeTakesOver) {
     VolumeMixer::ToUnmute("music");
     RunSeconds(1);
     EXPECT_EQ(VolumeMixer::GetVolume("music"), 0);
+}
+
+struct Guard : GameUtility::Singleton_Template<Guard> {};
+
+TEST_F(FoundationServices, TheLoggingSingletonReportsTwinsAndItsEnd) {
+    platform::Types::Register<Guard>("test.Guard");
+    EXPECT_EQ(Guard::Instance()->Object().Name(), "(singleton) test.Guard");
+    Guard::Instance()->Object().DestroyNow();
+    EXPECT_FALSE(Guard::Instance());
+    EXPECT_TRUE(Logged("already destroyed on application quit"));
+
+    Restart();
+    platform::Types::Register<Guard>("test.Guard");
+    const auto first = SceneObject::Create("First")->Add<Guard>();
+    SceneObject::Create("Second")->Add<Guard>();
+    EXPECT_EQ(Guard::Instance(), first);
+    EXPECT_EQ(TakeErrors("more than 1 singleton"), 1);
+}
+
+TEST_F(FoundationServices, HostCallsCarryTheirArgumentsAndTheirFailures) {
+    auto& plugins = platform::Service<platform::LocalPlugins>();
+    EXPECT_EQ(ApplicationExt::GetGAID(), plugins.advertisingId);
+    const std::vector<std::string> texts{"a", "b"};
+    EXPECT_THROW(AndroidUtil::CallJavaStaticMethod("Missing", "Greet", 5, texts), platform::ServiceError);
+    EXPECT_EQ(plugins.Calls("Greet").at(0)["arguments"].ToString(), R"([5,["a","b"]])");
+    ApplicationExt::OpenStore();
+    EXPECT_THAT(platform::AddressOpener::Current().Opened(),
+                testing::ElementsAre("market://details?id=" + setup.identifier));
 }
 
 } // namespace

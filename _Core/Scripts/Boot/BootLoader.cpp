@@ -136,9 +136,10 @@ void BootLoader::PerformBootStep() {
     ProgressMessage::SendEvent(progressEvent, static_cast<float>(stepCount) / static_cast<float>(maxStep), {});
     tracking::TrackingManager::OnBootStep(step.StepOrder());
 
-    // A step that reports after its boot was restarted must not move the new one on.
-    const auto completed = [this, boot = bootNumber_] {
-        if (boot != bootNumber_) return;
+    // A restart leaves the interrupted step's work running. Its late answer must not move the new boot on, nor, when
+    // the step is answered for both attempts, skip the step after it.
+    const auto completed = [this, boot = bootNumber_, running = currentBootStep] {
+        if (boot != bootNumber_ || running != currentBootStep) return;
         UpdateBootStep();
         PerformNextFrame();
     };
