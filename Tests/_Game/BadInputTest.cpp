@@ -82,18 +82,6 @@ protected:
             }
         }
     }
-
-    /// Starts the whole program again, through its boot and its title, after the device's date was changed.
-    void RebootWithTheDateMoved(TimeSpan shift) {
-        Quit();
-        clock->utc = clock->utc + shift;
-        setup.firstScene = "Boot";
-        Start();
-        ASSERT_TRUE(RunUntil([&] { return Sees("Tap to"); }, 30));
-        Tap({0, 0});
-        ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
-        RunFrames();
-    }
 };
 
 TEST_F(GameBadInput, NegativeAndHugeNumbersLeaveAPlayableGame) {
@@ -165,7 +153,7 @@ TEST_F(GameBadInput, AClockSetBackPausesTheIncomeUntilItHasCaughtUp) {
     RunSeconds(2);
     EXPECT_EQ(Data().coin, 0);
 
-    RebootWithTheDateMoved({});
+    RestartThroughTheTitle();
     EXPECT_FALSE(Sees("when away"));
     EXPECT_EQ(Data().coin, 0);
     VisitEveryAreaAndScreen();
@@ -179,8 +167,8 @@ TEST_F(GameBadInput, AClockSetBackPausesTheIncomeUntilItHasCaughtUp) {
 TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
     const TimeSpan century = TimeSpan::FromDays(36500);
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
-    RebootWithTheDateMoved({});
-    RebootWithTheDateMoved(century);
+    RestartThroughTheTitle();
+    RestartThroughTheTitle(century);
     EXPECT_TRUE(Sees("You got 720,000 coins"));
     VisitEveryAreaAndScreen();
 
@@ -189,7 +177,7 @@ TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
     RunFrames();
     EXPECT_EQ(Data().coin, GameData::MAX_COIN);
 
-    RebootWithTheDateMoved(TimeSpan() - century - century);
+    RestartThroughTheTitle(TimeSpan() - century - century);
     VisitEveryAreaAndScreen();
     ExpectASoundRecord();
 }

@@ -25,6 +25,17 @@ void GameTest::StartWith(const std::map<int, int>& owned, const std::string& mem
                         members.empty() ? "" : ",", members));
 }
 
+void GameTest::RestartThroughTheTitle(TimeSpan dateShift) {
+    Quit();
+    clock->utc = clock->utc + dateShift;
+    setup.firstScene = "Boot";
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
+    RunFrames();
+}
+
 std::vector<Ref<PetObject>> GameTest::Pets(int level) {
     auto pets = Game().ActivePets();
     std::erase_if(pets, [&](const auto& pet) { return pet->level() != level; });

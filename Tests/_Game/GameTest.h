@@ -15,6 +15,8 @@ protected:
     /// The same for a player past the tutorial who owns that many dragons by level and has no crates. `members` are
     /// further members of the record, such as `"coin": 5`.
     void StartWith(const std::map<int, int>& owned, const std::string& members = {});
+    /// Quits, moves the device's date either way, and starts as a player does: through the boot and the title.
+    void RestartThroughTheTitle(TimeSpan dateShift = {});
 
     static Gameplay& Game() { return *Gameplay::Instance(); }
     static GameData& Data() { return Game().gameData(); }

@@ -1,0 +1,76 @@
+#include "Platform/Canvas/Text.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/_Game/GameTest.h"
+#include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
+#include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
+#include "_Game/Scripts/Helper/ReSetSizeAnimExplodeConfig.h"
+#include "_Game/Scripts/_gen/Currencies/Gem.h"
+
+namespace {
+
+using platform::Scene::FindFirst;
+
+class GameGemShop : public GameTest {
+protected:
+    void BootWithGems(int gems) {
+        StartWith({{3, 1}}, fmt::format(R"("gem":{})", gems));
+        RestartThroughTheTitle();
+        RunSeconds(3);
+    }
+
+    static std::string Counter() { return platform::Scene::Find("GemAmount")->Get<platform::Text>()->GetText(); }
+};
+
+TEST_F(GameGemShop, StaysOpenAfterACancelledPurchaseAndClosesAfterAPaidOne) {
+    BootWithGems(7);
+    Press("GemShop");
+    Press("Close");
+    Press("GemShop");
+    RunSeconds(0.3);
+    EXPECT_EQ(platform::Scene::FindAll<kessor::UIIAPPackage>().size(), 2U);
+
+    for (const std::string_view answer : {"Cancel", "Buy"}) {
+        Press("Purchase");
+        RunSeconds(0.5);
+        Press(answer);
+        RunSeconds(3);
+        EXPECT_EQ(static_cast<bool>(FindFirst<ShopPopup>()), answer == "Cancel");
+        EXPECT_EQ(Counter(), answer == "Cancel" ? "7" : "67");
+    }
+    RestartThroughTheTitle();
+    RunSeconds(3);
+    EXPECT_EQ(Counter(), "67");
+}
+
+TEST_F(GameGemShop, ClosesAtOnceWithoutAStore) {
+    StartWith({{3, 1}});
+    Press("GemShop");
+    EXPECT_EQ(TakeErrors("IAPManager has not been initialized"), 1);
+    EXPECT_FALSE(FindFirst<ShopPopup>());
+}
+
+TEST_F(GameGemShop, HalfOfAGainFliesToTheCounter) {
+    BootWithGems(0);
+    for (const auto& [gain, units] : {std::pair(15, 7), {1, 0}, {100, 10}}) {
+        Gem::AddValue(gain);
+        RunSeconds(3);
+        EXPECT_EQ(FindFirst<ReSetSizeAnimExplodeConfig>()->MaxUnit(), units);
+        EXPECT_EQ(Counter(), platform::ToText(Gem::Value()));
+    }
+    EXPECT_FALSE(Logged("not extis"));
+}
+
+TEST_F(GameGemShop, TheCounterEndsAtTheBalanceWhateverHappensDuringAFlight) {
+    BootWithGems(20);
+    for (const int change : {-5, 1, 4, 60}) {
+        for (const int frames : {0, 2, 45}) {
+            Gem::AddValue(30);
+            RunFrames(frames);
+            Gem::AddValue(change);
+            RunSeconds(3);
+            EXPECT_EQ(Counter(), platform::ToText(Gem::Value())) << change << " after " << frames;
+        }
+    }
+}
+
+} // namespace
