@@ -3,7 +3,9 @@
 #include "Platform/Core/Types.h"
 #include "_Core/Scripts/Monetization/IAPTrigger/IAPTriggerController.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
+#include "_Core/Scripts/Monetization/InappPurchase/UIIAPButton.h"
 #include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
+#include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackageGroup.h"
 
 namespace kessor {
 
@@ -12,6 +14,10 @@ void RegisterPurchaseTypes() {
     Types::Register<IAPManager>("kessor.IAPManager");
     Types::Register<IAPTriggerController>("kessor.IAPTriggerController");
     Types::Register<UIIAPPackage>("kessor.UIIAPPackage");
+    Types::Register<UIIAPButton>("kessor.UIIAPButton");
+    Types::Register<UIIAPRestore>("kessor.UIIAPRestore");
+    Types::Register<UIIAPPackageGroup>("kessor.UIIAPPackageGroup");
+    Types::Register<UIIAPPackageGroupRefreshTime>("kessor.UIIAPPackageGroupRefreshTime");
 }
 
 } // namespace kessor
