@@ -110,6 +110,17 @@ TEST_F(LeaderboardScreens, ALatePageIsNotAppendedToAnotherPeriod) {
     EXPECT_TRUE(Holds(*top, 50));
 }
 
+TEST_F(LeaderboardScreens, ALatePageIsNotAppendedToAnotherRange) {
+    Open();
+    range->Object().SetActive(true);
+    ASSERT_TRUE(Holds(*range, 25));
+    Finish(Leaderboard::LoadScoresByRange(board, 10, 30));
+    range->JumpTo(24);
+    range->SetScoreRange(10, 30);
+    ASSERT_TRUE(WaitFor([] { return Leaderboard::LoadScoresByRange(board, 50'000, 50'590).Result().size() == 50; }));
+    EXPECT_EQ(range->ItemCount(), 3);
+}
+
 TEST_F(LeaderboardScreens, TheOwnRowShowsWhateverRowCountCameFirst) {
     Finish(Leaderboard::LoadCenterScores("another", Daily, 9));
     Open();
@@ -119,6 +130,11 @@ TEST_F(LeaderboardScreens, TheOwnRowShowsWhateverRowCountCameFirst) {
     mine->SetTimeForm(kessor::LeaderboardTimeForm::Last);
     Finish(Leaderboard::LoadMyLastScore(board, Daily));
     EXPECT_FALSE(mine->Object().IsActive());
+
+    server.Answer("/leaderboard/center", R"({"scores": [{"userId": "me", "rank": 7}]})");
+    mine->SetTimeSpan(Weekly);
+    ASSERT_TRUE(WaitFor([&] { return mine->Object().IsActive(); }));
+    EXPECT_EQ(mine->LeaderboardScore()->Rank(), 7);
 }
 
 TEST_F(LeaderboardScreens, AScreenThatClosesLeavesItsLoadsToTheClient) {

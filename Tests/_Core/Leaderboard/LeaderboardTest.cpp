@@ -157,6 +157,30 @@ TEST_F(LeaderboardClient, PatchesReachCachedRowsAndSurviveAFailedRequest) {
               "Metadata object must be not null");
 }
 
+TEST_F(LeaderboardClient, TheOtherWritesTakeTheirOwnActions) {
+    kessor::UserData::SetUserName("Cinder");
+    Finish(Leaderboard::UpdateName("a"));
+    EXPECT_EQ(LastWrite(), R"(/leaderboard/update-name {"id":"kessor-dragons:a","userId":"me","userName":"Cinder"})");
+
+    Finish(Leaderboard::LoadMyScore("b", Weekly));
+    Finish(Leaderboard::SubmitScoreAsync({"a", "b"}, 5, "7", true));
+    EXPECT_THAT(LastWrite(), testing::AllOf(testing::StartsWith(R"(/leaderboard/reports-v3 {"ids":)"),
+                                            testing::EndsWith(R"("metadata":"7","override":"true"})")));
+    EXPECT_FALSE(Leaderboard::HaveMyScore("b", Weekly));
+
+    server.Answer("/leaderboard/register", R"({"appId": "x1"})");
+    EXPECT_EQ(Finish(LeaderboardRestAPI::RegisterGameID("g", "com.g")).value().appId, "x1");
+    EXPECT_EQ(LastWrite(), R"(/leaderboard/register {"gameId":"g","appId":"com.g"})");
+}
+
+TEST_F(LeaderboardClient, TheAddressIsReadOnceAProfileIsSelected) {
+    kessor::GlobalConfig::Ins()->SelectedProfile = nullptr;
+    EXPECT_TRUE(Finish(Leaderboard::LoadTopScores("b", Daily)).empty());
+    EXPECT_EQ(TakeAllErrors().size(), 1U);
+    Connect();
+    EXPECT_EQ(Finish(Leaderboard::LoadTopScores("b", Daily)).size(), 25U);
+}
+
 TEST(FakeNames, AreShortAndAllButOneDistinct) {
     const auto names = FakeName::nameList();
     EXPECT_EQ(names.size(), 1138U);

@@ -117,6 +117,13 @@ TEST_F(Promotion, AFailedSaveStillHandsThePictureToEveryone) {
     EXPECT_NE(Finish(IGPResourceManager::LoadTextureAsync(*game, "ic")), nullptr);
 }
 
+TEST_F(Promotion, APictureIsStoredThoughItsCardIsGone) {
+    const auto card = Open()->game1;
+    card->SetData(Game(0));
+    card->Object().DestroyNow();
+    EXPECT_TRUE(WaitFor([] { return platform::SaveStore::Exists("igp_img_isles"); }));
+}
+
 TEST_F(Promotion, ACardKeepsToItsGameAndOpensOnlySafeAddresses) {
     const auto card = Open()->game1;
     const auto stored = Finish(IGP::GetGameImageAsync(*Game(1)));
