@@ -1,18 +1,18 @@
 #include "_Core/Scripts/UI/UITypes.h"
 
 #include "Platform/Core/Types.h"
+#include "_Core/Scripts/UI/Base/BaseToast.h"
 #include "_Core/Scripts/UI/Cheat/CheatButtons.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
+#include "_Core/Scripts/UI/Navigation/NavigationHandler.h"
+#include "_Core/Scripts/UI/Navigation/NavigationListeners.h"
 #include "_Core/Scripts/UI/Rewards/UIConsumedReward.h"
 #include "_Core/Scripts/UI/Rewards/UIReward.h"
 #include "_Core/Scripts/UI/Rewards/UIRewardedAd.h"
 #include "_Core/Scripts/UI/Switcher/UISwitcher.h"
+#include "_Core/Scripts/UI/Tab/UIPages.h"
 #include "_Core/Scripts/UI/UIComponents/UICountDownTime.h"
-#include "_Core/Scripts/UI/Base/BaseToast.h"
-#include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
-#include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
-#include "_Core/Scripts/UI/UserProperty/UICurrency.h"
-#include "_Core/Scripts/UI/UserProperty/UIUnlockContent.h"
-#include "_Core/Scripts/UI/UserProperty/UIUserStat.h"
 #include "_Core/Scripts/UI/UIComponents/UILanguageScroller.h"
 #include "_Core/Scripts/UI/UIComponents/UINotify.h"
 #include "_Core/Scripts/UI/UIComponents/UIOpenLinkButton.h"
@@ -21,6 +21,9 @@
 #include "_Core/Scripts/UI/UIComponents/UIRating.h"
 #include "_Core/Scripts/UI/UIComponents/UIToggles.h"
 #include "_Core/Scripts/UI/UILocation.h"
+#include "_Core/Scripts/UI/UserProperty/UICurrency.h"
+#include "_Core/Scripts/UI/UserProperty/UIUnlockContent.h"
+#include "_Core/Scripts/UI/UserProperty/UIUserStat.h"
 
 namespace kessor {
 
@@ -42,6 +45,18 @@ void RegisterUITypes() {
     Types::Register<UIFeatureInfo>("kessor.UIFeatureInfo");
     Types::Register<UIUnlockContent>("UIUnlockContent");
     Types::Register<UIUnlockContents>("UIUnlockContents");
+    Types::Register<UITab>("kessor.UITab");
+    Types::Register<UITabItem>("kessor.UITabItem");
+    Types::Register<UIPages>("kessor.UIPages");
+    Types::Register<NavigationHandler>("kessor.NavigationHandler");
+    Types::Register<UITabContent>("UITabContent");
+    Types::Register<UINavigationTrigger>("UINavigationTrigger");
+    Types::Register<NavigationButton>("NavigationButton");
+    Types::Register<NavigationButtonListener>("NavigationButtonListener");
+    Types::Register<NavigationTabItem>("NavigationTabItem");
+    Types::Register<NavigationScrollFocusItem>("NavigationScrollFocusItem");
+    Types::Register<NavigationScrollHandler>("NavigationScrollHandler");
+    Types::Register<NavigationListener>("NavigationListener");
     Types::Register<UIVersionText>("UIVersionText");
     Types::Register<UIToastContent>("UIToastContent");
     Types::Register<UICountDownTime>("kessor.UICountDownTime");
