@@ -96,6 +96,8 @@ public:
     /// Taps the visible thing with that text, or else that object name or end of a path, or else part of a text.
     /// Raises an error when there is none, or when something else covers it.
     void Press(std::string_view textOrName);
+    /// Taps the middle of an object, whatever may cover it.
+    void TapOn(const platform::SceneObject& object);
     /// Drags one thing of that name onto another. False when there are no two; an error when both are covered.
     bool DragTogether(std::string_view name);
     void TurnWheel(platform::Vec2 point, float notches);

@@ -132,6 +132,11 @@ void Harness::Press(std::string_view textOrName) {
                                                           : "takes no touches"));
 }
 
+void Harness::TapOn(const SceneObject& object) {
+    platform::Layout::RebuildChanged();
+    Tap(CenterOf(object));
+}
+
 bool Harness::DragTogether(std::string_view name) {
     auto candidates = Candidates(name);
     if (candidates.size() < 2) return false;

@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Storage/Preferences.h"
 #include "Tests/Support/FakeGameService.h"
 #include "Tests/Support/Harness.h"
 
@@ -153,6 +154,12 @@ struct Step {
         harness.RunFrames(2);
     }
 
+    void Store() const {
+        const std::size_t gap = argument.find(' ');
+        if (gap == std::string::npos) throw Error("the step needs a key and a text");
+        platform::Preferences::SetText(argument.substr(0, gap), argument.substr(gap + 1));
+    }
+
     void Gallery() const {
         RequireNotStarted();
         harness.UseGallery();
@@ -190,6 +197,7 @@ constexpr StepKind stepKinds[] = {
     {"shot", &Step::Shot},
     {"show", &Step::Show},
     {"serve", &Step::Serve},
+    {"store", &Step::Store},
     {"scene", &Step::Scene, false},
     {"gallery", &Step::Gallery, false},
     {"profile", &Step::Profile, false},

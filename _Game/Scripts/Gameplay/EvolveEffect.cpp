@@ -30,7 +30,8 @@ void EvolveEffect::Present(PetObject& pet, bool isNewLevel) {
 
     m_tapToContinue->Object().SetActive(true);
     m_tapToContinue->onClick.Clear();
-    m_tapToContinue->onClick.Add(this, [=, this, shown = Ref(pet)] { StopEvolveEffect(*shown, order, level, isNewLevel); });
+    m_tapToContinue->onClick.Add(this,
+                                 [=, this, shown = Ref(pet)] { StopEvolveEffect(*shown, order, level, isNewLevel); });
     ShowCountdown();
     StartLoops();
 }
@@ -47,8 +48,8 @@ void EvolveEffect::StartLoops() {
 }
 
 void EvolveEffect::EveryFrame() {
-    // The press that merged must not also dismiss the new dragon.
-    const bool pressed = platform::Input::AnyKeyDown() && Time::FrameCount() != m_startFrame;
+    // Neither the press that merged nor one on an ad, which stops the game's time, may dismiss the new dragon unseen.
+    const bool pressed = platform::Input::AnyKeyDown() && Time::FrameCount() != m_startFrame && Time::Delta() > 0;
     if (pressed || SecondsLeft() < 0) m_tapToContinue->onClick.Raise();
     ShowCountdown();
 }
@@ -65,7 +66,8 @@ platform::Text& EvolveEffect::Prompt() const {
     return *m_tapToContinue->Object().FindInChildren<platform::Text>();
 }
 
-void EvolveEffect::StopEvolveEffect(PetObject& draggingPet, int oldPetSortingOrder, int level, bool shouldCheckTutorial) {
+void EvolveEffect::StopEvolveEffect(PetObject& draggingPet, int oldPetSortingOrder, int level,
+                                    bool shouldCheckTutorial) {
     platform::Tweens::KillAll(m_tapToContinue->Object());
     draggingPet.sprite()->SetSortingOrder(oldPetSortingOrder);
     draggingPet.LostFocus();

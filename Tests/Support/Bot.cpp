@@ -1,0 +1,237 @@
+#include "Tests/Support/Bot.h"
+
+#include "Platform/Canvas/Button.h"
+#include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Tests/Support/Harness.h"
+#include "_Game/Scripts/CommonPopup/CommonPopup.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
+#include "_Game/Scripts/Gameplay/EvolveEffect.h"
+#include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/PetShop.h"
+#include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/Gameplay/UpgradePopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace Scene = platform::Scene;
+
+/// For this long it looks at the game every few seconds, and later only now and then.
+constexpr double eagerSeconds = 20 * 60;
+constexpr double eagerPause = 5;
+constexpr double relaxedPause = 30;
+
+/// The pace of a human finger.
+constexpr double secondsPerTouch = 0.5;
+/// Waiting takes frames of this length, which divides every crate interval.
+constexpr double longFrameSeconds = 0.5;
+/// Enough to earn the price of an upgrade that a tutorial insists on.
+constexpr double stuckAfterSeconds = 300;
+/// An upgrade is bought when it costs no more than the income of this time.
+constexpr float upgradeSeconds = 120;
+
+Gameplay& Game() {
+    return *Gameplay::Instance();
+}
+
+const GameData& Data() {
+    return Game().gameData();
+}
+
+bool IsPlaying() {
+    return Gameplay::Instance() && Game().IsStarted();
+}
+
+bool HasRoom(int world) {
+    return Game().GetObjectInMap(world) < GameDefines::MAX_OBJECT_PER_MAP;
+}
+
+bool CanMerge(int level) {
+    const int next = Gameplay::WorldOf(level + 1);
+    return Data().arrCows[level] >= 2 && (next == Gameplay::WorldOf(level) || HasRoom(next));
+}
+
+/// Of the shop's top three levels, the one that gives the most eggs' worth for a coin.
+int BestBargain() {
+    const auto pricePerEgg = [](int level) { return std::ldexp(Game().GetPetCoinCost(level), -level); };
+    const int top = Game().ShopLevelCount() - 1;
+    int best = top;
+    for (int level = std::max(0, top - 2); level < top; ++level) {
+        if (pricePerEgg(level) < pricePerEgg(best)) best = level;
+    }
+    return best;
+}
+
+bool CanBuy(int level) {
+    return Game().GetPetCoinCost(level) <= Data().coin && HasRoom(Gameplay::WorldOf(level));
+}
+
+} // namespace
+
+Bot::Bot(Harness& harness) : harness_(harness), start_(harness.clock->steady.TotalSeconds()) {}
+
+double Bot::Now() const {
+    return harness_.clock->steady.TotalSeconds() - start_;
+}
+
+void Bot::ReachField() {
+    const double limit = Now() + stuckAfterSeconds;
+    while (!IsOnField()) {
+        if (Now() > limit) throw platform::Error("The bot is stuck on this screen:\n" + harness_.Dump());
+        ClearOneObstacle();
+        Wait(secondsPerTouch);
+    }
+}
+
+bool Bot::IsOnField() const {
+    return IsPlaying() && !Game().IsShowingTutorial() && !Scene::Find("CloseAd") && !Scene::FindFirst<CommonPopup>() &&
+           !Scene::FindFirst<EvolveEffect>() && !Scene::FindFirst<GameScreen>();
+}
+
+void Bot::ClearOneObstacle() {
+    if (!IsPlaying()) {
+        harness_.Tap({0, 0});
+    } else if (Scene::Find("CloseAd")) {
+        TryPress("Finished/Continue");
+    } else if (Scene::Find("StoreDialog")) {
+        TryPress("Cancel");
+    } else if (Scene::FindFirst<CommonPopup>()) {
+        TryPress("OK");
+    } else if (Scene::FindFirst<EvolveEffect>()) {
+        // It admires the new dragon until the overlay closes by itself.
+    } else if (Game().IsShowingTutorial()) {
+        FollowTutorial();
+    } else if (!TryPress("Panel/Close")) {
+        TryPress("Back");
+    }
+}
+
+void Bot::FollowTutorial() {
+    if (Game().TutorialStep() == TutorialManager::TutorialStep::MergePet) {
+        harness_.DragTogether("PetObject_1(Clone)");
+    } else {
+        harness_.TapOn(Scene::FindFirst<TutorialManager>()->handSprite()->Object());
+    }
+}
+
+bool Bot::PlayUntil(const std::function<bool()>& condition, double deadline) {
+    ReachField();
+    while (!condition()) {
+        if (Now() > deadline) return false;
+        PlayRound();
+        Wait(Now() < eagerSeconds ? eagerPause : relaxedPause);
+    }
+    return true;
+}
+
+void Bot::PlayRound() {
+    ReachField();
+    OpenCrates();
+    MergeAll();
+    BuyUpgrade(UpgradeType::CrateQuality);
+    BuyUpgrade(UpgradeType::DragonDelivery);
+    BuyDragons();
+    MergeAll();
+    RebornIfReady();
+}
+
+void Bot::OpenCrates() {
+    if (Data().pendingPets == 0) return;
+    GoTo(0);
+    // One that stands behind a dragon is left for a later round.
+    for (int left = Data().pendingPets; left > 0 && TryPress("BoxObject(Clone)"); --left) {
+        Wait(secondsPerTouch);
+        ReachField();
+    }
+}
+
+void Bot::MergeAll() {
+    for (int level = 0; Gameplay::WorldOf(level) < Gameplay::UltimateWorld; ++level) {
+        for (int tries = Data().arrCows[level]; tries > 0 && CanMerge(level); --tries) {
+            GoTo(Gameplay::WorldOf(level));
+            try {
+                harness_.DragTogether(fmt::format("PetObject_{}(Clone)", level + 1));
+            } catch (const platform::Error&) {
+                break; // They are hidden behind others, who will walk on.
+            }
+            Wait(secondsPerTouch);
+            ReachField();
+        }
+    }
+}
+
+void Bot::BuyUpgrade(UpgradeType::Value type) {
+    const UpgradeConfig& row = DataConfigMrg::Instance()->upgradeConfig().at(type);
+    const float budget = std::min(Data().coin, upgradeSeconds * Game().GetTotalCPS());
+    if (Game().GetLastOwnPet() < row.m_petUnlock || Data().arrUpgrades[type] >= row.m_maxLevel) return;
+    if (Game().GetUpgradeCoinCost(type) > budget || !TryPress("UpgradeShop")) return;
+    Wait(2 * secondsPerTouch);
+    harness_.TapOn(Scene::FindFirst<UpgradePopup>()->upgradeEntries().at(type)->buyUsingCoinBtn()->Object());
+    ReachField();
+}
+
+void Bot::BuyDragons() {
+    if (!CanBuy(BestBargain()) || !TryPress("DragonShop")) return;
+    Wait(2 * secondsPerTouch);
+    for (int level = BestBargain(); CanBuy(level); level = BestBargain()) {
+        const int before = Data().purchasedCount;
+        harness_.TapOn(Scene::FindFirst<PetShop>()->petShopEntries().at(level)->buyUsingCoinBtn()->Object());
+        Wait(secondsPerTouch);
+        // A button shows what was affordable when the shop opened.
+        if (Data().purchasedCount == before) break;
+    }
+    ReachField();
+}
+
+void Bot::RebornIfReady() {
+    const int highest = Game().GetLastOwnPet();
+    if (Gameplay::WorldOf(highest) != Gameplay::UltimateWorld) return;
+    if (Data().arrCows[highest] < UltimatePetObject::CopiesForReborn) return;
+    GoTo(Gameplay::UltimateWorld);
+    if (!TryPress("Hud/Reborn")) return;
+    Wait(2 * secondsPerTouch);
+    harness_.Press("Yes!");
+    ReachField();
+}
+
+void Bot::GoTo(int world) {
+    const double limit = Now() + stuckAfterSeconds;
+    while (Game().curWorld() != world) {
+        if (Now() > limit) throw platform::Error("The bot cannot change the area:\n" + harness_.Dump());
+        TryPress(fmt::format("Area{}", world + 1));
+        Wait(2 * secondsPerTouch);
+        ReachField();
+    }
+}
+
+bool Bot::TryPress(std::string_view name) {
+    try {
+        harness_.Press(name);
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+void Bot::Wait(double seconds) {
+    TakeNotes();
+    Time::SetLongestDelta(longFrameSeconds);
+    for (int left = platform::RoundToEven(seconds / longFrameSeconds); left > 0; --left) {
+        harness_.RunLongFrame(longFrameSeconds);
+    }
+}
+
+void Bot::TakeNotes() {
+    if (!IsPlaying()) return;
+    for (int level = 0; level <= Game().GetLastOwnPet(); ++level) levelTimes_.try_emplace(level, Now());
+    for (int type = 0; type < AchievementType::Count; ++type) {
+        if (Data().arrAchievementDone[type]) achievementTimes_.try_emplace(type, Now());
+    }
+    longestLull_ = std::max(longestLull_, Now() - lastDeed_);
+    const int crates = Data().arrAchievementProcess[AchievementType::Milk_Delivery];
+    const int deeds = crates + Data().mergesDone + Data().purchasedCount;
+    if (std::exchange(deeds_, deeds) != deeds) lastDeed_ = Now();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "_Game/Scripts/Gameplay/GameDefines.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class Harness;
+
+/// A steady player who never spends a gem or asks for an ad. It reads the save record to decide, but acts only through
+/// the pointer. Times are seconds on the virtual clock since it was made.
+class Bot {
+public:
+    explicit Bot(Harness& harness);
+
+    /// Leaves the title, follows the tutorial and closes whatever covers the field. Raises an error when it is stuck.
+    void ReachField();
+    bool IsOnField() const;
+    /// Plays rounds until the condition holds; false if it has not by that time.
+    bool PlayUntil(const std::function<bool()>& condition, double deadline);
+
+    double Now() const;
+    /// When a dragon of each level was first owned, and when each achievement was completed.
+    const std::map<int, double>& LevelTimes() const { return levelTimes_; }
+    const std::map<int, double>& AchievementTimes() const { return achievementTimes_; }
+    /// The longest time so far without a crate, a merge or a purchase.
+    double LongestLull() const { return longestLull_; }
+
+private:
+    void ClearOneObstacle();
+    void FollowTutorial();
+
+    void PlayRound();
+    void OpenCrates();
+    void MergeAll();
+    void BuyUpgrade(UpgradeType::Value type);
+    void BuyDragons();
+    void RebornIfReady();
+    void GoTo(int world);
+
+    bool TryPress(std::string_view name);
+    void Wait(double seconds);
+    void TakeNotes();
+
+    Harness& harness_;
+    double start_;
+    std::map<int, double> levelTimes_;
+    std::map<int, double> achievementTimes_;
+    int deeds_ = 0;
+    double lastDeed_ = 0;
+    double longestLull_ = 0;
+};
