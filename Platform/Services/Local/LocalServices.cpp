@@ -54,6 +54,7 @@ void ProvideLocalServices() {
 
 void RegisterServiceTypes() {
     Types::Register<AdScreen>("AdScreen");
+    Types::Register<MailDialog>("MailDialog");
     Types::Register<NativeAdView>("NativeAdView");
     Types::Register<StoreDialog>("StoreDialog");
     Types::Register<StorePrices>("StorePrices");

@@ -4,6 +4,7 @@
 #include "Platform/Crypto/Hashing.h"
 #include "Platform/Services/Local/LocalIdentities.h"
 #include "Platform/Services/Local/ServiceRecords.h"
+#include "Platform/Services/Local/ServiceScreens.h"
 
 #include <algorithm>
 
@@ -192,7 +193,10 @@ SignIn::UserTask LocalSignIn::WithCredential(AuthCredential credential) {
 SignIn::UserTask LocalSignIn::WithEmail(std::string email, std::string password) {
     try {
         if (co_await Turn("WithEmail", {{"email", email}})) co_return std::nullopt;
-        co_return Enter(Unlock(email, password));
+        const Account account = Unlock(email, password);
+        // A mail that was put away has no other way back, and the address can't be registered a second time.
+        if (account.verificationMailed) ShowVerificationMail(account.email);
+        co_return Enter(account);
     } catch (const Error&) {
         throw WrappedFailure(std::current_exception());
     }
@@ -261,6 +265,7 @@ Task<> LocalSignIn::SendVerificationMail(std::string userId) {
     CheckedAddress(account.email);
     account.verificationMailed = true;
     account.Save();
+    ShowVerificationMail(account.email);
 }
 
 Task<std::string> LocalSignIn::IdentityToken(std::string userId, bool forceRefresh) {
@@ -276,6 +281,10 @@ Task<> LocalSignIn::SendPasswordResetMail(std::string email) {
     Account account = KnownPasswordAccount(email);
     account.resetMailed = true;
     account.Save();
+    MailDialog::Open(MailDialog::Kind::PasswordReset, account.email,
+                     [self = Ref<LocalSignIn>(this), email](const std::string& password) {
+                         self->FollowResetLink(email, password);
+                     });
 }
 
 Task<std::vector<std::string>> LocalSignIn::ProvidersOf(std::string email) {
@@ -296,6 +305,12 @@ Task<AuthCredential> LocalSignIn::GameCenterCredential() {
     }
     credential.secret = Service<LocalIdentities>().IssueToken(credential.provider);
     co_return credential;
+}
+
+void LocalSignIn::ShowVerificationMail(const std::string& address) {
+    MailDialog::Open(
+        MailDialog::Kind::Verification, address,
+        [self = Ref<LocalSignIn>(this), address](const std::string&) { self->FollowVerificationLink(address); });
 }
 
 bool LocalSignIn::FollowVerificationLink(const std::string& email) {

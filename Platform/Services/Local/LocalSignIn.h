@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// Accounts in the device's database, with their passwords as salted slow hashes. Its mails go nowhere: they wait
-/// until someone follows their link by one of the two calls below. A malformed answer is one without a user.
+/// Accounts in the device's database, with their passwords as salted slow hashes. The device is also everyone's
+/// mailbox: a mail opens as a MailDialog. A malformed answer is one without a user.
 class LocalSignIn final : public SignIn, public LocalService {
 public:
     static constexpr std::size_t shortestPassword = 6;
@@ -38,6 +38,7 @@ public:
 
 private:
     std::exception_ptr FailureFor(Fault fault) const override;
+    void ShowVerificationMail(const std::string& address);
 
     std::string identityToken_;
     std::string identityTokenUser_;

@@ -3,13 +3,16 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Canvas/TextField.h"
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Services/SignIn.h"
 
 namespace platform {
 namespace {
 
 AppStatic<Ref<AdScreen>> showingAd;
+AppStatic<Ref<MailDialog>> openMail;
 
 Ref<SceneObject> OpenScreen(const std::string& name) {
     const auto original = LoadTemplate("services/" + name);
@@ -99,6 +102,32 @@ void StoreDialog::Describe(Fields& fields) {
     fields.Required("price", price_);
     fields.Operation("Buy", this, &StoreDialog::Buy);
     fields.Operation("Cancel", this, &StoreDialog::Cancel);
+}
+
+void MailDialog::Open(Kind kind, const std::string& address, Link link) {
+    if (*openMail) (*openMail)->Close();
+    const auto mail = OpenScreen(kind == Kind::Verification ? "VerificationMail" : "ResetMail")->Get<MailDialog>();
+    mail->address_->SetText(address);
+    mail->link_ = std::move(link);
+    *openMail = mail;
+}
+
+void MailDialog::FollowLink() {
+    try {
+        link_(password_ ? password_->GetText() : "");
+        Close();
+    } catch (const AuthFailure& failure) {
+        error_->SetText(failure.what());
+    }
+}
+
+void MailDialog::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("address", address_);
+    fields.Required("error", error_);
+    fields("password", password_);
+    fields.Operation("FollowLink", this, &MailDialog::FollowLink);
+    fields.Operation("Close", this, &MailDialog::Close);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Scene/SceneObject.h"
 
+#include <functional>
 #include <string>
 
 // What the local services put on the screen. Each is a template under "services/" with a canvas of its own above the
@@ -12,6 +13,7 @@ namespace platform {
 
 class Image;
 class Text;
+class TextField;
 
 /// A full-screen placeholder ad. It counts down in real seconds, and can be closed at any time.
 class AdScreen final : public Component {
@@ -80,6 +82,27 @@ private:
 
     Ref<Text> product_;
     Ref<Text> price_;
+};
+
+/// A mail of the local sign-in, shown on the device since it can't be sent.
+class MailDialog final : public Component {
+public:
+    enum class Kind { Verification, PasswordReset };
+    /// Gets the new password, if the mail asks for one. An AuthFailure is shown, and keeps the mail open.
+    using Link = std::function<void(const std::string& password)>;
+
+    /// Takes the place of a mail that is still open.
+    static void Open(Kind kind, const std::string& address, Link link);
+
+    void FollowLink();
+    void Close() { Object().Destroy(); }
+    void Describe(Fields& fields) override;
+
+private:
+    Link link_;
+    Ref<Text> address_;
+    Ref<Text> error_;
+    Ref<TextField> password_;
 };
 
 } // namespace platform

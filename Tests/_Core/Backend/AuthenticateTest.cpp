@@ -7,6 +7,7 @@
 #include "Tests/Support/Fixtures.h"
 #include "_Core/Scripts/Backend/Auth/CloudFunctionHelper.h"
 #include "_Core/Scripts/Backend/Auth/SignInWithAppleHelper.h"
+#include "_Core/Scripts/Backend/FirebaseManager.h"
 
 namespace kessor {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(SignInService, AccountOperationsFailCleanly) {
     Await(Authenticate::Login(AuthType::Google));
     EXPECT_EQ(Await(Authenticate::UpdatePasswordAsync("tiny")).error, "8");
     EXPECT_EQ(ErrorOf([&] { Await(Authenticate::DeleteAccount()); }), "DeleteAccount Not support this platform");
+}
+
+TEST_F(SignInService, TokenAndSocialUserNeedSomebodyToBeThere) {
+    EXPECT_THROW(Await(FirebaseManager::TokenAsync()), platform::NullReferenceError);
+    Await(Authenticate::Login(AuthType::Google));
+    const std::string token = Await(FirebaseManager::TokenAsync());
+    EXPECT_EQ(Await(FirebaseManager::TokenAsync(false)), token);
+    EXPECT_NE(Await(FirebaseManager::TokenAsync()), token);
+    EXPECT_FALSE(Logged(token));
+
+    EXPECT_EQ(Await(Authenticate::LoadSocialUser()).userName, "Player");
+    Service<platform::LocalIdentities>().owner.reset();
+    EXPECT_EQ(ErrorOf([&] { Await(Authenticate::LoadSocialUser()); }), "Failed to Authenticate In PlayGamesPlatform");
 }
 
 TEST_F(SignInService, OneLinkRunsAtATimeAndKeepsTheAccount) {

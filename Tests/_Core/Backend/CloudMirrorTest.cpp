@@ -6,6 +6,8 @@
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
 
+#include <limits>
+
 namespace kessor::remotedata {
 namespace {
 
@@ -108,6 +110,21 @@ TEST_F(CloudMirrorTest, TheLaterOfAPathAndItsParentWinsAndAFailedUploadIsLogged)
     Documents().SetFault(Fault::None);
     Finish(RemoteDataManager::DeleteAll());
     EXPECT_FALSE(Documents().Stored(address));
+}
+
+TEST_F(CloudMirrorTest, BalancesOfAnySizeComeBackExactly) {
+    const OrderedMap<std::string, double> balances{{"1", 0.1 + 0.2},
+                                                   {"2", 9007199254740994.0},
+                                                   {"3", 1.2345678901234567e19},
+                                                   {"4", -1e19},
+                                                   {"5", 1.7976931348623157e308},
+                                                   {"6", 1e-300},
+                                                   {"7", std::numeric_limits<double>::infinity()}};
+    Finish(Fetch())->AddRequests("Currencies", balances);
+    Upload();
+    Restart();
+    const auto document = Finish(Fetch());
+    for (const auto& [id, balance] : balances) EXPECT_EQ(document->Currencies->At(id), balance) << id;
 }
 
 TEST(MapConverterTest, ReadsThroughTextAndRejectsMisfits) {

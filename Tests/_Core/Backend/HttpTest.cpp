@@ -109,6 +109,18 @@ TEST_F(RestApiTest, EveryOperationFailsOnEveryKindOfError) {
     }
 }
 
+TEST_F(RestApiTest, FramesGoOnWhileASilentServerRunsOutOfTime) {
+    server.AnswerWith("/silent", [](const auto&) { return LoopbackServer::Response{.body = "", .held = true}; });
+    *RestAPI::timeOut = 1;
+    const auto post = RestAPI::POST(server.Url("/silent"), {});
+    RunFrames(3);
+    EXPECT_FALSE(post.IsDone());
+    EXPECT_THROW(Await(post), HttpError);
+
+    server.Stop();
+    EXPECT_THROW(Await(RestAPI::POST(server.Url("/row"), {})), HttpError);
+}
+
 TEST_F(RestApiTest, AProfileCanAskForRequestsInTheLog) {
     ProfileConfig loud;
     loud.logRestApi = true;

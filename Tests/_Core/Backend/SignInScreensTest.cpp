@@ -1,6 +1,7 @@
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalCloud.h"
+#include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalDevice.h"
 #include "Platform/Services/Local/LocalDocumentStore.h"
 #include "Platform/Services/Local/LocalPlugins.h"
@@ -10,6 +11,7 @@
 #include "_Core/Scripts/Backend/Auth/AccountPopups.h"
 #include "_Core/Scripts/Backend/Auth/AuthenticateNode.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 
 namespace kessor {
@@ -73,6 +75,40 @@ TEST_F(CloudBoot, AGuestIsSignedInOnceAndTheirDocumentIsCreatedAndThenFetched) {
     EXPECT_EQ(UserData::ProfileId(), "ELSEWHERE");
 }
 
+TEST_F(CloudBoot, ADocumentOrAnswersOfTheWrongFormHarmNeitherTheSaveNorTheDocument) {
+    Start();
+    ASSERT_TRUE(ReachesTitle());
+    UserCurrency::Get("Gem")->AddValue(77);
+    RunSeconds(1);
+    const auto player = [] { return std::pair(UserData::ProfileId(), UserCurrency::Get("Gem")->Value()); };
+    const auto before = player();
+    const platform::DocumentAddress address{"Users", UserData::UserId()};
+    const JsonValue sound = Documents().Stored(address).value();
+
+    for (const char* field : {"ProfileId", "LoginDay", "Currencies", "QuestGroups", "Arena"}) {
+        SCOPED_TRACE(field);
+        JsonValue damaged = sound;
+        damaged.Set(field, JsonValue::Parse("[[]]"));
+        Documents().SetStored(address, damaged);
+        Restart();
+        ASSERT_TRUE(ReachesTitle());
+        RunSeconds(1);
+        EXPECT_THAT(TakeAllErrors(), testing::Not(IsEmpty()));
+        EXPECT_EQ(player(), before);
+        EXPECT_EQ(Documents().Stored(address), damaged);
+    }
+
+    Documents().SetStored(address, sound);
+    Restart(TimeSpan::FromDays(2));
+    Documents().SetFault(Fault::Malformed);
+    Service<platform::LocalCloudFunctions>().SetFault(Fault::Malformed);
+    ASSERT_TRUE(ReachesTitle());
+    RunSeconds(1);
+    EXPECT_THAT(TakeAllErrors(), testing::Not(IsEmpty()));
+    EXPECT_EQ(player(), before);
+    EXPECT_EQ(Documents().Stored(address), sound);
+}
+
 TEST_F(CloudBoot, TheSignInWaitsForTheBackend) {
     Start();
     Service<platform::LocalCloudRuntime>().SetFault(Fault::Stall);
@@ -127,6 +163,7 @@ protected:
     void CreateAccount() {
         Authenticate::CreateUserWithEmailAndPassword(kEmail, "hoard-1");
         RunFrames(3);
+        Click("Later");
     }
 };
 
@@ -148,6 +185,7 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     EXPECT_FALSE(Sees("do not match"));
     Enter("RepeatPassword", "hoard-");
     Click("Create");
+    Click("Later");
     EXPECT_TRUE(Sees("Nearly there"));
     Click("OK");
 
@@ -161,10 +199,10 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     Accounts().SetFault(Fault::None);
     RunSeconds(0.5);
     EXPECT_THAT(Accounts().Calls("WithEmail"), SizeIs(1));
+    Click("FollowLink"); // the mail is back
     EXPECT_TRUE(Sees("then sign in again"));
     Click("OK");
 
-    ASSERT_TRUE(Accounts().FollowVerificationLink(kEmail));
     Press("Content/SignIn");
     ASSERT_TRUE(ReachesTitle());
     EXPECT_TRUE(UserData::Linked());
@@ -203,9 +241,13 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     Click("OK");
     CreateAccount();
     Click("Send link");
+    Enter("ChosenPassword", "hoard");
+    Click("FollowLink");
+    EXPECT_TRUE(Sees("too short"));
+    Enter("ChosenPassword", "-12");
+    Click("FollowLink");
     Click("OK");
     EXPECT_FALSE(Sees("Send link"));
-    ASSERT_TRUE(Accounts().FollowResetLink(kEmail, "hoard-12"));
 
     ChangePasswordPopup::Show();
     RunSeconds(0.5);

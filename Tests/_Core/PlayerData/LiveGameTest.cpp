@@ -338,7 +338,7 @@ TEST_F(LiveGameTest, TheSyncWaitsForALostConnectionButNotForABrokenServer) {
     Documents().SetFault(Fault::Fail);
     Boot();
     Play();
-    EXPECT_FALSE(UserQuest::Ins()->MirroredDocument());
+    EXPECT_FALSE(UserQuest::Ins()->RemoteData());
     EXPECT_TRUE(Documents().Calls("Update").empty());
     EXPECT_FALSE(TakeAllErrors().empty());
 
