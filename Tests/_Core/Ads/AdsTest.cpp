@@ -2,6 +2,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Core/Ads/AdsFixture.h"
 #include "_Core/Scripts/Monetization/Ads/Events/AdsEvents.h"
+#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 
 namespace kessor::ads {
@@ -206,6 +207,31 @@ TEST_F(AdsTest, AReturnShowsAnAppOpenAdOutsideOtherAdsAndCooldowns) {
     EXPECT_TRUE(ReturnShowsAd());
 }
 
+TEST_F(AdsTest, APurchaseSuspendsAppOpenAdsUntilItsOwnEnd) {
+    Define("IAPPackageAsset", R"("groups": [{"id": 1}], "datas": [{"id": 2, "groupId": 1, "productId": "gems"}])");
+    Restart();
+    AddAppOpen();
+    StartAds();
+    IAPManager::Ins()->Init();
+    Settle();
+    const std::string productId = "gems";
+    ASSERT_TRUE(IAPManager::Ins()->DoPurchase(productId));
+    EXPECT_FALSE(Ads::IsDisplayable(APP_OPEN));
+    Ads::ShowRewardAds();
+    CloseAd();
+    EXPECT_FALSE(Ads::IsDisplayable(APP_OPEN));
+    Press("Cancel");
+    Settle();
+    EXPECT_TRUE(Ads::IsDisplayable(APP_OPEN));
+
+    // Behind the manager's back, so that it hears a result without a begin.
+    IAPManager::Ins()->StoreController()->Purchase(productId);
+    Settle();
+    Press("Cancel");
+    Settle();
+    EXPECT_TRUE(Ads::IsDisplayable(APP_OPEN));
+}
+
 TEST_F(AdsTest, TheLaunchAdSparesTheFirstStartAndDayZero) {
     EXPECT_FALSE(LaunchShowsAd());
     Restart();
@@ -221,7 +247,8 @@ TEST_F(AdsTest, MalformedAndRepeatedMessagesPayNothing) {
     StartAds();
     std::vector<double> paid;
     NativeAdsEvent::onAdsPaidEvent->Add(NoOwner, [&](const AdsValue& value) { paid.push_back(value.ValueMicros); });
-    for (const char* payload : {"", "u_s_1_USD", "u_s_much_USD_1", "u_s_NaN_USD_1", "u_s_1_USD_x", "u_s_1234567,5_USD_1_more"}) {
+    for (const char* payload :
+         {"", "u_s_1_USD", "u_s_much_USD_1", "u_s_NaN_USD_1", "u_s_1_USD_x", "u_s_1234567,5_USD_1_more"}) {
         Message("OnNativeAdPaid", payload);
     }
     EXPECT_THAT(paid, testing::ElementsAre(testing::DoubleEq(1.2345675)));

@@ -4,6 +4,8 @@
 #include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/UserAchievement.h"
+#include "_Core/Scripts/PlayerData/UserArena.h"
 #include "_Core/Scripts/PlayerData/UserQuest.h"
 #include "_Core/Scripts/PlayerData/UserRewards.h"
 #include "_Core/Scripts/UI/Rewards/UIConsumedReward.h"
@@ -153,6 +155,21 @@ TEST_F(RewardWidgetsTest, AHiddenBadgeComesBackAndADestroyedOneIsLeftAlone) {
     EXPECT_EQ(shown(), std::pair(false, false));
     At("Badges")->DestroyNow();
     UserQuest::Ins()->Notify(std::to_string(gallery::StoryQuests));
+}
+
+TEST_F(RewardWidgetsTest, AchievementAndPassBadgesShowWhatWaitsToBeClaimed) {
+    Open("Rewards");
+    EXPECT_FALSE(Shown("Badges/Medals/Badge") || Shown("Badges/Pass/Badge") || Shown("Badges/Shop/Badge"));
+    UserData::AddStat(gallery::SeasonPoints, UserArena::Ins()->Require());
+    EXPECT_TRUE(Shown("Badges/Pass/Badge"));
+    UserArena::Ins()->ClaimReward(1, false);
+    EXPECT_FALSE(Shown("Badges/Pass/Badge"));
+
+    UserData::AddStat(gallery::Merges, 10);
+    Open("Rewards");
+    EXPECT_TRUE(Shown("Badges/Medals/Badge"));
+    UserAchievement::Ins()->Claim(UserAchievement::Ins()->Find(gallery::Merge10Achievement));
+    EXPECT_FALSE(Shown("Badges/Medals/Badge"));
 }
 
 TEST_F(RewardWidgetsTest, ABadgeWaitsForAGroupThatThePlayerLacks) {
