@@ -26,7 +26,7 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& for
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
     std::shared_ptr<WebRequest> request(new WebRequest("POST", std::move(url)));
     request->upload_ = std::move(body);
-    request->SetHeader("Content-Type", std::move(contentType));
+    if (!contentType.empty()) request->SetHeader("Content-Type", std::move(contentType));
     return request;
 }
 

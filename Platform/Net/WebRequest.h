@@ -34,6 +34,7 @@ public:
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
+    /// An empty content type leaves that header to the caller.
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
 
     const std::string& Method() const { return method_; }

@@ -1,4 +1,7 @@
 #include "Platform/Crypto/Base64.h"
+#include "Platform/Net/Network.h"
+#include "Platform/Net/WebRequest.h"
+#include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/LoopbackServer.h"
@@ -51,6 +54,47 @@ TEST_F(OfferClient, StoresOnlyASoundTokenAndLogsNone) {
     EXPECT_EQ(TakeErrors("UserId is empty!"), 1);
     EXPECT_EQ(client->XXTEADecrypt(platform::Preferences::GetText("brindle_jwt"), client->gameId), token);
     EXPECT_FALSE(Logged("secret"));
+}
+
+TEST_F(OfferClient, AMalformedLinkShowsOnlyItsPlainKeysInTheLog) {
+    for (const std::string& text : {token + "&pid=1", token + "=", std::string("https://secret.test/a?b=1&c=2")}) {
+        client->HandleAppsFlyerDeepLinkResolved({{"link", text}});
+    }
+    EXPECT_EQ(TakeErrors("brindle params is not exist!"), 3);
+    EXPECT_TRUE(Logged("params parsed: pid"));
+    EXPECT_FALSE(Logged("secret"));
+}
+
+TEST_F(OfferClient, APostCarriesItsThreeHeadersInOrder) {
+    platform::WebRequest::Headers headers;
+    platform::Network::AnswerInProcess("offers.invalid", [&](const platform::WebRequest& request) {
+        headers = request.RequestHeaders();
+        return platform::WebAnswer{200, "{}"};
+    });
+    client->prodUrl = "https://offers.invalid";
+    client->deviceFingerPrint = "print";
+    client->HandleJWTParams(token);
+    Finish(client->TrackDeepLink());
+    EXPECT_EQ(headers, (platform::WebRequest::Headers{{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}, {"x-device-fingerprint", "print"}}));
+}
+
+TEST_F(OfferClient, BothAdNetworksRevenueBecomesAnEstimate) {
+    server.Answer("/quest", "{}");
+    client->HandleJWTParams(token);
+    client->isReady = true;
+    client->countryCode = "NZ";
+    const auto payload = [&](std::size_t number) {
+        return RunUntilInRealTime([&] { return server.Requests().size() == number; }) ? LastPayload() : "nothing";
+    };
+    client->LevelPlay_OnImpressionDataReady({"net", "banner", "unit", "bid", "DE", "auction", std::nullopt});
+    EXPECT_THAT(payload(1), testing::MatchesRegex(R"(."adSource":"net","adFormat":"banner","revenue":0(.0)?,"country":"DE","biddingType":"bidding","instanceName":"bid".)"));
+
+    const platform::AdRevenue revenue{"net", platform::MediationNetwork::GoogleAdMob, "EUR", 0.25};
+    EXPECT_THROW(client->OnAdRevenueAdmob(revenue, {}), platform::MissingKeyError);
+    client->OnAdRevenueAdmob(revenue, {{"placement", "native"}});
+    EXPECT_EQ(payload(2), R"({"adSource":"net","adFormat":"native","revenue":0.25,"country":"NZ","biddingType":"","instanceName":""})");
+    EXPECT_EQ(platform::Service<platform::LocalAttribution>().Calls("SendEvent").at(0).ToString(),
+              R"({"name":"af_ad_view","values":{"jwt":")" + token + R"(","af_adrev_ad_type":"native","af_currency":"EUR"}})");
 }
 
 TEST_F(OfferClient, ReportsTheLinkAndTheRevenueEnciphered) {

@@ -2,7 +2,7 @@
 
 #include "Platform/Scene/Stage.h"
 #include "Platform/Storage/Preferences.h"
-#include "Tests/Support/Fixtures.h"
+#include "Tests/_Core/Tracking/VendorsFixture.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/NativeAdsData.h"
 
 namespace kessor::tracking {
@@ -33,7 +33,7 @@ class BrokenVendor final : public RecordingVendor {
     void Note(const std::string& what) override { throw platform::Error("broken " + what); }
 };
 
-class TrackingHubTest : public EngineTest {
+class TrackingHubTest : public VendorsFixture {
 protected:
     TrackingHubTest() {
         setup.preparations.emplace_back([] {
@@ -43,9 +43,7 @@ protected:
     }
 
     void Init(std::string_view settings = R"("vendors": [{"id": 1, "className": "Recording"}])") {
-        WriteResource("GameAssets/ThirdPartyConfig.json",
-                      fmt::format(R"({{"$type": "kessor.ThirdPartyConfig", "trackingConfig": {{{}}}}})", settings));
-        Hub::Init();
+        InitHub(settings);
     }
 
     /// The events since the last call as "name key=value ...", without the play time. Texts are quoted.

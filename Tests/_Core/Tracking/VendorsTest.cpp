@@ -2,7 +2,7 @@
 #include "Platform/Services/Local/LocalPlugins.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Storage/Preferences.h"
-#include "Tests/Support/Fixtures.h"
+#include "Tests/_Core/Tracking/VendorsFixture.h"
 #include "Tests/Support/LoopbackServer.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
@@ -19,13 +19,10 @@ using platform::LocalAttribution;
 using platform::Service;
 namespace Preferences = platform::Preferences;
 
-class TrackingVendors : public EngineTest {
+class TrackingVendors : public VendorsFixture {
 protected:
     void Init(std::string_view vendor, std::string_view more = R"(, "appFlyerConfig": {"androidKey": "key"})") {
-        WriteResource("GameAssets/ThirdPartyConfig.json",
-                      fmt::format(R"({{"$type": "kessor.ThirdPartyConfig", "trackingConfig":
-                          {{"vendors": [{{"id": 1, "className": "{}"}}]{}}}}})", vendor, more));
-        Hub::Init();
+        InitHub(fmt::format(R"("vendors": [{{"id": 1, "className": "{}"}}]{})", vendor, more));
     }
 };
 
@@ -69,6 +66,13 @@ TEST_F(TrackingVendors, AttributionGetsItsOwnNamesAndTheAdRevenue) {
     ASSERT_EQ(revenue.size(), 2U);
     EXPECT_EQ(revenue[0]["mediationNetwork"].AsText(), "IronSource");
     EXPECT_EQ(revenue[1]["parameters"]["placement"].AsText(), "INTER");
+
+    std::vector<double> raised;
+    AppsFlyerTracking::OnTrackRevenue->Add(NoOwner, [&](const platform::AdRevenue& record, const platform::Attribution::Texts&) { raised.push_back(record.revenue); });
+    Hub::OnAdsImpress("ironSource", "", "source", "unit", "INTER", "USD", 0.01);
+    for (const double value : {0.25, 0.75}) Hub::OnAdmobAdRevenue({"unit", "native", "source", value, "EUR", 3});
+    EXPECT_THAT(raised, testing::ElementsAre(0.25));
+    EXPECT_EQ(client.Calls("LogAdRevenue").back().ToString(), R"({"monetizationNetwork":"source","mediationNetwork":"GoogleAdMob","currency":"EUR","revenue":0.25,"parameters":{"placement":"native"}})");
 }
 
 TEST_F(TrackingVendors, AttributionStaysOffWithoutItsSettings) {
@@ -119,13 +123,37 @@ TEST_F(TrackingVendors, TheTrackingServerGetsEachReportAndCountsSessionsByTheWho
     Hub::SendEvent("won", {"first", true});
     EXPECT_EQ(next(), "/tracking/won first=true&life_time=0&gameId=g&userID=me");
 
+    RunSeconds(2);
+    const double firstSession = Time::Game();
     Restart();
-    EXPECT_THAT(next(), testing::StartsWith("/tracking/closeApp/ avgSession="));
+    EXPECT_EQ(next(), fmt::format("/tracking/closeApp/ avgSession={:.0f}&gameId=g&userID=me", firstSession));
     open();
-    EXPECT_EQ(Preferences::GetInt("trackingPlayInDateCount"), 1);
+    EXPECT_THAT(next(), testing::EndsWith("&userID=me"));
+    RunSeconds(6);
+    const double average = (firstSession + Time::Game()) / 2;
+    Restart();
+    EXPECT_THAT(next(), testing::StartsWith(fmt::format("/tracking/closeApp/ avgSession={:.0f}&", average)));
+    open();
+    EXPECT_EQ(Preferences::GetInt("trackingPlayInDateCount"), 2);
     Restart(TimeSpan::FromDays(365)); // the same day of the next year
     open();
     EXPECT_EQ(Preferences::GetInt("trackingPlayInDateCount"), 0);
+}
+
+TEST_F(TrackingVendors, AFailingTrackingServerCostsOneErrorAndKeepsTheId) {
+    LoopbackServer server;
+    for (const auto& [body, status] : {std::pair("", 500), {"{}", 200}, {"<html>", 200}}) {
+        server.Answer("/tracking/", body, status);
+        GlobalConfig::Ins()->trackingServer = server.Url();
+        Preferences::SetText("trackingUserId", "7");
+        Init("KessorVendor");
+        Hub::OnBootCompleted();
+        std::size_t errors = 0;
+        EXPECT_TRUE(RunUntilInRealTime([&] { return (errors += TakeAllErrors().size()) > 0; }));
+        EXPECT_EQ(errors, 1U);
+        EXPECT_EQ(Preferences::GetText("trackingUserId"), "7");
+        Restart();
+    }
 }
 
 TEST_F(TrackingVendors, ConsentIsStoredBeforeItsCompletionIsRaised) {

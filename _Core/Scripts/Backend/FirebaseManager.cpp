@@ -84,7 +84,7 @@ void FirebaseManager::OnInitialized(DependencyStatus status) {
         Log::Error("Could not resolve all Firebase dependencies: {}", platform::EnumName(status));
         return onInitializeFailed->Raise();
     }
-    SetUpAnalytics();
+    platform::Guarded(SetUpAnalytics); // the ads and the remote settings start from the event below
     onInitialized->Raise();
     SetUpMessaging();
     if (Log::IsEnabled()) ProbeInstallationToken();

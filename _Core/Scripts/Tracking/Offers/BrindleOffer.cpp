@@ -6,6 +6,9 @@
 #include "_Core/Scripts/Backend/Http/RestAPI.h"
 #include "_Core/Scripts/Crypto/XXTEA.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace brindle_offer {
 namespace {
 
@@ -19,6 +22,12 @@ constexpr char clientLabel[] = "kessor-client";
 std::string WithoutData(const std::string& body) {
     auto json = JsonValue::TryParse(body);
     return json && json->IsObject() && json->AsObject().Remove("data") ? json->ToString() : body;
+}
+
+/// A key as the log may show it. In a malformed text, the token or the link's address lands where a key should be.
+std::string ShownKey(const std::string& key) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
+    return std::ranges::all_of(key, isPlain) ? key : "(not a name)";
 }
 
 } // namespace
@@ -86,7 +95,7 @@ void BrindleOffer::HandleBrindleOfferParams(Text brindleOfferParams) {
     } else {
         parameters.Set("value", text);
     }
-    for (const auto& [key, value] : parameters.Pairs()) LogInfo("params parsed: " + key);
+    for (const auto& [key, value] : parameters.Pairs()) LogInfo("params parsed: " + ShownKey(key));
 
     const std::string* token = parameters.Find(Keys::BRINDLE_PARAMS);
     if (!token) return LogError("brindle params is not exist!");
@@ -190,10 +199,11 @@ Task<std::string> BrindleOffer::SendPost(std::string endpoint, std::string json)
     LogInfo("MakePostRequest called with endpoint: " + endpoint);
     const std::string url = BrindleOfferUrl() + "/" + endpoint;
     LogInfo("Created URL: " + url);
-    const auto request = WebRequest::Post(url, std::move(json), "application/json");
+    const auto request = WebRequest::Post(url, std::move(json), "");
     LogInfo("Created the request with its upload and download");
 
     if (!jwt_.empty()) request->SetHeader("Authorization", "Bearer " + jwt_);
+    request->SetHeader("Content-Type", "application/json");
     if (!deviceFingerPrint.empty()) {
         request->SetHeader("x-device-fingerprint", deviceFingerPrint);
         LogInfo("Setting device fingerprint header: " + deviceFingerPrint);
