@@ -1,5 +1,6 @@
 #include "Tests/Support/Harness.h"
 
+#include "Tests/Support/GalleryScreens.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Template.h"
@@ -111,6 +112,7 @@ void Harness::WriteResource(const std::string& file, std::string_view content) {
 
 void Harness::UseGallery() {
     setup.resourceFolders.insert(setup.resourceFolders.begin() + 1, SourceFolder() / "Tests/Gallery");
+    setup.preparations.emplace_back(gallery::RegisterScreenTypes);
 }
 
 platform::Ref<platform::SceneObject> Harness::Build(std::string_view json,

@@ -8,6 +8,7 @@
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
 #include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
 #include "_Core/Scripts/UI/UserProperty/UIUnlockContent.h"
 
@@ -71,6 +72,27 @@ TEST_F(Counters, TheCounterEndsOnTheTrueAmountWhateverOverlaps) {
     CollectingManager::Ins()->AddIgnoredCurrency(gallery::Coin);
     Coins().AddValue(5);
     EXPECT_EQ(std::pair(Shown("Coins/Amount"), Flying("CoinBurst")), std::pair(std::string("305"), 0));
+}
+
+TEST_F(Counters, AScreenHiddenBeforeItsFirstFrameKeepsItsTargetsSize) {
+    CollectingManager::Ins()->AddRequest(CollectItem(2, 3, Coins().Icon(), {}));
+    const auto screen = Build(R"({"rect": {}, "children": [{"name": "Bag", "rect": {}}], "components": {
+        "kessor.AnimExploseConfig": {"target": "Bag", "bumpTarget": true}, "kessor.CollectItemHandler": {"itemType": 2}}})");
+    screen->SetActive(false);
+    RunSeconds(3);
+    EXPECT_EQ(screen->FindChild("Bag")->LocalScale(), Vec3(1));
+}
+
+TEST_F(Counters, AUnitThatArrivesAfterAnEmptyCollectReportsAWholeShare) {
+    const auto shape = Find("CoinBurst")->Get<AnimConfig>();
+    std::vector<float> shares;
+    shape->onAnimDone.Add(NoOwner, [&](int, float percent) { shares.push_back(percent); });
+    shape->Collect(2);
+    RunSeconds(3);
+    shape->Collect(2);
+    shape->Collect(0);
+    RunSeconds(3);
+    EXPECT_THAT(shares, testing::ElementsAre(0.5f, 1, 1, 1));
 }
 
 TEST_F(Counters, ALargeStatIsCountedUpToItsExactValue) {

@@ -40,7 +40,9 @@ struct Page : BaseView {
 
 struct Row : BaseUIData<int> {
     void SetData(const int& element) override { value = element; }
+    void WhenEnabled() override { std::exchange(*whenEnabled, {})(); }
     int value = 0;
+    static inline AppStatic<Handler<>> whenEnabled;
 };
 
 struct Rows : UIBaseListContainer<int, Row> {};
@@ -167,6 +169,26 @@ TEST_F(ScreenBases, AListNeverReusesAViewThatItHasDestroyed) {
     EXPECT_THAT(Shown(*parent), ElementsAre("R=80", "R=91"));
     EXPECT_THAT(list.List(), ElementsAre(7));
     EXPECT_EQ(parent->ChildCount(), 2);
+}
+
+TEST_F(ScreenBases, AListSetAgainByANewViewsHookEndsAsTheLaterCallAsks) {
+    const auto parent = Build(R"({"children": [{"name": "R", "components": {"Row": {}}}]})");
+    UIListContainer<int, Row> list;
+    *Row::whenEnabled = {NoOwner, [&] { list.SetList(parent, std::vector{9}); }};
+    list.SetList(parent, {1, 2, 3});
+    EXPECT_THAT(Shown(*parent), ElementsAre("R=9"));
+}
+
+TEST_F(ScreenBases, ReplacedViewsLeaveAtOnceAndAListOnAClosingScreenIsHarmless) {
+    const auto parent = Build(R"({"children": [{"name": "R", "components": {"Row": {}}}]})");
+    UIListContainer<int, Row> list;
+    list.SetList(parent, {1, 2});
+    list.replacePrefab = true;
+    list.SetList(parent, {3, 4});
+    EXPECT_THAT(Shown(*parent), ElementsAre("R=3", "R=4"));
+
+    parent->Destroy();
+    EXPECT_NO_THROW((UIListContainer<int, Row>().SetList(parent, {5, 6})));
 }
 
 TEST_F(ScreenBases, ACustomTemplateDoesNotBecomeTheDefault) {

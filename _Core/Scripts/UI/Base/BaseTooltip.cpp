@@ -1,6 +1,7 @@
 #include "_Core/Scripts/UI/Base/BaseTooltip.h"
 
 #include "Platform/Canvas/Canvas.h"
+#include "Platform/Graphics/Screen.h"
 
 namespace kessor {
 
@@ -27,7 +28,7 @@ void BaseTooltip::OnShow() {
 
     using platform::Canvas;
     const Vec2 point = Canvas::WorldToScreen(targetPosition_);
-    const Vec2 share = point / Canvas::PixelSize();
+    const Vec2 share = point / platform::Screen::Size();
     const Vec2 pivot(share.x > 0.66f || share.x < 0.33f ? share.x : 0.5f, share.y > 0.66f ? 1 : 0);
     const bool pointsOutwards = (pivot.x > 0.6f && offset.x > 0) || (pivot.x < 0.3f && offset.x < 0);
     const Vec2 shift(pointsOutwards ? -offset.x : offset.x, pivot.y == 1 ? -offset.y : offset.y);

@@ -10,7 +10,7 @@ public:
     static Ref<BaseTooltip> Ins() { return *current; }
 
     /// From the target; in the outer thirds, x points towards the middle of the screen.
-    Vec2 offset;
+    Vec2 offset{0};
 
     const Ref<SceneObject>& Target() const { return target_; }
     /// Where the target was when the tooltip was asked for.
@@ -36,7 +36,7 @@ private:
     static inline AppStatic<Ref<BaseTooltip>> current;
 
     Ref<SceneObject> target_;
-    Vec3 targetPosition_;
+    Vec3 targetPosition_{0};
 };
 
 } // namespace kessor

@@ -34,36 +34,37 @@ protected:
     virtual Ref<UI> GetPrefab(const T& /*element*/, int /*index*/) { return DefaultTemplate(); }
 
     void Mirror(const Ref<SceneObject>& container, const Elements& list, const OnUpdated& onUpdated) {
+        const unsigned call = ++calls_;
         UIList.clear();
-        if (!container) return;
+        if (!container || container->IsDoomed()) return;
         FindViews(*container, platform::Inactive::Include);
         if (replacePrefab && firstViewIsTemplate_ && !keptTemplate_ && !UIList.empty()) {
             keptTemplate_ = platform::InstantiateInactive(UIList[0]->Object(), container)->template Get<UI>();
         }
         list_ = list;
-        // A view's hooks may set a list again, which then finishes the work.
-        for (std::size_t i = 0; list_ == list && i < list->size(); ++i) {
+        for (std::size_t i = 0; call == calls_ && i < list->size(); ++i) {
             const T element = (*list)[i];
             const Ref<UI> view = replacePrefab || i >= UIList.size()
                                      ? PutNewView(GetPrefab(element, static_cast<int>(i)), container, i)
                                      : UIList[i];
-            view->Object().SetActive(true);
-            if (list_ != list) return;
-            view->SetData(element);
-            if (onUpdated) onUpdated(*view);
+            if (call == calls_) view->Object().SetActive(true);
+            if (call == calls_) view->SetData(element);
+            if (call == calls_ && onUpdated) onUpdated(*view);
         }
-        if (list_ == list) CheckRedundant(list->size());
+        CheckRedundant(list->size(), call);
     }
 
     void MirrorByCallback(SceneObject& container, const std::vector<T>& list, const OnUpdate& onUpdate) {
+        const unsigned call = ++calls_;
+        if (container.IsDoomed()) return;
         std::erase_if(UIList, [](const Ref<UI>& view) { return !view || view->Object().IsDoomed(); });
         if (UIList.empty()) FindViews(container, platform::Inactive::Skip);
-        for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t i = 0; call == calls_ && i < list.size(); ++i) {
             const Ref<UI> view = i < UIList.size() ? UIList[i] : PutNewView(DefaultTemplate(), container, i);
             view->Object().SetActive(true);
-            onUpdate(list[i], *view, static_cast<int>(i));
+            if (call == calls_) onUpdate(list[i], *view, static_cast<int>(i));
         }
-        CheckRedundant(list.size());
+        CheckRedundant(list.size(), call);
     }
 
     virtual Ref<UI> DefaultTemplate() const { return keptTemplate_ || UIList.empty() ? keptTemplate_ : UIList[0]; }
@@ -74,26 +75,34 @@ private:
         std::erase_if(UIList, [this](const Ref<UI>& view) { return view == keptTemplate_ || view->Object().IsDoomed(); });
     }
 
+    /// The view is still asleep, so that it is listed before any of its hooks run.
     Ref<UI> PutNewView(const Ref<UI>& original, const Ref<SceneObject>& container, std::size_t index) {
-        const Ref<UI> made = Instantiate(original, container);
+        const Ref<UI> made = platform::InstantiateInactive(original->Object(), container)->template Get<UI>();
         if (index >= UIList.size()) {
             UIList.push_back(made);
-        } else if (const Ref<UI> old = std::exchange(UIList[index], made); old && old != made) {
-            old->Object().Destroy();
+        } else if (const Ref<UI> old = std::exchange(UIList[index], made)) {
+            Discard(old->Object());
         }
         return made;
     }
 
-    void CheckRedundant(std::size_t used) {
-        for (std::size_t i = used; i < UIList.size(); ++i) {
+    /// Hidden too, or it would be laid out and drawn once more before the frame ends.
+    static void Discard(SceneObject& view) {
+        view.Destroy();
+        view.SetActive(false);
+    }
+
+    void CheckRedundant(std::size_t used, unsigned call) {
+        for (std::size_t i = used; call == calls_ && i < UIList.size(); ++i) {
             if (destroyRedundant && (i > 0 || !firstViewIsTemplate_)) {
-                UIList[i]->Object().Destroy();
+                Discard(UIList[i]->Object());
             } else {
                 UIList[i]->Object().SetActive(false);
             }
         }
     }
 
+    unsigned calls_ = 0; // a view's hooks may set a list again; that call finishes the work, and the outer one stops
     Elements list_ = std::make_shared<std::vector<T>>();
     Ref<UI> keptTemplate_; // a hidden copy of the original first view, since replacing destroys that
     bool firstViewIsTemplate_;

@@ -22,11 +22,14 @@ void AnimConfig::Describe(Fields& fields) {
 }
 
 void AnimConfig::FirstFrame() {
+    if (std::exchange(prepared_, true)) return;
     if (cachePoint) GeneratePoints();
     targetScale = target->LocalScale();
 }
 
 void AnimConfig::Collect(std::int64_t amount) {
+    // A handler plays what is waiting as soon as it is enabled, and its screen may be hidden again before any frame.
+    if (!prepared_) FirstFrame();
     if (!cachePoint || Points.empty()) GeneratePoints();
     count = 0;
     units_ = static_cast<int>(platform::Clamp<std::int64_t>(amount, 0, maxUnit));

@@ -60,6 +60,7 @@ private:
 
     Ref<SceneObject> imagePrefab;
     int units_ = 0;
+    bool prepared_ = false;
 };
 
 /// Bursts the units onto a ring.
