@@ -21,7 +21,8 @@ platform::Tween Jump3D(const Ref<SceneObject>& transform, Vec3 target, float dur
 
 } // namespace TweenExt
 
-/// Brings an element to the viewport's origin, as far as the content can scroll. A duration of 0 acts at once.
+/// Brings an element's pivot to the viewport's origin, as far as the content can scroll. The viewport must have the
+/// content's pivot, as in "ui/ScrollList". A duration of 0 acts at once.
 namespace ScrollViewExtensions {
 
 void SmoothScrollTo(platform::ScrollView& scrollView, const RectTransform& target, float duration = 0.5f);
