@@ -90,6 +90,7 @@ void RegisterUITypes() {
     Types::Register<UILanguageScroller>("kessor.UILanguageScroller");
     Types::Register<UIOpenLinkButton>("kessor.UIOpenLinkButton");
     Types::Register<CheatButton>("kessor.CheatButton");
+    Types::Register<CheatSkipButton>("kessor.CheatSkipButton");
     Types::Register<CheatTutorial>("kessor.CheatTutorial");
     Types::Register<CheatCurrencyBtn>("kessor.CheatCurrencyBtn");
     Types::Register<CheatActionButton>("kessor.CheatActionButton");

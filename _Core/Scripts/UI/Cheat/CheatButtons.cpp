@@ -6,8 +6,15 @@
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserTutorial.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialAsset.h"
+#include "_Core/Scripts/Screens/Tutorial/TutorialManager.h"
 
 namespace kessor {
+
+void CheatSkipButton::FirstFrame() {
+    Object().Get<platform::Button>()->onClick.Add(this, [] {
+        if (const auto manager = TutorialManager::Ins()) manager->EndTutorial(false);
+    });
+}
 
 void CheatTutorial::WhenCreated() {
     CheatButton::WhenCreated();

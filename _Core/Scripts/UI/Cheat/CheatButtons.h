@@ -19,6 +19,12 @@ protected:
     void WhenCreated() override { Object().SetActive(false); }
 };
 
+/// Ends the running tutorial as completed when the Button on its object is clicked.
+class CheatSkipButton final : public CheatButton {
+private:
+    void FirstFrame() override;
+};
+
 /// Lists the tutorials, and marks the chosen one as not played.
 class CheatTutorial final : public CheatButton {
 public:
