@@ -81,7 +81,8 @@ LayoutSize LineLayout::Measure(int axis) {
     for (const RectTransform* child : LayoutChildren()) {
         const LayoutSize size = MeasureChild(*child, axis);
         if (axis == mainAxis_) {
-            total = {total.min + gap + size.min, total.preferred + gap + size.preferred, total.flexible + size.flexible};
+            total = {total.min + gap + size.min, total.preferred + gap + size.preferred,
+                     total.flexible + size.flexible};
             gap = spacing_;
         } else {
             total = {std::max(total.min, size.min), std::max(total.preferred, size.preferred),
@@ -115,7 +116,8 @@ void LineLayout::ApplyLayout(int axis) {
     const float spare = std::max(0.0f, room - total.preferred);
     const float growth = InverseLerp(total.min, total.preferred, room);
     const float perWeight = total.flexible > 0 ? spare / total.flexible : 0;
-    float start = spare > 0 && total.flexible == 0 ? StartOffset(axis, total.preferred - padding) : GetPadding().Start(axis);
+    float start =
+        spare > 0 && total.flexible == 0 ? StartOffset(axis, total.preferred - padding) : GetPadding().Start(axis);
     for (RectTransform* child : children) {
         const LayoutSize size = MeasureChild(*child, axis);
         const float slot = Lerp(size.min, size.preferred, growth) + size.flexible * perWeight;
@@ -167,7 +169,8 @@ LayoutSize GridLayout::Measure(int axis) {
     if (constraint_ == GridConstraint::Flexible && axis == 0) {
         return {sizeOf(1), sizeOf(static_cast<int>(std::ceil(std::sqrt(count))))};
     }
-    const bool fixedHere = constraint_ == (axis == 0 ? GridConstraint::FixedColumnCount : GridConstraint::FixedRowCount);
+    const bool fixedHere =
+        constraint_ == (axis == 0 ? GridConstraint::FixedColumnCount : GridConstraint::FixedRowCount);
     const int across = constraint_ == GridConstraint::Flexible ? CellsThatFit(0) : fixed;
     const float size = sizeOf(fixedHere ? fixed : DivideRoundingUp(count, across));
     return {size, size};
@@ -186,6 +189,9 @@ void GridLayout::ApplyLayout(int axis) {
 
     const int along = startAxis_ == GridAxis::Horizontal ? 0 : 1;
     const int perLine = Clamp(CellsPerLine(count), 1, count);
+    // Lines that do not fit run over the far edge, whatever the alignment.
+    const int room = constraint_ == GridConstraint::Flexible ? CellsThatFit(1 - along) : count;
+    const int lines = std::min(DivideRoundingUp(count, perLine), room);
     const int corner = static_cast<int>(startCorner_);
     const auto place = [&](RectTransform& child, int onAxis, int cell, int cells) {
         const bool fromFarSide = (onAxis == 0 ? corner % 2 : corner / 2) == 1;
@@ -196,7 +202,7 @@ void GridLayout::ApplyLayout(int axis) {
     for (int i = 0; i < count; ++i) {
         const int line = i / perLine;
         place(*children[i], along, i % perLine, AlignedLength(std::min(perLine, count - line * perLine), perLine));
-        place(*children[i], 1 - along, line, DivideRoundingUp(count, perLine));
+        place(*children[i], 1 - along, line, lines);
     }
 }
 
@@ -214,7 +220,8 @@ int GridLayout::CellsPerLine(int childCount) const {
     const bool horizontal = startAxis_ == GridAxis::Horizontal;
     if (constraint_ == GridConstraint::Flexible) return CellsThatFit(horizontal ? 0 : 1);
     const int fixed = std::max(1, constraintCount_);
-    return horizontal == (constraint_ == GridConstraint::FixedColumnCount) ? fixed : DivideRoundingUp(childCount, fixed);
+    return horizontal == (constraint_ == GridConstraint::FixedColumnCount) ? fixed
+                                                                           : DivideRoundingUp(childCount, fixed);
 }
 
 int GridLayout::CellsThatFit(int axis) const {

@@ -4,6 +4,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Core/Tracking/VendorsFixture.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/NativeAdsData.h"
+#include "_Core/Scripts/UI/Base/BasePopup.h"
 
 namespace kessor::tracking {
 namespace {
@@ -42,9 +43,7 @@ protected:
         });
     }
 
-    void Init(std::string_view settings = R"("vendors": [{"id": 1, "className": "Recording"}])") {
-        InitHub(settings);
-    }
+    void Init(std::string_view settings = R"("vendors": [{"id": 1, "className": "Recording"}])") { InitHub(settings); }
 
     /// The events since the last call as "name key=value ...", without the play time. Texts are quoted.
     static std::vector<std::string> Take() {
@@ -64,6 +63,18 @@ protected:
 
     static void Expect(const std::vector<std::string>& lines) { EXPECT_THAT(Take(), testing::ElementsAreArray(lines)); }
 };
+
+TEST_F(TrackingHubTest, AViewReportsEachEntryAndNoExit) {
+    Init();
+    const auto object = Build(R"({"rect": {}, "components": {"View": {"viewName": "Nest"}}})");
+    const auto view = object->Add<BaseView>()->View();
+    for (int visit = 0; visit < 2; ++visit) {
+        view->Show(true);
+        view->Hide(true);
+    }
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(*calls, "1:enter_view"), 2);
+}
 
 TEST_F(TrackingHubTest, RoutesByTheSettingsAndOutlivesEveryVendorsFailure) {
     Hub::OnBootStep(0);
@@ -176,17 +187,18 @@ TEST_F(TrackingHubTest, AdEventsKeepTheirNamesFormatsAndActions) {
         Expect({line});
     }
     const std::string where = " ad_network='n' placement='p'";
-    for (const auto& [report, line] : {std::pair{&Hub::OnAppOpenAdNoFill, "appopen_ad_no_fill"},
-                                       {&Hub::OnNativeLoadFailed, "native_load_failed"},
-                                       {&Hub::OnInterstitialLoad, "interstitial_load INTERSTITIAL/Loaded"},
-                                       {&Hub::OnInterstitialClick, "interstitial_click INTERSTITIAL/Click"},
-                                       {&Hub::OnInterstitialLoadFailed, "interstitial_load_fail INTERSTITIAL/LoadFailed"},
-                                       {&Hub::OnBannerShow, "banner BANNER/Show"},
-                                       {&Hub::OnBannerLoad, "banner_load BANNER/Loaded"},
-                                       {&Hub::OnBannerLoadFailed, "banner_load_fail BANNER/LoadFailed"},
-                                       {&Hub::OnRewardAdsLoad, "rewarded_load REWARDED/Loaded"},
-                                       {&Hub::OnRewardAdsLoadFailed, "rewarded_load_fail REWARDED/LoadFailed"},
-                                       {&Hub::OnRewardInterShowComplete, "reward_inter_complete RWD_INTER/RewardReceived"}}) {
+    for (const auto& [report, line] :
+         {std::pair{&Hub::OnAppOpenAdNoFill, "appopen_ad_no_fill"},
+          {&Hub::OnNativeLoadFailed, "native_load_failed"},
+          {&Hub::OnInterstitialLoad, "interstitial_load INTERSTITIAL/Loaded"},
+          {&Hub::OnInterstitialClick, "interstitial_click INTERSTITIAL/Click"},
+          {&Hub::OnInterstitialLoadFailed, "interstitial_load_fail INTERSTITIAL/LoadFailed"},
+          {&Hub::OnBannerShow, "banner BANNER/Show"},
+          {&Hub::OnBannerLoad, "banner_load BANNER/Loaded"},
+          {&Hub::OnBannerLoadFailed, "banner_load_fail BANNER/LoadFailed"},
+          {&Hub::OnRewardAdsLoad, "rewarded_load REWARDED/Loaded"},
+          {&Hub::OnRewardAdsLoadFailed, "rewarded_load_fail REWARDED/LoadFailed"},
+          {&Hub::OnRewardInterShowComplete, "reward_inter_complete RWD_INTER/RewardReceived"}}) {
         report("n", "p");
         Expect({line + where});
     }
@@ -208,9 +220,11 @@ TEST_F(TrackingHubTest, RevenueIsMappedFilteredAndAttributed) {
     Hub::OnAdsImpress("n", "m", "admanager", "u", "INTER", "USD", 0.1);
     EXPECT_THAT(Take(), IsEmpty());
     Hub::OnAdsImpress("n", "m", "s", "u", "INTER", "USD", 0.1);
-    Expect({"ad_impression ad_platform='n' medium='m' ad_source='s' ad_unit_name='u' ad_format='INTER' currency='USD' value=0.1",
+    Expect({"ad_impression ad_platform='n' medium='m' ad_source='s' ad_unit_name='u' ad_format='INTER' currency='USD' "
+            "value=0.1",
             "ad_revenue_sdk ad_format='interstitial'" + level + " value=0.1 currency='USD'"});
-    for (const auto& [given, sent] : {std::pair{"LEADER", "banner"}, {"BANNER", "banner"}, {"REWARDED", "rewarded_video"}}) {
+    for (const auto& [given, sent] :
+         {std::pair{"LEADER", "banner"}, {"BANNER", "banner"}, {"REWARDED", "rewarded_video"}}) {
         Hub::OnAdRevenueSdk(given, "USD", 0.1);
         EXPECT_EQ(std::exchange(*events, {}).at(0)->contents.At("ad_format"), ParameterValue(sent));
     }

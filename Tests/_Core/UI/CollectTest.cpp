@@ -125,7 +125,10 @@ TEST_F(Counters, LabelsFollowTheProfile) {
     UserData::SetStat(gallery::KeeperLevel, 3);
     EXPECT_FALSE(Find("Arena/Lock"));
 
-    Build(R"({"components": {"kessor.UICurrency": {"currencyId": 9}}})");
+    const auto unknown = Build(R"({"components": {"kessor.UICurrency": {"currencyId": 9},
+        "kessor.AnimDropConfig": {"target": "."}, "kessor.CollectCurrencyHandler": {"uiCurrency": "."}}})");
+    CollectingManager::Ins()->AddRequest(CollectRequest{CollectType::Currency, 3, Coins().Icon(), {}, 9});
+    EXPECT_EQ(unknown->Get<AnimConfig>()->MaxUnit(), 0);
     EXPECT_EQ(TakeErrors("no currency with id 9"), 1);
 }
 

@@ -59,6 +59,15 @@ TEST_F(LayoutHelpers, ACrossDragIsGivenUpEvenWithNobodyToTakeIt) {
     }
 }
 
+TEST_F(LayoutHelpers, AFlexibleGridThatOverflowsKeepsItsFirstRowsInside) {
+    const auto grid =
+        Build(R"({"rect": {"size": 100}, "components": {"kessor.GridLayoutGroupExt": {"alignment": "Center"}},
+        "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}}]})");
+    RunFrames();
+    EXPECT_EQ(grid->Child(0).LocalPosition(), Vec3(0));
+    EXPECT_EQ(grid->Child(1).LocalPosition(), Vec3(0, -100, 0));
+}
+
 TEST_F(LayoutHelpers, TheGridCentresItsLastRowAndBearsOddSettings) {
     const auto centreOf = [&](const char* cell) { return canvas->FindChild("Grid")->FindChild(cell)->LocalPosition(); };
     EXPECT_EQ(centreOf("Cell1"), Vec3(-195, 65, 0));
