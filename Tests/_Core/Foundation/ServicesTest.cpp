@@ -14,14 +14,10 @@
 #include "_Core/Scripts/Foundation/TickInterval.h"
 #include "_Core/Scripts/Foundation/VolumeMixer.h"
 
-#include <numeric>
-#include <thread>
-
 namespace kessor {
 namespace {
 
 using FoundationServices = EngineTest;
-using Threads = EngineTest;
 
 struct Greeter : SingletonMono<Greeter> {
     Ref<Greeter> seenAtCreation;
@@ -90,29 +86,6 @@ TEST_F(FoundationServices, ObserversHearOnceAndHandlersOncePerScope) {
     provider.Unsubscribe("1", {&h, &Listener::Hear});
     provider.Notify(subject, "1");
     EXPECT_EQ(heard, "b");
-}
-
-TEST_F(Threads, HandOversArriveOnceEachAndInOrder) {
-    constexpr int perThread = 500;
-    std::vector<std::vector<int>> arrived(8);
-    std::size_t total = 0;
-    std::vector<std::jthread> threads;
-    for (auto& list : arrived) {
-        threads.emplace_back([&] {
-            for (int i = 0; i < perThread; ++i) {
-                MainThreadDispatcher::Enqueue([&, i] {
-                    list.push_back(i);
-                    ++total;
-                });
-            }
-        });
-    }
-    EXPECT_TRUE(RunUntilInRealTime([&] { return total >= arrived.size() * perThread; }));
-    threads.clear();
-    RunFrames(2);
-    std::vector<int> expected(perThread);
-    std::iota(expected.begin(), expected.end(), 0);
-    EXPECT_THAT(arrived, testing::Each(expected));
 }
 
 TEST_F(FoundationServices, TheDrainOutlivesErrorsAndRunsWhatItQueues) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "_Core/Scripts/Engine.h"
+#include "_Core/Scripts/Foundation/AnyThreadEvent.h"
 
 #include <functional>
 #include <optional>
@@ -40,18 +41,18 @@ struct FBIGProfileData {
 /// fbig::FBInstantObject. Where there is no page, calls have no effect and nothing answers.
 class FBInstantPlugin {
 public:
-    static inline AppStatic<Event<>> OnInterstitialAdReadyEvent;
-    static inline AppStatic<Event<>> OnInterstitialAdLoadFailedEvent;
-    static inline AppStatic<Event<>> OnInterstitialAdShowSucceededEvent;
-    static inline AppStatic<Event<>> OnInterstitialAdShowFailedEvent;
-    static inline AppStatic<Event<>> OnRewardedAdReadyEvent;
-    static inline AppStatic<Event<>> OnRewardedAdLoadFailedEvent;
-    static inline AppStatic<Event<>> OnRewardedAdShowSucceededEvent;
-    static inline AppStatic<Event<>> OnRewardedAdShowFailedEvent;
-    static inline AppStatic<Event<>> OnRewardInterReadyEvent;
-    static inline AppStatic<Event<>> OnRewardInterLoadFailedEvent;
-    static inline AppStatic<Event<>> OnRewardInterShowSucceededEvent;
-    static inline AppStatic<Event<>> OnRewardInterShowFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnInterstitialAdReadyEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnInterstitialAdLoadFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnInterstitialAdShowSucceededEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnInterstitialAdShowFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardedAdReadyEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardedAdLoadFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardedAdShowSucceededEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardedAdShowFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardInterReadyEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardInterLoadFailedEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardInterShowSucceededEvent;
+    static inline AppStatic<AnyThreadEvent<>> OnRewardInterShowFailedEvent;
 
     /// Makes the object that the page sends its messages to, once.
     static void Initialize();

@@ -1,0 +1,63 @@
+// Also built on its own for the thread sanitizer, so it uses the engine alone and no fixture.
+
+#include "Platform/Scene/Application.h"
+#include "_Core/Scripts/Foundation/AnyThreadEvent.h"
+#include "_Core/Scripts/Foundation/MainThreadDispatcher.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <thread>
+
+namespace kessor {
+namespace {
+
+constexpr int threadCount = 8;
+constexpr int perThread = 500;
+
+/// Runs the work on several threads at once, and the step on this one until they have all ended.
+void RunBeside(const std::function<void(int)>& work, const std::function<void()>& step) {
+    std::atomic<int> running = threadCount;
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < threadCount; ++index) {
+        threads.emplace_back([&, index] {
+            work(index);
+            --running;
+        });
+    }
+    while (running > 0) step();
+}
+
+TEST(Threads, HandOversArriveOnceEachAndInOrder) {
+    platform::Application application({});
+    platform::Types::Register<MainThreadDispatcher>("kessor.MainThreadDispatcher");
+    MainThreadDispatcher::Ins();
+
+    std::vector<std::vector<int>> arrived(threadCount);
+    const auto handOver = [&](int thread) {
+        for (int i = 0; i < perThread; ++i)
+            MainThreadDispatcher::Enqueue([&, thread, i] { arrived[thread].push_back(i); });
+    };
+    RunBeside(handOver, [&] { application.Frame(); });
+    application.Frame();
+
+    std::vector<int> expected(perThread);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_THAT(arrived, testing::Each(expected));
+}
+
+TEST(Threads, ListenersComeAndGoWhileAnEventIsRaised) {
+    AnyThreadEvent<> event;
+    int calls = 0;
+    const auto listen = [&](int) {
+        for (int i = 0; i < perThread; ++i) event.Remove(event.Add(NoOwner, [&] { ++calls; }));
+        event.Add(NoOwner, [&] { ++calls; });
+    };
+    RunBeside(listen, [&] { event.Raise(); });
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, threadCount);
+}
+
+} // namespace
+} // namespace kessor
