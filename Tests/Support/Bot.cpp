@@ -9,6 +9,7 @@
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
+#include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 
@@ -163,22 +164,29 @@ void Bot::MergeAll() {
     }
 }
 
+template <class Screen>
+Ref<Screen> Bot::Open(std::string_view button) {
+    TryPress(button);
+    Wait(2 * secondsPerTouch);
+    return Scene::FindFirst<Screen>();
+}
+
 void Bot::BuyUpgrade(UpgradeType::Value type) {
     const UpgradeConfig& row = DataConfigMrg::Instance()->upgradeConfig().at(type);
     const float budget = std::min(Data().coin, upgradeSeconds * Game().GetTotalCPS());
     if (Game().GetLastOwnPet() < row.m_petUnlock || Data().arrUpgrades[type] >= row.m_maxLevel) return;
-    if (Game().GetUpgradeCoinCost(type) > budget || !TryPress("UpgradeShop")) return;
-    Wait(2 * secondsPerTouch);
-    harness_.TapOn(Scene::FindFirst<UpgradePopup>()->upgradeEntries().at(type)->buyUsingCoinBtn()->Object());
+    if (Game().GetUpgradeCoinCost(type) > budget) return;
+    const auto screen = Open<UpgradePopup>("UpgradeShop");
+    if (screen) harness_.TapOn(screen->upgradeEntries().at(type)->buyUsingCoinBtn()->Object());
     ReachField();
 }
 
 void Bot::BuyDragons() {
-    if (!CanBuy(BestBargain()) || !TryPress("DragonShop")) return;
-    Wait(2 * secondsPerTouch);
-    for (int level = BestBargain(); CanBuy(level); level = BestBargain()) {
+    if (!CanBuy(BestBargain())) return;
+    const auto shop = Open<PetShop>("DragonShop");
+    for (int level = BestBargain(); shop && CanBuy(level); level = BestBargain()) {
         const int before = Data().purchasedCount;
-        harness_.TapOn(Scene::FindFirst<PetShop>()->petShopEntries().at(level)->buyUsingCoinBtn()->Object());
+        harness_.TapOn(shop->petShopEntries().at(level)->buyUsingCoinBtn()->Object());
         Wait(secondsPerTouch);
         // A button shows what was affordable when the shop opened.
         if (Data().purchasedCount == before) break;
@@ -191,9 +199,7 @@ void Bot::RebornIfReady() {
     if (Gameplay::WorldOf(highest) != Gameplay::UltimateWorld) return;
     if (Data().arrCows[highest] < UltimatePetObject::CopiesForReborn) return;
     GoTo(Gameplay::UltimateWorld);
-    if (!TryPress("Hud/Reborn")) return;
-    Wait(2 * secondsPerTouch);
-    harness_.Press("Yes!");
+    if (Open<RebornPopup>("Hud/Reborn")) TryPress("Yes!");
     ReachField();
 }
 

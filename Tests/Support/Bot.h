@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Ref.h"
 #include "_Game/Scripts/Gameplay/GameDefines.h"
 
 #include <functional>
@@ -40,6 +41,9 @@ private:
     void RebornIfReady();
     void GoTo(int world);
 
+    /// Empty when a message or an ad came in between.
+    template <class Screen>
+    platform::Ref<Screen> Open(std::string_view button);
     bool TryPress(std::string_view name);
     void Wait(double seconds);
     void TakeNotes();

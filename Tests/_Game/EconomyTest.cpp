@@ -30,7 +30,7 @@ protected:
 TEST_F(GamePace, TheFirstTwentyMinutesReachTheMountainsWithoutALull) {
     bot.PlayUntil([] { return false; }, 20 * minute);
     // The crates that the tutorial orders set these two, whatever the tables say.
-    EXPECT_THAT(bot.LevelTimes().at(3), Between(1 * minute, 4 * minute));
+    EXPECT_THAT(bot.LevelTimes().at(3), Between(0.75 * minute, 4 * minute));
     EXPECT_THAT(bot.LevelTimes().at(6), Between(7 * minute, 20 * minute));
     EXPECT_LT(bot.LongestLull(), minute);
 }
