@@ -1,6 +1,7 @@
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
 
 #include "_Core/Scripts/Foundation/ListExt.h"
+#include "_Core/Scripts/PlayerData/PrizeDraw.h"
 
 namespace kessor {
 namespace {
@@ -54,7 +55,8 @@ void Spin::UpdateSpinRemain(int amount) {
 
 void Spin::UpdateSpinWithAdsRemain(int amount) {
     if (!SpinWithAdsAvailable()) return;
-    if (const int wait = Authored().spinWithAdsInterval; wait > 0) nextSpinWithAdsTime = DateTime::Now().AddSeconds(wait);
+    if (const int wait = Authored().spinWithAdsInterval; wait > 0)
+        nextSpinWithAdsTime = DateTime::Now().AddSeconds(wait);
     SetSpinWithAdsSpinRemain(LeftAfter(spinWithAdsRemain, amount));
 }
 
@@ -96,20 +98,11 @@ void LuckyBoxes::Describe(Fields& fields) {
 }
 
 const LuckyBoxConfig* LuckyBoxes::OpenRandomBox() const {
-    auto left = RecordsWhere(platform::Deref(Detail()).boxes,
-                             [&](const LuckyBoxConfig& config) { return std::ranges::count(openedBoxIds, config.id) == 0; });
+    auto left = RecordsWhere(platform::Deref(Detail()).boxes, [&](const LuckyBoxConfig& config) {
+        return std::ranges::count(openedBoxIds, config.id) == 0;
+    });
     if (left.size() <= 1) return left.empty() ? nullptr : left.front();
-
-    ListExt::SortAsc(left, &LuckyBoxConfig::weight);
-    float total = 0;
-    for (const LuckyBoxConfig* config : left) total += static_cast<float>(config->weight);
-    const float roll = Random::Float(0, total);
-    float running = 0;
-    for (const LuckyBoxConfig* config : left) {
-        running += static_cast<float>(config->weight);
-        if (running > roll) return config;
-    }
-    return left.front();
+    return DrawPrize(std::move(left), &LuckyBoxConfig::weight);
 }
 
 void LuckyBoxes::SetBoxOpened(LuckyBox& box, const LuckyBoxConfig& config) {

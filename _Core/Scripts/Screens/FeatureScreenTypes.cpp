@@ -1,6 +1,12 @@
 #include "_Core/Scripts/Screens/FeatureScreenTypes.h"
 
+#include "_Core/Scripts/Screens/Gatcha/UIGatchaButton.h"
+#include "_Core/Scripts/Screens/Gatcha/UILuckyBoxes.h"
+#include "_Core/Scripts/Screens/Gatcha/UISpin.h"
+#include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
 #include "_Core/Scripts/Screens/Quest/QuestProgressDrawer.h"
+#include "_Core/Scripts/Screens/Shop/UIPrice.h"
+#include "_Core/Scripts/Screens/Shop/UIShop.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialManager.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialMarkers.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialPanels.h"
@@ -17,6 +23,16 @@ void RegisterFeatureScreenTypes() {
     platform::Types::Register<UITutorialHand>("kessor.UITutorialHand");
     platform::Types::Register<UITutorialStepFocus>("kessor.UITutorialStepFocus");
     platform::Types::Register<UITutorialTrigger>("kessor.UITutorialTrigger");
+    platform::Types::Register<UIPrice>("kessor.UIPrice");
+    platform::Types::Register<UIShop>("kessor.UIShop");
+    platform::Types::Register<UIShopItem>("kessor.UIShopItem");
+    platform::Types::Register<UISpin>("kessor.UISpin");
+    platform::Types::Register<UISpinItem>("kessor.UISpinItem");
+    platform::Types::Register<UISpinPointProgress>("kessor.UISpinPointProgress");
+    platform::Types::Register<UISpinPointReward>("kessor.UISpinPointReward");
+    platform::Types::Register<UILuckyBox>("kessor.UILuckyBox");
+    platform::Types::Register<UILuckyBoxesController>("kessor.UILuckyBoxesController");
+    platform::Types::Register<UIGatchaButton>("kessor.UIGatchaButton");
 
     platform::Types::Register<QuestProgressDrawer>("QuestProgressDrawer");
 }

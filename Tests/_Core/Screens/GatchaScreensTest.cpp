@@ -1,0 +1,139 @@
+#include "Tests/_Core/UI/WidgetFixture.h"
+#include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
+#include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/UserGatcha.h"
+#include "_Core/Scripts/Screens/Gatcha/UISpin.h"
+
+namespace kessor {
+namespace {
+
+class GatchaScreens : public WidgetFixture {
+protected:
+    void OpenWithGems(const std::string& scene, double gems) {
+        Boot();
+        UserCurrency::Get(gallery::Gem)->SetValue(gems);
+        RewardConsumer::onRewardConsumed->Add(NoOwner, [this] { ++grants; });
+        Open(scene);
+    }
+    void OpenWheel(double gems) {
+        OpenWithGems("Wheel", gems);
+        Wheel()->rotateDuration = Wheel()->delayPerSpin = 0.3f;
+        Wheel()->onSpinStop.Add(NoOwner, [this](UISpinItem& slice) {
+            EXPECT_LE(std::abs(std::remainder(slice.Object().Angles().z, 360.0f)), 15.1f);
+            won.push_back(slice.Config()->name);
+        });
+    }
+    static Ref<UISpin> Wheel() { return At<UISpin>("Wheel"); }
+    /// Dictates a roll, and a stop in the middle of its slice.
+    void Roll(float roll) { random->nextFloats.insert(random->nextFloats.end(), {roll, 0}); }
+
+    int grants = 0;
+    std::vector<std::string> won;
+};
+
+TEST_F(GatchaScreens, FreePaidAndAdTurnsStopOnTheSliceThatTheyPay) {
+    OpenWheel(0);
+    const auto spin = UserGatcha::Ins()->Spin();
+    EXPECT_EQ(TextAt("Wheel/Spin/Price/Amount"), "Free");
+    Roll(10000);
+    TapOn(At("Wheel/Spin"));
+    TapOn(At("Wheel/Spin"));
+    EXPECT_EQ(Balance(gallery::Gem), 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(Balance(gallery::Gem), 50);
+    EXPECT_EQ(spin->SpinRemain(), 20);
+
+    Roll(9999);
+    TapOn(At("Wheel/Spin"));
+    Wheel()->Spin();
+    Wheel()->MultiSpin();
+    RunSeconds(0.5);
+    EXPECT_EQ(Balance(gallery::Gem), 40);
+    EXPECT_TRUE(Sees("19/20"));
+
+    Roll(0);
+    Wheel()->spinWithAdsButton->onAdsRewarded.Raise();
+    RunSeconds(0.5);
+    EXPECT_THAT(won, testing::ElementsAre("Jackpot", "Coins", "Jackpot"));
+    EXPECT_EQ(grants, 3);
+    EXPECT_TRUE(Sees("2/3") && Sees("Next in:"));
+}
+
+TEST_F(GatchaScreens, ABatchIsPaidOnceAndEarnsAMilestoneThatPaysOnce) {
+    OpenWheel(55);
+    UserGatcha::Ins()->Spin()->SetFreeSpin(false);
+    Wheel()->UpdateUI();
+    TapOn(At("Wheel/Points/Markers/Marker"));
+    EXPECT_EQ(grants, 0);
+
+    for (int turn = 0; turn < 5; ++turn) Roll(9999);
+    TapOn(At("Wheel/Multi"));
+    ASSERT_TRUE(RunUntil([&] { return won.size() == 1; }));
+    Wheel()->Spin();
+    Wheel()->OnSpinRewarded();
+    RunSeconds(4);
+    EXPECT_EQ(won.size(), 5U);
+    EXPECT_EQ(Balance(gallery::Gem), 15);
+    EXPECT_TRUE(Sees("19/20"));
+
+    const double coins = Balance(gallery::Coin);
+    TapOn(At("Wheel/Points/Markers/Marker"));
+    TapOn(At("Wheel/Points/Markers/Marker"));
+    EXPECT_EQ(Balance(gallery::Coin), coins + 500);
+    EXPECT_TRUE(Shown("Wheel/Points/Markers/Marker/Done"));
+}
+
+TEST_F(GatchaScreens, ABrokenWheelTakesNothingAndADestroyedOneIsNotCalled) {
+    OpenWheel(100);
+    const auto rotator = std::exchange(Wheel()->rotator, {});
+    TapOn(At("Wheel/Spin"));
+    EXPECT_EQ(TakeErrors("Rotator can not be null!!!"), 1);
+    EXPECT_TRUE(UserGatcha::Ins()->Spin()->FreeSpin());
+
+    Wheel()->rotator = rotator;
+    TapOn(At("Wheel/Spin"));
+    Wheel()->RemoveFromObject();
+    RunSeconds(1);
+    EXPECT_EQ(grants, 0);
+}
+
+TEST_F(GatchaScreens, WithoutDefinitionsTheScreensStayEmpty) {
+    Define("GatchaAsset");
+    OpenWheel(100);
+    EXPECT_FALSE(Shown("Wheel/Spin"));
+    Wheel()->Spin();
+    Wheel()->MultiSpin();
+    EXPECT_EQ(Balance(gallery::Gem), 100);
+    Open("LuckyBoxes");
+    EXPECT_FALSE(Shown("Board/Boxes/Box"));
+}
+
+TEST_F(GatchaScreens, ABoxIsChargedAndGrantedOnceAndANewBoardStartsAfresh) {
+    OpenWithGems("LuckyBoxes", 40);
+    const auto boxes = At("Board/Boxes")->Children();
+    ASSERT_EQ(boxes.size(), 9U);
+    random->nextFloats = {10499, 7499};
+    for (const std::size_t box : {0U, 0U, 4U, 8U}) TapOn(boxes[box]);
+    EXPECT_EQ(Balance(gallery::Gem), 10);
+    EXPECT_EQ(grants, 2);
+    EXPECT_TRUE(boxes[4]->FindChild("Opened")->IsActive());
+    EXPECT_FALSE(boxes[8]->FindChild("Opened")->IsActive());
+
+    At("Board")->SetActive(false);
+    Press("Games");
+    EXPECT_TRUE(Shown("Board"));
+
+    At("Board")->SetActive(false);
+    clock->Advance(TimeSpan::FromHours(4 * 24 + 6));
+    UserGatcha::Ins()->UpdateNewDayLogin();
+    At("Board")->SetActive(true);
+    EXPECT_FALSE(boxes[4]->FindChild("Opened")->IsActive());
+    EXPECT_THAT(TextAt("Board/Timer"), testing::StartsWith("3d 05:"));
+
+    UserGatcha::Ins()->CreateOrUpdateSpinData();
+    Press("Games");
+    EXPECT_TRUE(Shown("Wheel"));
+}
+
+} // namespace
+} // namespace kessor

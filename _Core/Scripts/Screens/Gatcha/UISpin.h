@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Platform/Animation/Ease.h"
+#include "_Core/Scripts/Foundation/ObserverProvider.h"
+#include "_Core/Scripts/UI/Helper/BaseUIData.h"
+#include "_Core/Scripts/UI/Helper/Elements.h"
+
+namespace platform {
+class ActionButton;
+class AudioSource;
+} // namespace platform
+
+namespace kessor {
+
+namespace ads {
+class UIRewardAdsButton;
+}
+
+class Spin;
+class UICountDownTime;
+class UICountDownTimeV2;
+class UIPrice;
+class UIRewardDetail;
+class UISpinPointProgress;
+struct SpinDetail;
+struct SpinItemConfig;
+
+/// One slice of the wheel. Its object is turned so that it stands at angle 0 when the slice is under the pointer.
+class UISpinItem : public BaseUIData<std::shared_ptr<SpinItemConfig>> {
+public:
+    Ref<UIRewardDetail> reward;
+
+    const std::shared_ptr<SpinItemConfig>& Config() const { return config_; }
+    void SetData(const std::shared_ptr<SpinItemConfig>& config) override;
+
+    void Describe(Fields& fields) override;
+
+private:
+    std::shared_ptr<SpinItemConfig> config_;
+};
+
+using SpinEvent = SceneEvent<UISpinItem&>;
+
+/// The prize wheel. A turn is free, paid, one of a discounted batch, or earned with an ad. Its slice is drawn before
+/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over.
+class UISpin : public Component, public IObserver {
+public:
+    Ref<SceneObject> cursor;
+    Ref<SceneObject> rotator;
+    Ref<UISpinPointProgress> progress;
+    Ref<UICountDownTime> countDownTime;
+
+    Ref<UIPrice> price;
+    Ref<platform::ActionButton> spinButton;
+    Ref<platform::Text> spinRemainText;
+
+    Ref<ads::UIRewardAdsButton> spinWithAdsButton;
+    Ref<platform::Text> spinWithAdsRemainText;
+    Ref<UICountDownTimeV2> uiSpinWithAdsCountdownTime;
+    Ref<platform::Text> spinWithAdsStatusText;
+    bool hideAdsIfFree = false;
+
+    /// Real seconds between the turns of a batch.
+    float delayPerSpin = 3;
+    Ref<platform::Text> multiSpinText;
+    Ref<UIPrice> multiSpinPrice;
+    Ref<platform::ActionButton> multiSpinButton;
+
+    /// Full turns added to each rotation.
+    float round = 10;
+    float rotateDuration = 5;
+    platform::Ease rotationEase = platform::Ease::InOutQuint;
+    /// The wheel stops up to this many degrees from the slice's centre.
+    float anglePadding = 15;
+    Ref<platform::AudioSource> spinSfx;
+    Ref<platform::AudioSource> bigWinSfx;
+
+    std::string refreshIn = "Refresh in:";
+    std::string free = "Free";
+    std::string nextIn = "Next in:";
+
+    SceneEvent<> onSpinStart;
+    SceneEvent<> onMultiSpinStart;
+    SceneEvent<> onMultiSpinStop;
+    SpinEvent onSpinStop;
+
+    virtual void Spin();
+    virtual void OnSpinRewarded();
+    virtual void MultiSpin();
+    /// Binds the screen to the player's current wheel.
+    virtual void UpdateSpinDetail();
+    virtual void UpdateUI();
+    void OnNotify(IObservable& data, const Scopes& scopes) override;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void FirstFrame() override;
+    void WhenEnabled() override;
+
+    virtual void HandleMultiSpinDone(UISpinItem& item);
+    virtual void HandleSpinDone(UISpinItem& item);
+    virtual void DoSpin(const Handler<UISpinItem&>& onCompleted);
+    Ref<UISpinItem> CalculateSelectedItem() const;
+
+private:
+    bool Busy() const { return spining || multiSpinCount > 0; }
+    bool CanStart() const;
+    void Renew();
+    void ShowSpinButtons(bool shown);
+    void EnableAdButton(bool enabled);
+    void UpdatePrice();
+    void UpdateAdTurn();
+    void UpdateMultiSpin();
+    std::string RemainText(int left, int limit) const;
+
+    std::vector<Ref<UISpinItem>> spinItems;
+    Ref<UISpinItem> selectedItem;
+    std::shared_ptr<kessor::Spin> spin;
+    const SpinDetail* spinDetail = nullptr;
+    bool spining = false;
+    bool initialized = false;
+    int multiSpinCount = 0;
+};
+
+} // namespace kessor
