@@ -100,21 +100,36 @@ TEST_F(StoreWidgetsTest, AShelfThatThePlayerLacksAppearsWithTheLogin) {
 TEST_F(StoreWidgetsTest, ACardHidesWithoutAnOfferAndDropsItsOldPriceWithThePromotion) {
     Boot();
     StartStore();
-    UserStore::Ins()->FindAndActive(gallery::StarterPack);
     const auto card = [&](int packageId) {
         return Build(fmt::format(R"({{"base": "widgets/Package", "children": [{{"name": "Old", "base": "ui/Label"}}],
             "components": {{"kessor.UIIAPPackage": {{"packageId": {}, "oldPriceText": "Old"}}}}}})",
                                  packageId));
     };
     const auto unknown = card(1);
-    const auto starter = card(gallery::StarterPack);
+    const auto boundBefore = card(gallery::StarterPack);
+    RunFrames(2);
+    UserStore::Ins()->FindAndActive(gallery::StarterPack);
+    const auto boundDuring = card(gallery::StarterPack);
     RunFrames(2);
     EXPECT_FALSE(unknown->IsActive());
-    EXPECT_TRUE(starter->FindChild("Old")->IsActive());
+    for (const auto& starter : {boundBefore, boundDuring}) EXPECT_TRUE(starter->FindChild("Old")->IsActive());
     RunLongFrame(3601);
     RunSeconds(1.1);
-    EXPECT_FALSE(starter->FindChild("Old")->IsActive());
-    EXPECT_EQ(starter->FindChild("Purchase/Label")->Get<platform::Text>()->GetText(), Price("kessor.dragons.starter"));
+    for (const auto& starter : {boundBefore, boundDuring}) {
+        EXPECT_FALSE(starter->FindChild("Old")->IsActive());
+        EXPECT_EQ(starter->FindChild("Purchase/Label")->Get<platform::Text>()->GetText(),
+                  Price("kessor.dragons.starter"));
+    }
+}
+
+TEST_F(StoreWidgetsTest, ACardThatWasPutAwayStaysHiddenWhenTheStoreStarts) {
+    Open("Store");
+    const auto card = Cards().front();
+    card->Object().SetActive(false);
+    StartStore();
+    EXPECT_FALSE(card->Object().IsActive());
+    card->Object().SetActive(true);
+    EXPECT_TRUE(card->Object().FindChild("Purchase")->Get<platform::ActionButton>()->IsInteractable());
 }
 
 TEST_F(StoreWidgetsTest, TheRestoreButtonAsksTheStore) {

@@ -37,7 +37,10 @@ void UIIAPPackage::WhenEnabled() {
 }
 
 void UIIAPPackage::WhenDisabled() {
-    if (packageId == -1 && offer_) UserStore::Ins()->Unsubscribe(this);
+    if (packageId != -1) return;
+    // A card that its list has put away must not show itself again when the store starts.
+    if (const auto manager = IAPManager::Existing()) manager->onInitialized.RemoveAllOf(this);
+    if (offer_) UserStore::Ins()->Unsubscribe(this);
 }
 
 void UIIAPPackage::SetData(const std::shared_ptr<kessor::InStorePackage>& offer) {
@@ -59,7 +62,9 @@ void UIIAPPackage::Subscribe() {
 void UIIAPPackage::OnNotify(IObservable&, const Scopes&) {
     const bool shown = (!hideWhenUnavailable || offer_->Available()) && (!hideWhenOutStock || !offer_->OutStock());
     Object().SetActive(shown);
-    if (shown) UpdateUI();
+    if (!shown) return;
+    UpdatePromotion(); // activating an offer starts its promotion, possibly long after the card was bound
+    UpdateUI();
 }
 
 void UIIAPPackage::UpdateUI() {
