@@ -1,6 +1,9 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Services/Local/LocalCloudFunctions.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Tests/_Game/GameTest.h"
+#include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
 #include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
 #include "_Game/Scripts/Helper/ReSetSizeAnimExplodeConfig.h"
@@ -40,6 +43,24 @@ TEST_F(GameGemShop, StaysOpenAfterACancelledPurchaseAndClosesAfterAPaidOne) {
     RestartThroughTheTitle();
     RunSeconds(3);
     EXPECT_EQ(Counter(), "67");
+}
+
+TEST_F(GameGemShop, GemsPaidForBeforeACrashArriveOnceDuringTheNextBoot) {
+    BootWithGems(7);
+    kessor::GlobalConfig::Ins()->verifyPurchasingOnline = true;
+    platform::Service<platform::LocalCloudFunctions>().SetFault(platform::Fault::Stall, "iap-verify");
+    for (const char* button : {"GemShop", "Purchase", "Buy"}) {
+        Press(button);
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(Counter(), "7");
+    for (int crash = 0; crash < 2; ++crash) {
+        Kill();
+        RestartThroughTheTitle();
+        RunSeconds(3);
+        EXPECT_EQ(Counter(), "67");
+        EXPECT_TRUE(platform::LocalStore::Unconfirmed().empty());
+    }
 }
 
 TEST_F(GameGemShop, ClosesAtOnceWithoutAStore) {

@@ -1,3 +1,5 @@
+#include "Platform/Canvas/Canvas.h"
+#include "Platform/Graphics/Screen.h"
 #include "Platform/Navigation/ActionButton.h"
 #include "Tests/_Core/Ads/AdsFixture.h"
 #include "_Core/Scripts/Monetization/Ads/UI/AdButtons.h"
@@ -49,11 +51,24 @@ TEST_F(AdWidgetsTest, InterstitialButtonsPassOnTheRealAnswer) {
 TEST_F(AdWidgetsTest, ANativeAdCoversItsSlotOnceForEachEnabling) {
     const auto widget = FindFirst<UINativeAds>();
     ASSERT_EQ(Plugin().Calls("ShowNativeAds").size(), 1U);
-    EXPECT_EQ(Plugin().Calls("ShowNativeAds")[0]["arguments"], JsonValue::Parse(R"(["", 1, 700, 90, 540, 280, "#FFF6E0", "#58B947"])"));
+    EXPECT_EQ(Plugin().Calls("ShowNativeAds")[0]["arguments"],
+              JsonValue::Parse(R"(["", 1, 700, 90, 540, 280, "#FFF6E0", "#58B947"])"));
     widget->Object().SetActive(false);
     EXPECT_EQ(Plugin().Calls("HideNativeAds").size(), 1U);
     widget->Object().SetActive(true);
     EXPECT_EQ(Reports("native"), 2);
+}
+
+TEST_F(AdWidgetsTest, TheBackgroundGrowsByTheSafeAreasBottomInset) {
+    Ads::ShowBanner();
+    const auto canvas = Build(R"({"base": "ui/Canvas", "children": [
+        {"name": "Safe", "rect": {"anchor": "stretch"}, "components": {"kessor.SafeArea": {}}},
+        {"name": "Strip", "rect": {}, "components": {"kessor.ads.UIAdsBannerBackground": {"safeArea": "../Safe"}}}]})");
+    Settle();
+    platform::Screen::SetDisplay({{1440, 2560}, 320, platform::Rect{0, 60, 1440, 2500}});
+    Settle();
+    const auto strip = canvas->FindChild("Strip")->Get<UIAdsBannerBackground>();
+    EXPECT_FLOAT_EQ(strip->Rectangle().SizeDelta().y * platform::Canvas::ScaleFactor(), 100 + 60);
 }
 
 TEST_F(AdWidgetsTest, TheBackgroundFollowsTheBannerWhileItExists) {

@@ -1,6 +1,8 @@
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Core/Ads/AdsFixture.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/AppLovin/AppLovinAds.h"
+#include "_Core/Scripts/Monetization/Ads/Base/AdsController.h"
 #include "_Core/Scripts/Monetization/Ads/Events/AdsEvents.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
@@ -22,6 +24,14 @@ protected:
         Settle();
     }
     void AddAppOpen() { Settings().android.formats.push_back({APP_OPEN, {Display(AdsNetworkID::ADMOB)}}); }
+    /// Adds a banner source that never has an ad, so that the test decides when it reports one.
+    void AddDormantBanner(int order) {
+        Settings().networks.push_back({AdsNetworkID::APPLOVIN, true});
+        Waterfall(BANNER).push_back(Display(AdsNetworkID::APPLOVIN, order));
+    }
+    static void LoadDormantBanner() {
+        Ads::GetAdsController(BANNER)->FindAdDisplayer(AdsNetworkID::APPLOVIN)->onAdsLoaded.Raise(nullptr);
+    }
     bool ReturnShowsAd() {
         App().SetPaused(true);
         App().SetPaused(false);
@@ -187,6 +197,54 @@ TEST_F(AdsTest, AHideWithdrawsABannerThatHasNotComeYet) {
     Mediation().SetFault(Fault::None);
     Settle();
     EXPECT_FALSE(Sees("A real banner") || Ads::IsShowing(BANNER));
+}
+
+TEST_F(AdsTest, AnUnfilledBannerRequestWaitsUnlessItIsHidden) {
+    Waterfall(BANNER).clear();
+    AddDormantBanner(1);
+    StartAds();
+    Ads::onBannerVisibilityChanged->Add(NoOwner, [&](bool visible) { answers.push_back(visible); });
+    Ads::ShowBanner();
+    Ads::HideBanner();
+    LoadDormantBanner();
+    EXPECT_EQ(answers, Answers{});
+    Ads::ShowBanner();
+    LoadDormantBanner();
+    EXPECT_EQ(answers, Answers{true});
+}
+
+TEST_F(AdsTest, OnlyABetterRankedBannerTakesTheSlot) {
+    for (const int rank : {-1, 0, 1}) {
+        Restart();
+        AddDormantBanner(Waterfall(BANNER).front().order + rank);
+        StartAds();
+        Ads::ShowBanner();
+        Settle();
+        LoadDormantBanner();
+        Settle();
+        EXPECT_EQ(Sees("A real banner"), rank >= 0) << rank;
+    }
+}
+
+TEST_F(AdsTest, TheDormantBridgeRelaysOnlyWellFormedMessages) {
+    std::vector<std::string> loaded;
+    NativeAdsEvent::OnAdLoaded->Add(NoOwner, [&](const std::string& key) { loaded.push_back(key); });
+    NativeAppLovin::Ins();
+    Settle();
+    for (const char* payload : {"", "large", "1"})
+        platform::Scene::Post("Kessor_NativeAppLovin", "OnNativeAdLoaded", payload);
+    Settle();
+    EXPECT_THAT(loaded, testing::ElementsAre("1"));
+}
+
+TEST_F(AdsTest, UnreadableRemoteValuesLeaveTheAuthoredRules) {
+    SetRemote({{"disable_interstitial", "perhaps"}, {"interstitial_ads_show_gap", "soon"}});
+    StartAds();
+    Ads::ShowInterstitial(Into(answers));
+    CloseAd(5.1);
+    Idle(10);
+    Ads::ShowInterstitial(Into(answers));
+    EXPECT_EQ(answers, (Answers{true, false}));
 }
 
 TEST_F(AdsTest, AReturnShowsAnAppOpenAdOutsideOtherAdsAndCooldowns) {

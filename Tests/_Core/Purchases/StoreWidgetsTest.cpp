@@ -60,8 +60,8 @@ TEST_F(StoreWidgetsTest, APromotedButtonShowsBothPricesAndSellsNoMoreThanTheStoc
     button->onPerformPurchase.Add(NoOwner, [&](UIIAPButton&) { ++started; });
     button->SetData(UserStore::Ins()->FindAndActive(gallery::StarterPack));
     EXPECT_EQ(TextAt("Offer/Name"), "Half price!");
-    EXPECT_EQ(TextAt("Offer/BuyOffer/Label"), Price("kessor.dragons.starter_sale"));
-    EXPECT_EQ(TextAt("Offer/Regular"), Price("kessor.dragons.starter"));
+    EXPECT_EQ(TextAt("Offer/BuyOffer/Label"), "$2.99");
+    EXPECT_EQ(TextAt("Offer/Regular"), "$5.99");
     Pay(button->Object());
     TapOn(button->Object());
     EXPECT_EQ(started, 1);
@@ -117,8 +117,7 @@ TEST_F(StoreWidgetsTest, ACardHidesWithoutAnOfferAndDropsItsOldPriceWithThePromo
     RunSeconds(1.1);
     for (const auto& starter : {boundBefore, boundDuring}) {
         EXPECT_FALSE(starter->FindChild("Old")->IsActive());
-        EXPECT_EQ(starter->FindChild("Purchase/Label")->Get<platform::Text>()->GetText(),
-                  Price("kessor.dragons.starter"));
+        EXPECT_EQ(starter->FindChild("Purchase/Label")->Get<platform::Text>()->GetText(), "$5.99");
     }
 }
 
