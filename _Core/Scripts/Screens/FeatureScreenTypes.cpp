@@ -1,10 +1,14 @@
 #include "_Core/Scripts/Screens/FeatureScreenTypes.h"
 
+#include "_Core/Scripts/Screens/Achievement/UIAchievement.h"
 #include "_Core/Scripts/Screens/Gatcha/UIGatchaButton.h"
 #include "_Core/Scripts/Screens/Gatcha/UILuckyBoxes.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpin.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
+#include "_Core/Scripts/Screens/OnlineReward/UIOnlineReward.h"
 #include "_Core/Scripts/Screens/Quest/QuestProgressDrawer.h"
+#include "_Core/Scripts/Screens/Quest/UIQuestGroup.h"
+#include "_Core/Scripts/Screens/Quest/UIQuestPointProgress.h"
 #include "_Core/Scripts/Screens/Shop/UIPrice.h"
 #include "_Core/Scripts/Screens/Shop/UIShop.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialManager.h"
@@ -35,6 +39,15 @@ void RegisterFeatureScreenTypes() {
     platform::Types::Register<UIGatchaButton>("kessor.UIGatchaButton");
 
     platform::Types::Register<QuestProgressDrawer>("QuestProgressDrawer");
+    platform::Types::Register<UIQuest>("kessor.UIQuest");
+    platform::Types::Register<UIQuestGroup>("kessor.UIQuestGroup");
+    platform::Types::Register<UIQuestPointProgress>("kessor.UIQuestPointProgress");
+    platform::Types::Register<UIQuestPointReward>("kessor.UIQuestPointReward");
+    platform::Types::Register<UIAchievement>("kessor.UIAchievement");
+    platform::Types::Register<UIAchievementGroup>("kessor.UIAchievementGroup");
+    platform::Types::Register<UIOnlineReward>("kessor.UIOnlineReward");
+    platform::Types::Register<UIOnlineRewardButton>("kessor.UIOnlineRewardButton");
+    platform::Types::Register<UIOnlineRewardController>("kessor.UIOnlineRewardController");
 }
 
 } // namespace kessor
