@@ -1,6 +1,9 @@
 #include "_Core/Scripts/Screens/FeatureScreenTypes.h"
 
 #include "_Core/Scripts/Screens/Achievement/UIAchievement.h"
+#include "_Core/Scripts/Screens/BattlePass/BattlePassStatus.h"
+#include "_Core/Scripts/Screens/BattlePass/UIBattlePassList.h"
+#include "_Core/Scripts/Screens/BattlePass/UIBattlePassScroller.h"
 #include "_Core/Scripts/Screens/Gatcha/UIGatchaButton.h"
 #include "_Core/Scripts/Screens/Gatcha/UILuckyBoxes.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpin.h"
@@ -30,6 +33,16 @@ void RegisterFeatureScreenTypes() {
     platform::Types::Register<UIPrice>("kessor.UIPrice");
     platform::Types::Register<UIShop>("kessor.UIShop");
     platform::Types::Register<UIShopItem>("kessor.UIShopItem");
+    platform::Types::Register<UIBattlePassReward>("kessor.UIBattlePassReward");
+    platform::Types::Register<UIBattlePassLevel>("kessor.UIBattlePassLevel");
+    platform::Types::Register<UIBattlePassFinalReward>("kessor.UIBattlePassFinalReward");
+    platform::Types::Register<UIBattlePassList>("kessor.UIBattlePassList");
+    platform::Types::Register<UIBattlePassButton>("kessor.UIBattlePassButton");
+    platform::Types::Register<UIBattlePassProgress>("kessor.UIBattlePassProgress");
+    platform::Types::Register<UIBattlePassSeason>("kessor.UIBattlePassSeason");
+    platform::Types::Register<UIBattlePassCell>("UIBattlePassCell");
+    platform::Types::Register<UIBattlePassFinalCell>("UIBattlePassFinalCell");
+    platform::Types::Register<UIBattlePassScroller>("UIBattlePassScroller");
     platform::Types::Register<UISpin>("kessor.UISpin");
     platform::Types::Register<UISpinItem>("kessor.UISpinItem");
     platform::Types::Register<UISpinPointProgress>("kessor.UISpinPointProgress");
