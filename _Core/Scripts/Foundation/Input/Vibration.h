@@ -41,6 +41,14 @@ constexpr bool HapticsSupported() {
     return false;
 }
 
+// So that calls for such an engine compile everywhere. They do nothing.
+inline void iOSInitializeHaptics() {}
+inline void iOSReleaseHaptics() {}
+inline void iOSTriggerHaptics(HapticType /*type*/) {}
+inline std::string iOSSDKVersion() {
+    return {};
+}
+
 } // namespace Vibration
 
 /// Plays one haptic effect on request, if the player wants haptics, and at most once in `interval` seconds.
