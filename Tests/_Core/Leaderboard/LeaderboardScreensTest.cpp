@@ -121,6 +121,32 @@ TEST_F(LeaderboardScreens, ALatePageIsNotAppendedToAnotherRange) {
     EXPECT_EQ(range->ItemCount(), 3);
 }
 
+TEST_F(LeaderboardScreens, ARangeSetWithoutReloadingAddsNothingToTheOldRows) {
+    Open();
+    range->Object().SetActive(true);
+    ASSERT_TRUE(Holds(*range, 25));
+    Finish(Leaderboard::LoadScoresByRange(board, 10, 1'000));
+    range->SetScoreRange(10, 1'000, false);
+    range->JumpTo(24);
+    ASSERT_TRUE(WaitFor([] { return Leaderboard::LoadScoresByRange(board, 10, 1'000).Result().size() == 50; }));
+    EXPECT_EQ(range->ItemCount(), 25);
+}
+
+TEST_F(LeaderboardScreens, AFailedLoadEmptiesTheListsAndHidesTheOwnRow) {
+    Open();
+    center->Object().SetActive(true);
+    ASSERT_TRUE(WaitFor([&] { return top->ItemCount() == 25 && center->List().size() == 5; }));
+    server.Answer("/leaderboard", R"({"code": 1})");
+    Press("Week");
+    EXPECT_TRUE(WaitFor([&] { return top->ItemCount() == 0 && center->List().empty(); }));
+    EXPECT_FALSE(mine->Object().IsActive());
+}
+
+TEST_F(LeaderboardScreens, ARowWithoutACanvasGroupCannotBeBlanked) {
+    kessor::LeaderboardViewHolder().SetEmpty();
+    EXPECT_EQ(TakeErrors("CanvasGroup is missing"), 1);
+}
+
 TEST_F(LeaderboardScreens, TheOwnRowShowsWhateverRowCountCameFirst) {
     Finish(Leaderboard::LoadCenterScores("another", Daily, 9));
     Open();
@@ -229,6 +255,12 @@ TEST_F(RankUpAnimation, AClimbWithinSightSwapsTheRows) {
     EXPECT_THAT(Ranks(), ElementsAre(1, 2, 3, -4));
     RunSeconds(3);
     EXPECT_THAT(Ranks(), ElementsAre(-1, 2, 3, 4));
+}
+
+TEST_F(RankUpAnimation, AnUnknownOldRankCountsAsTheEndOfTheBoard) {
+    service->Fill(60, 20);
+    Prepare();
+    EXPECT_EQ(Ranks().back(), -60);
 }
 
 TEST_F(RankUpAnimation, WithoutARiseOrRowsItHidesItself) {

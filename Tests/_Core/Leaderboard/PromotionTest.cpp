@@ -67,6 +67,22 @@ TEST_F(Promotion, AFailedOrShortCatalogueHidesTheCards) {
     EXPECT_FALSE(TakeAllErrors().empty());
 }
 
+TEST_F(Promotion, TheServiceKeepsItsFirstAddressAndIsNotWaitedForForEver) {
+    const auto game = Game(0);
+    profile.leaderboardUrl += "/elsewhere";
+    EXPECT_EQ(kessor::GameServiceAPI::url(), server.Url());
+
+    Hold("/");
+    const auto request = kessor::GameServiceAPI::Get<kessor::IGPGameInfos>("/igp/game-selections");
+    const auto catalogue = IGP::GetGameSelectionAsync();
+    RunLongFrame(61);
+    ASSERT_TRUE(request.IsDone() && catalogue.IsDone());
+    EXPECT_THROW(request.Result(), kessor::HttpError);
+    EXPECT_EQ(TakeErrors("did not answer"), 1);
+    EXPECT_EQ(Game(0), game);
+    server.Release();
+}
+
 TEST_F(Promotion, StoredPicturesOutliveTheRunAndOnlyBannersExpire) {
     const platform::Bytes pixels = Finish(IGP::GetGameImageAsync(*Game(0)))->RawData();
     Finish(IGP::GetGameIconAsync(*Game(0)));
@@ -126,8 +142,12 @@ TEST_F(Promotion, APictureIsStoredThoughItsCardIsGone) {
 
 TEST_F(Promotion, ACardKeepsToItsGameAndOpensOnlySafeAddresses) {
     const auto card = Open()->game1;
+    card->OnClick();
+    card->OnPolicy();
     const auto stored = Finish(IGP::GetGameImageAsync(*Game(1)));
+    card->SetData(Game(1));
     card->SetData(Game(0));
+    EXPECT_EQ(card->gameImage->GetTexture(), nullptr);
     card->SetData(Game(1));
     Finish(IGP::GetGameImageAsync(*Game(0)));
     EXPECT_EQ(card->gameImage->GetTexture(), stored);

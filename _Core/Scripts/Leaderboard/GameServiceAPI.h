@@ -1,6 +1,7 @@
 #pragma once
 
 #include "_Core/Scripts/Backend/Http/RestAPI.h"
+#include "_Core/Scripts/Leaderboard/Patience.h"
 
 namespace kessor {
 
@@ -12,10 +13,10 @@ public:
     /// The payload key of our services. Never log it.
     static std::string xxteakey();
 
-    /// `request` begins with "/". Every failure is the task's.
+    /// `request` begins with "/". Every failure is the task's, and so is a minute without an answer.
     template <class T>
     static Task<T> Get(std::string request) {
-        co_return co_await RestAPI::GET<T>(url() + request);
+        co_return co_await WithinPatience(RestAPI::GET<T>(url() + request));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "Platform/Device/AddressOpener.h"
 #include "Platform/Net/Url.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
-#include "_Core/Scripts/Leaderboard/Patience.h"
 
 namespace kessor {
 namespace {
@@ -59,7 +58,7 @@ const IGPGames& IGP::GameSelectionInfos() {
 
 Task<> IGP::GetGameSelectionAsync() {
     try {
-        IGPGameInfos answer = co_await WithinPatience(Get<IGPGameInfos>("game-selections"));
+        IGPGameInfos answer = co_await Get<IGPGameInfos>("game-selections");
         state->games = std::move(answer.data);
     } catch (const std::exception& error) {
         Log::Error(error.what());
