@@ -9,6 +9,8 @@
 #include "_Core/Scripts/Screens/Gatcha/UISpin.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
 #include "_Core/Scripts/Screens/OnlineReward/UIOnlineReward.h"
+#include "_Core/Scripts/Screens/Progress/ProgressBars.h"
+#include "_Core/Scripts/Screens/Progress/RoadViews.h"
 #include "_Core/Scripts/Screens/Quest/QuestProgressDrawer.h"
 #include "_Core/Scripts/Screens/Quest/UIQuestGroup.h"
 #include "_Core/Scripts/Screens/Quest/UIQuestPointProgress.h"
@@ -43,6 +45,11 @@ void RegisterFeatureScreenTypes() {
     platform::Types::Register<UIBattlePassCell>("UIBattlePassCell");
     platform::Types::Register<UIBattlePassFinalCell>("UIBattlePassFinalCell");
     platform::Types::Register<UIBattlePassScroller>("UIBattlePassScroller");
+    platform::Types::Register<UIUserProgressor>("kessor.UIUserProgressor");
+    platform::Types::Register<UIHiddenRewardProgressor>("kessor.UIHiddenRewardProgressor");
+    platform::Types::Register<UIStatProgress>("kessor.UIStatProgress");
+    platform::Types::Register<UIUserProgressorList>("kessor.UIUserProgressorList");
+    platform::Types::Register<UIUserProgressorScroller>("kessor.UIUserProgressorScroller");
     platform::Types::Register<UISpin>("kessor.UISpin");
     platform::Types::Register<UISpinItem>("kessor.UISpinItem");
     platform::Types::Register<UISpinPointProgress>("kessor.UISpinPointProgress");
