@@ -1,6 +1,7 @@
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Core/Ads/AdsFixture.h"
+#include "_Core/Scripts/Monetization/Ads/AdsFactory.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/AppLovin/AppLovinAds.h"
 #include "_Core/Scripts/Monetization/Ads/Base/AdsController.h"
 #include "_Core/Scripts/Monetization/Ads/Events/AdsEvents.h"
@@ -75,6 +76,29 @@ TEST_F(AdsTest, TheStartSkipsWhatItCannotUseAndConnectsADisplayerOnce) {
     EXPECT_EQ(Reports("interstitial"), 1);
     EXPECT_EQ(Reports("ad_impression"), 1);
     EXPECT_EQ(platform::Service<platform::LocalAnalytics>().UserProperties().GetOr("inter_num"), "1");
+}
+
+TEST_F(AdsTest, ANetworkKeepsTheFirstDisplayerOfAFormat) {
+    const auto network = AdsFactory::CreateAdsNetwork({AdsNetworkID::APPLOVIN, true});
+    DisplayConfig display = Display(AdsNetworkID::APPLOVIN);
+    display.placements = {"a", "b"};
+    const AdsDisplayer& banner = network->RegisterDisplayer(BANNER, display);
+    display.useMultiPlacements = true;
+    EXPECT_EQ(&network->RegisterDisplayer(BANNER, display), &banner);
+    EXPECT_THAT(banner.Placements(), testing::ElementsAre("unit"));
+    EXPECT_THAT(banner.Placement2nds(), testing::IsEmpty());
+    EXPECT_THAT(network->RegisterDisplayer(REWARDED, display).Placements(), testing::ElementsAre("a", "b"));
+    EXPECT_THROW(network->RegisterDisplayer(RWD_INTER, display), platform::NullReferenceError);
+}
+
+TEST_F(AdsTest, OnlySomeNetworksAreReadyAtOnce) {
+    using enum AdsNetworkID;
+    for (const auto& [id, ready] :
+         {std::pair(APPLOVIN, true), {JOLIBOX, true}, {ADSBYGOOGLE, true}, {CORVEN, false}, {FB_INSTANT, false}}) {
+        const auto network = AdsFactory::CreateAdsNetwork({id, true});
+        network->Init();
+        EXPECT_EQ(network->Initialized(), ready) << network->ToString();
+    }
 }
 
 TEST_F(AdsTest, LevelGatesHoldWhenTheLevelWasReadBeforeTheStart) {

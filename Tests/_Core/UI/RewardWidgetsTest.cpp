@@ -2,6 +2,7 @@
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Backend/RemoteConfig.h"
+#include "_Core/Scripts/Definitions/ItemAsset.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserAchievement.h"
@@ -16,6 +17,10 @@
 
 namespace kessor {
 namespace {
+
+struct GearCard : UIItemDetail {
+    void SetItemDetail(const ItemDetail&) override {}
+};
 
 class RewardWidgetsTest : public WidgetFixture {
 protected:
@@ -39,6 +44,23 @@ protected:
         RunSeconds(seconds);
         platform::AdScreen::Showing()->Close();
         RunFrames(10);
+    }
+
+    /// Gives all gear a template of its own, and returns a reward of one sword.
+    std::shared_ptr<ItemReward> SwordWithTemplate() {
+        platform::Types::Register<GearCard>("GearCard");
+        const auto& kinds = ItemAsset::Ins()->definitions;
+        (*std::ranges::find(kinds, gallery::GearKind, &ItemDefinition::id))->uiTemplate =
+            Build(R"({"rect": {"position": [40, 40]}, "components": {"GearCard": {}}})");
+        auto sword = std::make_shared<ItemReward>();
+        sword->contentId = gallery::Sword;
+        return sword;
+    }
+    /// A view of that class with an icon, an amount and a place for templates.
+    Ref<SceneObject> BuildSlot(const std::string& type) {
+        return Build(R"({"rect": {}, "children": [{"name": "Icon", "rect": {}, "components": {"Image": {}}},
+            {"name": "Amount", "base": "ui/Label"}, {"name": "Holder", "rect": {}}], "components": {")" +
+                     type + R"(": {"icon": "Icon", "amountText": "Amount", "prefabContainer": "Holder"}}})");
     }
 
     static float Fill() { return At<platform::Image>("Track/Bar/Fill")->FillAmount(); }
@@ -100,6 +122,47 @@ TEST_F(RewardWidgetsTest, AReusedRewardViewDropsThePreviousIcon) {
     EXPECT_TRUE(Shown("Track/Prize/Rewards/Reward/Icon"));
     view->SetData(RewardObject(std::make_shared<StatReward>()));
     EXPECT_FALSE(Shown("Track/Prize/Rewards/Reward/Icon"));
+}
+
+TEST_F(RewardWidgetsTest, ARewardViewShowsOnlyItsLatestTemplate) {
+    Boot();
+    const auto sword = SwordWithTemplate();
+    const auto slot = BuildSlot("kessor.UIReward");
+    const auto view = slot->Get<UIReward>();
+    const auto cards = [&] { return slot->FindAllInChildren<GearCard>().size(); };
+    view->SetData(RewardObject(sword));
+    view->SetData(RewardObject(sword));
+    EXPECT_EQ(cards(), 1u);
+    EXPECT_FALSE(slot->FindChild("Icon")->IsActive());
+
+    view->SetData(RewardObject(std::make_shared<StatReward>()));
+    EXPECT_EQ(cards(), 0u);
+    view->SetData(Coins().rewards().at(0));
+    EXPECT_TRUE(slot->FindChild("Icon")->IsActive());
+    view->SetData(RewardObject(sword));
+    EXPECT_EQ(cards(), 1u);
+
+    sword->probability = 0.5f;
+    view->SetData(sword);
+    EXPECT_EQ(slot->FindChild("Amount")->Get<platform::Text>()->GetText(), "0 ~ 1");
+}
+
+TEST_F(RewardWidgetsTest, AGrantedRewardReplacesItsTemplate) {
+    Boot();
+    RewardDetail bundle;
+    bundle.items.push_back(SwordWithTemplate());
+    const auto granted = RewardConsumer::ConsumeReward(bundle)->list.at(0);
+    const auto slot = BuildSlot("kessor.UIConsumedReward");
+    const auto view = slot->Get<UIConsumedReward>();
+    view->SetData(granted);
+    view->SetData(granted);
+    RunFrames();
+    EXPECT_EQ(slot->FindAllInChildren<GearCard>().size(), 1u);
+    EXPECT_EQ(view->RewardPrefab()->Rectangle()->AnchoredPosition(), Vec2(0));
+
+    view->SetData(RewardConsumer::ConsumeReward(Coins())->list.at(0));
+    RunFrames();
+    EXPECT_THAT(slot->FindAllInChildren<GearCard>(), testing::IsEmpty());
 }
 
 TEST_F(RewardWidgetsTest, ACountdownEndsOneTickAfterZero) {
@@ -213,6 +276,19 @@ TEST_F(RewardWidgetsTest, AnAdOfferPaysOnItsLastAdAndCountsNoSkippedOne) {
     }
     EXPECT_EQ(Watched(1), "0");
     EXPECT_EQ(chests, 1);
+}
+
+TEST_F(RewardWidgetsTest, AnAdThatCountsSeveralTimesPaysOnceAndKeepsTheRest) {
+    OpenWithAds();
+    const double coins = Balance(gallery::Coin);
+    const auto generous = Build(
+        R"({"base": "widgets/AdOffer", "components": {"kessor.UIRewardedAd": {"valueWatchAds": 3}}})", At("Offers"));
+    generous->MoveToFirst();
+    generous->Get<UIRewardedAd>()->SetData(Offer(gallery::CoinAdOffer));
+    Watch(0);
+    Settle();
+    EXPECT_EQ(Balance(gallery::Coin), coins + 250);
+    EXPECT_EQ(Offer(gallery::CoinAdOffer)->WatchAdCount(), 2);
 }
 
 TEST_F(RewardWidgetsTest, AWatchedAdPaysThoughItsViewIsReboundOrGone) {
