@@ -1,8 +1,10 @@
+#include "Platform/Navigation/ProgressBar.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpin.h"
+#include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
 
 namespace kessor {
 namespace {
@@ -95,6 +97,43 @@ TEST_F(GatchaScreens, ABrokenWheelTakesNothingAndADestroyedOneIsNotCalled) {
     Wheel()->RemoveFromObject();
     RunSeconds(1);
     EXPECT_EQ(grants, 0);
+}
+
+TEST_F(GatchaScreens, TheEndOfThePeriodShowsTheRefilledWheel) {
+    OpenWheel(0);
+    UserGatcha::Ins()->Spin()->SetFreeSpin(false);
+    UserGatcha::Ins()->Spin()->SetSpinRemain(3);
+    Wheel()->UpdateUI();
+    ASSERT_TRUE(Sees("3/20"));
+
+    RunLongFrame(UserGatcha::Ins()->LastSeconds() + 1);
+    ASSERT_TRUE(RunUntil([&] { return Sees("20/20"); }));
+    EXPECT_EQ(TextAt("Wheel/Spin/Price/Amount"), "Free");
+}
+
+TEST_F(GatchaScreens, AWheelDroppedByANewDayIsRenewedInsteadOfCharged) {
+    OpenWheel(100);
+    const auto dropped = UserGatcha::Ins()->Spin();
+    dropped->SetFreeSpin(false);
+    Wheel()->UpdateUI();
+    clock->Advance(TimeSpan::FromHours(4 * 24 + 6));
+    UserGatcha::Ins()->UpdateNewDayLogin();
+    ASSERT_NE(UserGatcha::Ins()->Spin(), dropped);
+
+    Wheel()->Spin();
+    EXPECT_EQ(Balance(gallery::Gem), 100);
+    EXPECT_EQ(TextAt("Wheel/Spin/Price/Amount"), "Free");
+}
+
+TEST_F(GatchaScreens, AWheelWithoutMilestonesLeavesItsBarAlone) {
+    Boot();
+    for (const auto& wheel : GatchaAsset::Ins()->spins) wheel->pointRewards.clear();
+    Open("Wheel");
+    const auto bar = Wheel()->progress;
+    const float authored = bar->progressor->Value();
+    UserGatcha::Ins()->Spin()->AddPoint(3);
+    EXPECT_FALSE(bar->Spin());
+    EXPECT_EQ(bar->progressor->Value(), authored);
 }
 
 TEST_F(GatchaScreens, WithoutDefinitionsTheScreensStayEmpty) {

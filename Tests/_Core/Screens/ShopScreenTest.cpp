@@ -1,4 +1,6 @@
 #include "Tests/_Core/UI/WidgetFixture.h"
+#include "_Core/Scripts/Definitions/ChestAsset.h"
+#include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
 #include "_Core/Scripts/Screens/Shop/UIPrice.h"
 #include "_Core/Scripts/Screens/Shop/UIShop.h"
@@ -49,6 +51,20 @@ TEST_F(ShopScreen, DeliversTheClickedSlotThoughItsViewMovesOn) {
     Buy(0);
     EXPECT_EQ(Balance(gallery::Cash), 2);
     EXPECT_EQ(Balance(gallery::Gem), 15);
+}
+
+TEST_F(ShopScreen, OpensTheChestThatItSells) {
+    OpenShop(R"("replaceTemplate": true)", Offer(1, "Chest", gallery::WoodenChest, 1, 10));
+    RunFrames(2);
+    int grants = 0;
+    std::vector<int> chests;
+    RewardConsumer::onChestOpened->Add(NoOwner, [&] { ++grants; });
+    Screen()->onBuyChest.Add(NoOwner, [&](ShopItem&, const ChestDetail& chest) { chests.push_back(chest.id); });
+    Buy(0);
+    Buy(0);
+    EXPECT_THAT(chests, testing::ElementsAre(gallery::WoodenChest));
+    EXPECT_EQ(grants, 1);
+    EXPECT_TRUE(Sees("Sold out"));
 }
 
 TEST_F(ShopScreen, TakesNothingForMissingContentOrFromThePoor) {

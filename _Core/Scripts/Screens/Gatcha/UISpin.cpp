@@ -79,6 +79,12 @@ void UISpin::Renew() {
     UpdateUI();
 }
 
+bool UISpin::RenewIfReplaced() {
+    if (spin == UserGatcha::Ins()->Spin()) return false;
+    Renew();
+    return true;
+}
+
 void UISpin::OnNotify(IObservable&, const Scopes&) {
     if (!spin) UpdateSpinDetail();
     UpdateUI();
@@ -177,7 +183,7 @@ bool UISpin::CanStart() const {
 }
 
 void UISpin::Spin() {
-    if (!CanStart()) return;
+    if (!CanStart() || RenewIfReplaced()) return;
     UpdateUI(); // a new day brings its free turn without telling anyone
     if (!price || !price->UserCanPay() || !spin->SpinAvailable()) return;
     const bool isFree = spin->FreeSpin();
@@ -194,6 +200,7 @@ void UISpin::Spin() {
 }
 
 void UISpin::OnSpinRewarded() {
+    RenewIfReplaced(); // the ad has been watched, so its turn carries over to a new wheel
     if (!CanStart()) return;
     Elements::Show(spinWithAdsButton, false);
     DoSpin({this, [this](UISpinItem& item) {
@@ -203,7 +210,7 @@ void UISpin::OnSpinRewarded() {
 }
 
 void UISpin::MultiSpin() {
-    if (!CanStart() || !multiSpinPrice || !multiSpinPrice->UserCanPay()) return;
+    if (!CanStart() || RenewIfReplaced() || !multiSpinPrice || !multiSpinPrice->UserCanPay()) return;
     if (spinDetail->multiSpin < 1 || !spin->SpinAvailable()) return;
     multiSpinCount = spinDetail->multiSpin;
     multiSpinPrice->Pay();
@@ -238,7 +245,7 @@ void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
             if (bigWinSfx && selectedItem->Config()->isBigReward) bigWinSfx->Play();
             if (spinDetail->pointEnabled) spin->AddPoint(1);
             onCompleted(*selectedItem);
-            if (spin != UserGatcha::Ins()->Spin()) Renew(); // the period ended during the turn
+            RenewIfReplaced(); // the period ended during the turn
         });
 }
 

@@ -107,6 +107,8 @@ private:
     bool Busy() const { return spining || multiSpinCount > 0; }
     bool CanStart() const;
     void Renew();
+    /// A new day can drop the shown wheel unannounced, and nothing played on it would be saved.
+    bool RenewIfReplaced();
     void ShowSpinButtons(bool shown);
     void EnableAdButton(bool enabled);
     void UpdatePrice();
