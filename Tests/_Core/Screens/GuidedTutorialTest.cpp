@@ -192,4 +192,57 @@ TEST_F(GuidedTutorial, TheHandRepeatsADragUntilATesterEndsTheTutorial) {
     EXPECT_FALSE(Find("Hand"));
 }
 
+TEST_F(GuidedTutorial, ADoubleTapOnADialogClosesOnlyItsOwnStep) {
+    OpenWith({R"("dialogTitle": "One")", R"("dialogTitle": "Two")", R"("dialogTitle": "Three")"});
+    const auto dialog = platform::Scene::FindAll<kessor::UITutorialDialog>().at(0);
+    dialog->Hide();
+    RunFrames(2);
+    dialog->Hide();
+    RunSeconds(3);
+    EXPECT_TRUE(At(1) && Sees("Two"));
+}
+
+TEST_F(GuidedTutorial, TypingCountsCharactersAndInstantTextLetsATapCloseAFocusedStep) {
+    OpenWith({R"("instruction": "One")", R"("instruction": "Two")", R"("instruction": "Three")"});
+    const auto panel = platform::Scene::FindAll<kessor::UITutorialInstruction>().at(0);
+    panel->writingSpeed = 1;
+    panel->Show("ééé", true);
+    RunSeconds(2.5);
+    EXPECT_TRUE(panel->Writing());
+    RunSeconds(1);
+    EXPECT_FALSE(panel->Writing());
+
+    panel->writingSpeed = 0;
+    Tap({0, 0});
+    RunSeconds(1);
+    ASSERT_TRUE(At(1) && Find("Focus"));
+    Tap(Vec2(Find("Quests")->Position()));
+    EXPECT_TRUE(At(2));
+}
+
+TEST_F(GuidedTutorial, ADestroyedManagerHearsNeitherItsDelayNorItsTarget) {
+    OpenWith({R"("instruction": "Wait", "autoCloseStep": true, "closeAfterSeconds": 2)"});
+    Manager().FocusToTarget(*Find("Quests")->Rectangle());
+    Manager().Object().Destroy();
+    RunSeconds(3);
+    Press("Quests");
+    EXPECT_FALSE(Played(welcome));
+}
+
+TEST_F(GuidedTutorial, AStepsPaddingAndOffsetsPlaceTheHole) {
+    OpenWith({R"("instruction": "Look", "skipZoomIn": true, "overridePadding": true, "zoomPadding": [50, 70],
+                 "overridePosOffset": true, "zoomPosOffset": [5, 9],
+                 "overrideAnchorPosOffset": true, "zoomAnchorPosOffset": [30, 0])"});
+    const auto target = Find("Quests");
+    Manager().FocusToTarget(*target->Rectangle());
+    const auto hole = Find("Focus");
+    EXPECT_EQ(hole->Rectangle()->Size(), target->Rectangle()->Size() + Vec2(50, 70));
+    EXPECT_NEAR(hole->Position().y, target->Position().y + 9, 0.01);
+
+    Manager().FocusToPosition(platform::Canvas::WorldToScreen({100, -200, 0}), {80, 60});
+    EXPECT_EQ(hole->Rectangle()->Size(), Vec2(80, 60));
+    EXPECT_NEAR(hole->Position().x, 130, 0.01);
+    EXPECT_NEAR(hole->Position().y, -200, 0.01);
+}
+
 } // namespace
