@@ -104,6 +104,33 @@ TEST_F(BattlePassScreens, WithoutASeasonTheTrackStartsAtTheTop) {
     EXPECT_TRUE(List()->ViewOf(0));
 }
 
+TEST_F(BattlePassScreens, ALevelMakesItsEntranceOncePerRunInTheListAndOncePerScroller) {
+    const auto entering = [] {
+        return std::ranges::any_of(At("Pass/Track")->FindAllInChildren<platform::TweenAnimation>(),
+                                   [](const auto& tween) { return !tween->autoPlay && tween->IsPlaying(); });
+    };
+    for (const bool firstVisit : {true, false}) {
+        Open("BattlePass");
+        EXPECT_EQ(entering(), firstVisit);
+        Open("BattlePassCells");
+        EXPECT_TRUE(entering());
+        RunSeconds(2);
+        Earn(10);
+        EXPECT_FALSE(entering());
+    }
+}
+
+TEST_F(BattlePassScreens, ClosingInMidAnimationLeavesNothingListening) {
+    Open("BattlePass");
+    Earn(kAllLevels);
+    ASSERT_TRUE(RunUntil([] { return TextAt("Hud/Bar/Label") != "0 / 100"; }));
+    Open("BattlePassCells");
+    Open("Controls");
+    Earn(kFinalReward);
+    RunSeconds(3);
+    EXPECT_TRUE(UserArena::Ins()->CanClaimFinalReward());
+}
+
 TEST_F(BattlePassScreens, TheButtonRevealsEveryGainAsItsTokensArrive) {
     Open("BattlePass");
     EXPECT_TRUE(Sees("Season 1"));

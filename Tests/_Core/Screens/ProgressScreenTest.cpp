@@ -42,6 +42,33 @@ TEST_F(ProgressBarScreen, ClaimsLoopStepsTogetherAndOnce) {
     EXPECT_EQ(TextAt("Panel/Streak/Label"), "2/3");
 }
 
+TEST_F(ProgressBarScreen, CountsWithinTheStepAndPaysNothingOnceClosed) {
+    Define("StatProgressAsset", R"("groups": [{"id": 209, "statId": 209, "type": "Active", "stepValue": 10,
+        "progresses": [{"id": 1, "groupId": 209, "statValue": 10, "requireValue": 10,
+                        "reward": {"currencies": [{"contentId": 105, "amount": 1}]}}]}])");
+    Open("ProgressBars");
+    const auto streak = At<UIHiddenRewardProgressor>("Panel/Streak");
+    streak->autoClaim = false;
+    streak->useRatioDisplay = true;
+    RunSeconds(1);
+    UserData::SetStat(gallery::LoginStreak, 23);
+    RunSeconds(0.25);
+    EXPECT_EQ(streak->progressor->Max(), 10);
+    RunSeconds(2);
+    EXPECT_EQ(streak->progressor->Min(), 20);
+    EXPECT_EQ(TextAt("Panel/Streak/Label"), "3/10");
+
+    streak->autoClaim = true;
+    streak->UpdateProgress();
+    Open("Controls");
+    RunSeconds(1);
+    EXPECT_EQ(Balance(gallery::Ticket), 0);
+
+    Open("ProgressBars");
+    RunSeconds(1);
+    EXPECT_EQ(Balance(gallery::Ticket), 1);
+}
+
 class ProgressRoadScreen : public WidgetFixture, public testing::WithParamInterface<const char*> {
 protected:
     void OpenAt(int trophies) {
@@ -94,10 +121,22 @@ TEST_P(ProgressRoadScreen, EndsTheFillAtTheValueAndFindsItAgain) {
     EXPECT_GT(fill->FillAmount(), 0);
 }
 
-TEST_P(ProgressRoadScreen, StaysEmptyWithoutItsProgression) {
-    Define("StatProgressAsset", R"("groups": [])");
+TEST_P(ProgressRoadScreen, StaysEmptyUntilItsProgressionIsFound) {
+    Define("StatProgressAsset", R"("groups": [{"id": 209, "statId": 209, "type": "Active", "progresses": [
+        {"id": 1, "groupId": 209, "requireValue": 50}]}])");
     Open(GetParam());
     EXPECT_TRUE(At("Road")->FindAllInChildren<UIStatProgress>().empty());
+
+    const auto list = At<UIUserProgressorList>("Road/List");
+    ProgressRoad& road = list ? list->road : At<UIUserProgressorScroller>("Road/List")->road;
+    road.stat = -1;
+    EXPECT_THROW(road.UpdateProgresses(), platform::ArgumentError);
+
+    road.stat = gallery::LoginStreak;
+    At("Road")->SetActive(false);
+    At("Road")->SetActive(true);
+    RunFrames(3);
+    EXPECT_TRUE(Cell(50).IsActiveInHierarchy());
 }
 
 TEST_P(ProgressRoadScreen, ShowsTheFirstMilestoneWhileNoneIsReached) {

@@ -17,7 +17,7 @@ public:
     const Ref<UIStatProgress>& UIProgressNode() const { return node_; }
 
     void CollectViews() override { Container = Root()->FindChild("Container"); }
-    void BeforeLayout() override { Rectangle().SetSizeDelta(SizeDelta); }
+    void BeforeLayout() override { Rectangle().SetSize(SizeDelta); }
 
 private:
     /// The milestones that have made their entrance in this run.
