@@ -29,10 +29,11 @@ void CellScroller::RefreshActiveCells() {
 void CellScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing, Ease ease,
                                    float seconds, std::function<void()> completed) {
     if (reloadDue_) ReloadData();
-    MoveTo({dataIndex, scrollerOffset, cellOffset, useSpacing}, seconds, ease, [completed = std::move(completed)](float t) {
-        if (t == 1 && completed) completed();
-        return true;
-    });
+    MoveTo({dataIndex, scrollerOffset, cellOffset, useSpacing}, seconds, ease,
+           [completed = std::move(completed)](float t) {
+               if (t == 1 && completed) completed();
+               return true;
+           });
 }
 
 void CellScroller::Describe(Fields& fields) {
@@ -59,13 +60,15 @@ void CellScroller::ShowVisibleRows() {
         cell->dataIndex_ = missing;
         cell->shown_ = true;
         PlaceRow(cell->Rectangle(), missing);
-        active_.insert(std::ranges::lower_bound(active_, missing, {}, [](const auto& other) { return other->dataIndex_; }), cell);
+        active_.insert(
+            std::ranges::lower_bound(active_, missing, {}, [](const auto& other) { return other->dataIndex_; }), cell);
         cellVisibilityChanged.Raise(cell);
     }
 }
 
 Ref<CellView> CellScroller::TakeUntypedCell(const Ref<CellView>& cellTemplate) {
-    const auto pooled = std::ranges::find_if(pool_, [&](const auto& cell) { return cell && cell->template_ == cellTemplate; });
+    const auto pooled =
+        std::ranges::find_if(pool_, [&](const auto& cell) { return cell && cell->template_ == cellTemplate; });
     Ref<CellView> cell;
     if (pooled != pool_.end()) {
         cell = *pooled;
@@ -81,7 +84,8 @@ Ref<CellView> CellScroller::TakeUntypedCell(const Ref<CellView>& cellTemplate) {
 void CellScroller::RecycleOutside(RowRange range) {
     std::erase_if(active_, [](const Ref<CellView>& cell) { return !cell; });
     while (true) {
-        const auto outside = std::ranges::find_if(active_, [&](const auto& cell) { return !range.Contains(cell->dataIndex_); });
+        const auto outside =
+            std::ranges::find_if(active_, [&](const auto& cell) { return !range.Contains(cell->dataIndex_); });
         if (outside == active_.end()) return;
         const Ref<CellView> cell = *outside;
         active_.erase(outside);

@@ -63,7 +63,8 @@ std::vector<RayHit> Rays::CastAll(const Ray& ray, float maxDistance, std::uint32
         const std::uint32_t layerBit = 1U << (collider->Object().Layer() & 31);
         if (!collider->IsLive() || (layers & layerBit) == 0) continue;
         const std::optional<float> distance = collider->Intersect(ray);
-        if (distance && *distance <= maxDistance) hits.push_back({collider->Object(), ray.PointAt(*distance), *distance});
+        if (distance && *distance <= maxDistance)
+            hits.push_back({collider->Object(), ray.PointAt(*distance), *distance});
     }
     std::ranges::sort(hits, {}, &RayHit::distance);
     return hits;

@@ -39,7 +39,8 @@ bool Graphic::IsVisible() const {
     if (surroundings.hidden || surroundings.tint.a * color_.a <= 0 || scale.x * scale.y == 0) return false;
 
     const CameraView view = Canvas::View();
-    const Rect screen = Rect::FromCorners(Vec2(view.position) - view.Size() / 2.0f, Vec2(view.position) + view.Size() / 2.0f);
+    const Rect screen =
+        Rect::FromCorners(Vec2(view.position) - view.Size() / 2.0f, Vec2(view.position) + view.Size() / 2.0f);
     const Rect rect = Rectangle().WorldRect();
     return rect.Overlaps(screen) && (!surroundings.clip || rect.Overlaps(*surroundings.clip));
 }

@@ -168,7 +168,8 @@ Vec2 ScrollView::Overshoot(Vec2 shift) const {
     if (movement_ == ScrollMovement::Unrestricted) return Vec2(0);
     const Rect view = Viewport().LocalRect();
     const Rect bounds = ContentBounds();
-    return (glm::max(bounds.Min() + shift - view.Min(), 0.0f) + glm::min(bounds.Max() + shift - view.Max(), 0.0f)) * Axes();
+    return (glm::max(bounds.Min() + shift - view.Min(), 0.0f) + glm::min(bounds.Max() + shift - view.Max(), 0.0f)) *
+           Axes();
 }
 
 } // namespace platform

@@ -43,7 +43,8 @@ TextLayout& Text::GetLayout() {
         layout_.Build(text_, style_, box);
         laidOutIn_ = box;
         const int count = static_cast<int>(layout_.Characters().size());
-        for (int i = std::max(0, visibleCharacters_.value_or(count)); i < count; ++i) layout_.SetCharacterColor(i, Color::Clear());
+        for (int i = std::max(0, visibleCharacters_.value_or(count)); i < count; ++i)
+            layout_.SetCharacterColor(i, Color::Clear());
     }
     return layout_;
 }
@@ -59,7 +60,8 @@ LayoutSize Text::Measure(int axis) {
         return {.preferred = *preferredWidth_};
     }
     const float width = Rectangle().Size().x;
-    if (!wrappedSize_ || wrappedSize_->x != width) wrappedSize_ = Vec2(width, TextLayout::Measure(text_, style_, width).y);
+    if (!wrappedSize_ || wrappedSize_->x != width)
+        wrappedSize_ = Vec2(width, TextLayout::Measure(text_, style_, width).y);
     return {.preferred = wrappedSize_->y};
 }
 

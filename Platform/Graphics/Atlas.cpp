@@ -98,7 +98,8 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
     if (isNew) {
         const GlyphImage image = font.Rasterise(character, pixelSize, float(key.spreadInQuarters) / 4);
         const Vec2 size(image.bitmap.width, image.bitmap.height);
-        if (size.x > 0) entry->second = {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
+        if (size.x > 0)
+            entry->second = {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
     }
     return entry->second;
 }

@@ -135,7 +135,8 @@ void DrawList::AddSliced(const Sprite* sprite, const Rect& rect, Color color, fl
 void DrawList::AddFilled(const Sprite* sprite, const Rect& rect, Color color, const Fill& fill) {
     const float amount = Clamp01(fill.amount);
     if (!(amount > 0) || IsHidden(rect, color)) return;
-    if (fill.method == FillMethod::Radial) return AddSweep(RegionOf(sprite, rect.Size()), rect, Pixel::From(color), fill);
+    if (fill.method == FillMethod::Radial)
+        return AddSweep(RegionOf(sprite, rect.Size()), rect, Pixel::From(color), fill);
 
     const Rect shown = fill.method == FillMethod::Horizontal
                            ? Rect{fill.origin == FillOrigin::Right ? 1 - amount : 0, 0, amount, 1}
@@ -181,7 +182,8 @@ void DrawList::AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color
     };
     // An eighth of a turn from the middle of a side never passes a corner, so each is one triangle.
     const auto onEdge = [&](float eighths) {
-        const float degrees = 90 * float(static_cast<int>(fill.origin) - 1) + (fill.clockwise ? -45.0f : 45.0f) * eighths;
+        const float degrees =
+            90 * float(static_cast<int>(fill.origin) - 1) + (fill.clockwise ? -45.0f : 45.0f) * eighths;
         const Vec2 direction(std::cos(degrees / DegreesPerRadian), std::sin(degrees / DegreesPerRadian));
         return corner(0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
     };
@@ -205,7 +207,8 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
     for (const TextCharacter& character : text.Characters()) {
         const Rect& box = character.box;
         const float overhang = character.size;
-        if (!character.IsVisible() || IsHidden({box.x - overhang, box.y, box.width + 2 * overhang, box.height}, color)) {
+        if (!character.IsVisible() ||
+            IsHidden({box.x - overhang, box.y, box.width + 2 * overhang, box.height}, color)) {
             continue;
         }
         if (character.size != measuredSize) {
@@ -221,7 +224,8 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
             const float baseline = toPixels_(pen).y;
             pen.y += (baseline - std::round(baseline)) * unit;
         }
-        const float spread = (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
+        const float spread =
+            (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
         const AtlasGlyph& glyph = atlas_->GlyphOf(*text.Style().font, character.codePoint, pixelSize,
                                                   std::min(spread / unit, float(pixelSize) / 2));
         const float opacity = character.color.value_or(Color()).a * color.a;
@@ -236,10 +240,10 @@ void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& 
     const Vec2 max = rect.Max();
     const Vec2 low = TexturePoint(region, part.Min());
     const Vec2 high = TexturePoint(region, part.Max());
-    AddPolygon(region, std::array{Vertex{toPixels_(min), low, color},
-                                  Vertex{toPixels_({max.x, min.y}), {high.x, low.y}, color},
-                                  Vertex{toPixels_(max), high, color},
-                                  Vertex{toPixels_({min.x, max.y}), {low.x, high.y}, color}});
+    AddPolygon(region,
+               std::array{Vertex{toPixels_(min), low, color}, Vertex{toPixels_({max.x, min.y}), {high.x, low.y}, color},
+                          Vertex{toPixels_(max), high, color},
+                          Vertex{toPixels_({min.x, max.y}), {low.x, high.y}, color}});
 }
 
 void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners) {

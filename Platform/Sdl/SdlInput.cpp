@@ -86,8 +86,9 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const bool begins = event.type == SDL_FINGERDOWN;
     const bool ends = event.type == SDL_FINGERUP;
-    const auto finger = std::ranges::find_if(
-        fingers_, [&](const std::optional<Finger>& slot) { return begins ? !slot : slot && slot->id == event.fingerId; });
+    const auto finger = std::ranges::find_if(fingers_, [&](const std::optional<Finger>& slot) {
+        return begins ? !slot : slot && slot->id == event.fingerId;
+    });
     if (finger == fingers_.end()) return;
 
     const Vec2 position = window_.ToScreenPoint(Vec2(event.x, event.y) * window_.Size());

@@ -102,9 +102,17 @@ void ServiceAnswer(Input text) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
-    {"save-record", SaveRecord}, {"save-entry", SaveEntry}, {"csv", Csv}, {"engine-json", EngineJson},
-    {"framework-json", FrameworkJson}, {"template", Template}, {"rich-text", RichText}, {"xxtea", Cipher},
-    {"big-number", Number}, {"deep-link", DeepLink}, {"service-answer", ServiceAnswer},
+    {"save-record", SaveRecord},
+    {"save-entry", SaveEntry},
+    {"csv", Csv},
+    {"engine-json", EngineJson},
+    {"framework-json", FrameworkJson},
+    {"template", Template},
+    {"rich-text", RichText},
+    {"xxtea", Cipher},
+    {"big-number", Number},
+    {"deep-link", DeepLink},
+    {"service-answer", ServiceAnswer},
 };
 
 void (*target)(Input) = nullptr;

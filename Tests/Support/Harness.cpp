@@ -1,9 +1,9 @@
 #include "Tests/Support/Harness.h"
 
-#include "Tests/Support/GalleryScreens.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Template.h"
+#include "Tests/Support/GalleryScreens.h"
 #include "_Game/Scripts/Program.h"
 
 #include <chrono>

@@ -29,7 +29,8 @@ PlayerFixture::PlayerFixture() {
                   {"id": 42, "name": "Sword", "definitionId": 1, "active": false},
                   {"id": 43, "name": "Relic", "definitionId": 2, "unlockContentId": 81}],
         "itemRandoms": [{"id": 91, "name": "Empty"}])");
-    Define("ChestAsset", R"("chests": [{"id": 61, "name": "Wooden", "content": {"currencies": [{"contentId": 23, "amount": 1}]}}])");
+    Define("ChestAsset",
+           R"("chests": [{"id": 61, "name": "Wooden", "content": {"currencies": [{"contentId": 23, "amount": 1}]}}])");
     Define("UnlockContentAsset", R"(
         "groups": [{"id": 10, "name": "Level", "statId": 10}],
         "datas": [{"id": 71, "name": "Three", "groupId": 10, "statId": 10, "requireValue": 3}],

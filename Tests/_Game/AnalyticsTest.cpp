@@ -20,12 +20,15 @@ using platform::Service;
 /// The program as it ships, with a new player.
 class GameAnalytics : public ProgramTest {
 protected:
-    void ReachTheTitle() { ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30)); }
+    void ReachTheTitle() {
+        ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    }
 
     void Play(const std::string& steps) {
         std::istringstream script(steps);
         std::ostringstream output;
-        if (const auto failure = PlayScenario(*this, script, output)) FAIL() << failure->line << ": " << failure->problem;
+        if (const auto failure = PlayScenario(*this, script, output))
+            FAIL() << failure->line << ": " << failure->problem;
     }
 
     /// Both tutorials, free gems for an ad, a gem pack, and a dragon for gems.
@@ -65,12 +68,12 @@ TEST_F(GameAnalytics, AFirstPlayThroughIsReportedInOrder) {
         story.push_back(line);
     }
     // The first boot step is the one that starts the hub, so its own report comes too early.
-    EXPECT_EQ(platform::Join(story, "; "), 
-"boot_step 2; boot_step 3; boot_step 4; boot_step 5; boot_step 6; boot_completed; "
-"banner dragons-banner; ad_impression; ad_revenue_sdk; "
-"rewarded dragons-rewarded; ad_impression; ad_revenue_sdk; rewarded_complete dragons-rewarded; "
-"earn_virtual_currency Gem 15; iap_start kessor.dragons.gem1; iap_sdk kessor.dragons.gem1; "
-"in_app_purchase_1; earn_virtual_currency Gem 60; spend_virtual_currency Gem 1");
+    EXPECT_EQ(platform::Join(story, "; "),
+              "boot_step 2; boot_step 3; boot_step 4; boot_step 5; boot_step 6; boot_completed; "
+              "banner dragons-banner; ad_impression; ad_revenue_sdk; "
+              "rewarded dragons-rewarded; ad_impression; ad_revenue_sdk; rewarded_complete dragons-rewarded; "
+              "earn_virtual_currency Gem 15; iap_start kessor.dragons.gem1; iap_sdk kessor.dragons.gem1; "
+              "in_app_purchase_1; earn_virtual_currency Gem 60; spend_virtual_currency Gem 1");
 
     const auto attributed = Service<LocalAttribution>().Calls("SendEvent");
     ASSERT_EQ(attributed.size(), 1U);

@@ -17,7 +17,8 @@ Ref<SceneObject> GameObjectPool::FindSample(std::string_view name) const {
 
 SceneObject& GameObjectPool::Take(SceneObject& sample, const Ref<SceneObject>& parent) {
     const std::string name = sample.Name() + "(Clone)";
-    auto free = std::ranges::find_if(m_pools, [&](const auto& made) { return !made->IsActive() && made->Name() == name; });
+    auto free =
+        std::ranges::find_if(m_pools, [&](const auto& made) { return !made->IsActive() && made->Name() == name; });
     if (free == m_pools.end()) {
         free = m_pools.insert(free, platform::InstantiateInactive(sample, parent ? parent : m_defaultHolder));
         (*free)->SetName(name);

@@ -1,11 +1,11 @@
 #include "_Game/Scripts/GameTypes.h"
 
-#include "_Game/Scripts/Gameplay/GameSettings.h"
 #include "_Game/Scripts/GameObjectPool.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
 #include "_Game/Scripts/Gameplay/CoinDrops.h"
 #include "_Game/Scripts/Gameplay/DamageHintMgr.h"
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
+#include "_Game/Scripts/Gameplay/GameSettings.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/PetTouchHandler.h"

@@ -17,13 +17,13 @@
 #include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Helper/CheckAds.h"
+#include "_Game/Scripts/Helper/ReSetSizeAnimExplodeConfig.h"
 #include "_Game/Scripts/Helper/SpecializedInvertSafeArea.h"
 #include "_Game/Scripts/IAPPurchaseHandler.h"
 #include "_Game/Scripts/InitScene/InitScreen.h"
 #include "_Game/Scripts/Main.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/UI/UICurrencyRewardedAd.h"
-#include "_Game/Scripts/Helper/ReSetSizeAnimExplodeConfig.h"
 
 void RegisterScreenTypes() {
     platform::Types::Register<AudioManager>("AudioManager");

@@ -11,9 +11,9 @@ using AnimatorTest = EngineTest;
 
 TEST(EaseTest, CurvesPassThroughTheirKnownPoints) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InSine, 0.5f, 0.2929f},     {Ease::OutSine, 0.5f, 0.7071f},     {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutQuint, 0.25f, 0.0156f}, {Ease::InOutQuint, 0.75f, 0.9844f},
-        {Ease::InBack, 0.5f, -0.0877f},    {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::OutBounce, 0.2f, 0.3025f}};
+        {Ease::InSine, 0.5f, 0.2929f},  {Ease::OutSine, 0.5f, 0.7071f},     {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutQuint, 0.25f, 0.0156f}, {Ease::InOutQuint, 0.75f, 0.9844f},
+        {Ease::InBack, 0.5f, -0.0877f}, {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::OutBounce, 0.2f, 0.3025f}};
     for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Eased(ease, t), value, 1e-3) << EnumName(ease);
     EXPECT_FLOAT_EQ(Eased(Ease::OutBack, 0.5f, 5), 1.5f);
 }

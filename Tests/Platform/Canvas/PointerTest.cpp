@@ -25,7 +25,8 @@ protected:
     Ref<SceneObject> Show(const std::string& children) {
         const auto canvas = Build(R"({"name": "Canvas", "base": "ui/Canvas", "children": [)" + children + "]}");
         RunFrames();
-        for (const auto& button : canvas->FindAllInChildren<Button>()) button->onClick.Add(NoOwner, [this] { ++clicks; });
+        for (const auto& button : canvas->FindAllInChildren<Button>())
+            button->onClick.Add(NoOwner, [this] { ++clicks; });
         return canvas;
     }
 
@@ -70,7 +71,8 @@ TEST_F(CanvasPointer, TheFrontmostTargetBlocksExceptThroughItsHole) {
 }
 
 TEST_F(CanvasPointer, AColliderIsDraggedAndSelectsTheSurfaceUnderIt) {
-    const auto canvas = Show(R"({"name": "worlds", "rect": {"anchor": "stretch"}, "components": {"Image": {}, "Selectable": {}}})");
+    const auto canvas =
+        Show(R"({"name": "worlds", "rect": {"anchor": "stretch"}, "components": {"Image": {}, "Selectable": {}}})");
     const auto pet = Build(R"({"components": {"SpriteRenderer": {"sortingOrder": 5}, "BoxCollider2D": {}}})");
     const auto log = pet->Add<GestureLog>();
     TouchDown({0, 0});
@@ -144,7 +146,8 @@ TEST_F(CanvasPointer, ATextFieldEditsWholeCharactersAndMasksAPassword) {
 }
 
 TEST_F(CanvasPointer, RaysFindTheNearestBoxOfTheirLayers) {
-    const auto far = Build(R"({"layer": 3, "position": [0, 0, 20], "scale": [4, 4, 4], "components": {"BoxCollider": {}}})");
+    const auto far =
+        Build(R"({"layer": 3, "position": [0, 0, 20], "scale": [4, 4, 4], "components": {"BoxCollider": {}}})");
     const auto near = Build(R"({"position": [0, 0, 5], "components": {"BoxCollider": {}}})");
     const Ray ray{{0, 0, 0}, {0, 0, 1}};
     EXPECT_EQ(Rays::Cast(ray).value().object, near);

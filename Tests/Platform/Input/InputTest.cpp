@@ -18,7 +18,8 @@ TEST(InputQueueTest, AQuickDragBeginsMovesAndEndsInSeparateFrames) {
         seen.push_back(EnumName(touch.phase) + " " + std::to_string(int(touch.position.x)) + " " +
                        std::to_string(int(touch.delta.x)));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Began 10 0", "Moved 40 30", "Ended 40 0", "Began 5 0", "Stationary 5 0"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Began 10 0", "Moved 40 30", "Ended 40 0", "Began 5 0", "Stationary 5 0"}));
 }
 
 TEST(InputQueueTest, TypingAndEditingKeepTheirOrder) {

@@ -209,7 +209,8 @@ TEST_F(StoreUpdate, TheStorePageFollowsOnlyAReviewThatWasShown) {
         Service<platform::LocalAppReview>().SetFault(fault, "Launch");
         GameRating::Show();
         RunFrames(4);
-        EXPECT_THAT(platform::ServiceOrDefault<platform::AddressOpener>().Opened(), SizeIs(fault == Fault::None ? 1 : 0));
+        EXPECT_THAT(platform::ServiceOrDefault<platform::AddressOpener>().Opened(),
+                    SizeIs(fault == Fault::None ? 1 : 0));
     }
 }
 

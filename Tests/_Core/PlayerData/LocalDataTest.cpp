@@ -40,8 +40,8 @@ TEST_F(LocalDataTest, WritesAFreshModuleAtOnceAndDirtyOnesInBatchesOfRealTime) {
 }
 
 TEST_F(LocalDataTest, AnUnreadableEntryCostsOneModuleAndLeavesABackup) {
-    for (const auto& [content, password] : {std::pair{"{}", "other"}, {"{\"loginDay\": ", "tolqurimba"},
-                                            {"{\"features\": [null]}", "tolqurimba"}}) {
+    for (const auto& [content, password] :
+         {std::pair{"{}", "other"}, {"{\"loginDay\": ", "tolqurimba"}, {"{\"features\": [null]}", "tolqurimba"}}) {
         UserData::SetStat(kExp, 5);
         UserCurrency::Get(kGold)->SetValue(3);
         Restart();

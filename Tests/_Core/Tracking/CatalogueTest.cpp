@@ -126,7 +126,8 @@ protected:
             {{"id": 1, "className": "FirebaseTrackingVendor"}}, {{"id": 2, "className": "AppFlyerTrackingVendor"}},
             {{"id": 3, "className": "KessorVendor"}}, {{"id": 4, "className": "AdjustTrackingVendor"}},
             {{"id": 5, "className": "FBTrackingVendor"}}, {{"id": 6, "className": "GATrackingVendor"}},
-            {{"id": 7, "className": "SilentTrackingVendor"}}])", customEvents));
+            {{"id": 7, "className": "SilentTrackingVendor"}}])",
+                            customEvents));
         FirebaseManager::onInitialized->Raise();
         ASSERT_TRUE(RunUntilInRealTime([] { return platform::Preferences::GetText("trackingUserId") == "42"; }));
     }
@@ -143,7 +144,8 @@ protected:
             EXPECT_EQ(request.Parameter("userID"), "42");
             std::string& line = lines.emplace_back(platform::ReplaceAll(request.path, "/tracking/", ""));
             for (const auto& [key, value] : request.Parameters()) {
-                if (key != Hub::kLifeTime && key != "gameId" && key != "userID") line += fmt::format(" {}={}", key, value);
+                if (key != Hub::kLifeTime && key != "gameId" && key != "userID")
+                    line += fmt::format(" {}={}", key, value);
             }
         }
         return lines;

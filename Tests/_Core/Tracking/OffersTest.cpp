@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(OfferClient, StoresOnlyASoundTokenAndLogsNone) {
-    client->HandleAppsFlyerDeepLinkResolved({{"brindle_params", "other"}, {"deep_link_value", "a=1&BRINDLE_PARAMS=" + token}});
+    client->HandleAppsFlyerDeepLinkResolved(
+        {{"brindle_params", "other"}, {"deep_link_value", "a=1&BRINDLE_PARAMS=" + token}});
     client->HandleBrindleOfferParams("brindle_params=" + token + "%0D%0AX-Evil: 1");
     EXPECT_EQ(client->JWT(), token);
     for (const std::string& broken : {std::string("a.!!.secret"), Token("secret"), Token(R"({"iat":"secret"})")}) {
@@ -75,7 +76,9 @@ TEST_F(OfferClient, APostCarriesItsThreeHeadersInOrder) {
     client->deviceFingerPrint = "print";
     client->HandleJWTParams(token);
     Finish(client->TrackDeepLink());
-    EXPECT_EQ(headers, (platform::WebRequest::Headers{{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}, {"x-device-fingerprint", "print"}}));
+    EXPECT_EQ(headers, (platform::WebRequest::Headers{{"Authorization", "Bearer " + token},
+                                                      {"Content-Type", "application/json"},
+                                                      {"x-device-fingerprint", "print"}}));
 }
 
 TEST_F(OfferClient, BothAdNetworksRevenueBecomesAnEstimate) {
@@ -87,14 +90,20 @@ TEST_F(OfferClient, BothAdNetworksRevenueBecomesAnEstimate) {
         return RunUntilInRealTime([&] { return server.Requests().size() == number; }) ? LastPayload() : "nothing";
     };
     client->LevelPlay_OnImpressionDataReady({"net", "banner", "unit", "bid", "DE", "auction", std::nullopt});
-    EXPECT_THAT(payload(1), testing::MatchesRegex(R"(."adSource":"net","adFormat":"banner","revenue":0(.0)?,"country":"DE","biddingType":"bidding","instanceName":"bid".)"));
+    EXPECT_THAT(
+        payload(1),
+        testing::MatchesRegex(
+            R"(."adSource":"net","adFormat":"banner","revenue":0(.0)?,"country":"DE","biddingType":"bidding","instanceName":"bid".)"));
 
     const platform::AdRevenue revenue{"net", platform::MediationNetwork::GoogleAdMob, "EUR", 0.25};
     EXPECT_THROW(client->OnAdRevenueAdmob(revenue, {}), platform::MissingKeyError);
     client->OnAdRevenueAdmob(revenue, {{"placement", "native"}});
-    EXPECT_EQ(payload(2), R"({"adSource":"net","adFormat":"native","revenue":0.25,"country":"NZ","biddingType":"","instanceName":""})");
+    EXPECT_EQ(
+        payload(2),
+        R"({"adSource":"net","adFormat":"native","revenue":0.25,"country":"NZ","biddingType":"","instanceName":""})");
     EXPECT_EQ(platform::Service<platform::LocalAttribution>().Calls("SendEvent").at(0).ToString(),
-              R"({"name":"af_ad_view","values":{"jwt":")" + token + R"(","af_adrev_ad_type":"native","af_currency":"EUR"}})");
+              R"({"name":"af_ad_view","values":{"jwt":")" + token +
+                  R"(","af_adrev_ad_type":"native","af_currency":"EUR"}})");
 }
 
 TEST_F(OfferClient, ReportsTheLinkAndTheRevenueEnciphered) {
@@ -109,7 +118,9 @@ TEST_F(OfferClient, ReportsTheLinkAndTheRevenueEnciphered) {
     Finish(client->TrackDeepLink("secret", "", "ios"));
     EXPECT_EQ(LastPayload(), R"({"deeplink":"secret","deviceFingerprint":"print","platform":"ios"})");
     Finish(client->TrackEstimateRevenue("net", "banner", 0.25));
-    EXPECT_EQ(LastPayload(), R"({"adSource":"net","adFormat":"banner","revenue":0.25,"country":"","biddingType":"","instanceName":""})");
+    EXPECT_EQ(
+        LastPayload(),
+        R"({"adSource":"net","adFormat":"banner","revenue":0.25,"country":"","biddingType":"","instanceName":""})");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].target, "/quests/trackingDeeplink");

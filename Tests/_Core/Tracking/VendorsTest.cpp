@@ -2,8 +2,8 @@
 #include "Platform/Services/Local/LocalPlugins.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Storage/Preferences.h"
-#include "Tests/_Core/Tracking/VendorsFixture.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/_Core/Tracking/VendorsFixture.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
@@ -35,7 +35,8 @@ TEST_F(TrackingVendors, AnalyticsQueuesUntilTheCloudStartsAndKeepsTheKindsApart)
     FirebaseManager::onInitialized->Raise();
     const auto sent = analytics.Calls("LogEvent");
     ASSERT_EQ(sent.size(), 2U);
-    EXPECT_THAT(sent[0]["parameters"].ToString(), testing::StartsWith(R"({"flag":"True","big":1099511627776,"real":0.5,"empty":"","life_time":)"));
+    EXPECT_THAT(sent[0]["parameters"].ToString(),
+                testing::StartsWith(R"({"flag":"True","big":1099511627776,"real":0.5,"empty":"","life_time":)"));
     EXPECT_EQ(sent[1].ToString(), R"({"name":"single","parameters":{"value":7}})");
 }
 
@@ -58,21 +59,29 @@ TEST_F(TrackingVendors, AttributionGetsItsOwnNamesAndTheAdRevenue) {
     ASSERT_EQ(sent.size(), 3U);
     EXPECT_EQ(sent[0]["name"].AsText(), "af_tutorial_completion");
     EXPECT_EQ(sent[0]["values"]["af_tutorial_id"].AsText(), "intro");
-    EXPECT_THAT(sent[1]["values"].AsObject().Keys(), testing::ElementsAre("af_revenue", "af_currency", "af_quantity", "af_content_id", "af_receipt_id", "level", "level_mode", "value", "life_time"));
+    EXPECT_THAT(sent[1]["values"].AsObject().Keys(),
+                testing::ElementsAre("af_revenue", "af_currency", "af_quantity", "af_content_id", "af_receipt_id",
+                                     "level", "level_mode", "value", "life_time"));
     EXPECT_EQ(sent[2].ToString(), R"({"name":"user_login","values":{}})");
 
-    for (const char* network : {"ironSource", "other", "AppLovin"}) Hub::OnAdsImpress(network, "", "source", "unit", "INTER", "USD", 0.01);
+    for (const char* network : {"ironSource", "other", "AppLovin"})
+        Hub::OnAdsImpress(network, "", "source", "unit", "INTER", "USD", 0.01);
     const auto revenue = client.Calls("LogAdRevenue");
     ASSERT_EQ(revenue.size(), 2U);
     EXPECT_EQ(revenue[0]["mediationNetwork"].AsText(), "IronSource");
     EXPECT_EQ(revenue[1]["parameters"]["placement"].AsText(), "INTER");
 
     std::vector<double> raised;
-    AppsFlyerTracking::OnTrackRevenue->Add(NoOwner, [&](const platform::AdRevenue& record, const platform::Attribution::Texts&) { raised.push_back(record.revenue); });
+    AppsFlyerTracking::OnTrackRevenue->Add(NoOwner,
+                                           [&](const platform::AdRevenue& record, const platform::Attribution::Texts&) {
+                                               raised.push_back(record.revenue);
+                                           });
     Hub::OnAdsImpress("ironSource", "", "source", "unit", "INTER", "USD", 0.01);
     for (const double value : {0.25, 0.75}) Hub::OnAdmobAdRevenue({"unit", "native", "source", value, "EUR", 3});
     EXPECT_THAT(raised, testing::ElementsAre(0.25));
-    EXPECT_EQ(client.Calls("LogAdRevenue").back().ToString(), R"({"monetizationNetwork":"source","mediationNetwork":"GoogleAdMob","currency":"EUR","revenue":0.25,"parameters":{"placement":"native"}})");
+    EXPECT_EQ(
+        client.Calls("LogAdRevenue").back().ToString(),
+        R"({"monetizationNetwork":"source","mediationNetwork":"GoogleAdMob","currency":"EUR","revenue":0.25,"parameters":{"placement":"native"}})");
 }
 
 TEST_F(TrackingVendors, AttributionStaysOffWithoutItsSettings) {
@@ -83,12 +92,14 @@ TEST_F(TrackingVendors, AttributionStaysOffWithoutItsSettings) {
 
 TEST_F(TrackingVendors, DeepLinksAreRaisedOnceEachAndNeverLogged) {
     std::vector<std::string> seen;
-    AppsFlyerTracking::OnDeepLinkResolved->Add(NoOwner, [&](const LinkParameters& link) { seen.push_back(platform::Deref(link.Find("b"))); });
+    AppsFlyerTracking::OnDeepLinkResolved->Add(
+        NoOwner, [&](const LinkParameters& link) { seen.push_back(platform::Deref(link.Find("b"))); });
     platform::Device::SetLaunchUrl("game://open?a=1&&B=secret+one%2F%zz#b=no");
     Init("AppFlyerTrackingVendor");
     platform::Device::ActivateDeepLink("b=first&B=secret2");
     for (const bool deferred : {false, true}) {
-        Service<LocalAttribution>().DeliverDeepLink({platform::DeepLinkResult::Status::Found, deferred, {{"b", "secret3"}}});
+        Service<LocalAttribution>().DeliverDeepLink(
+            {platform::DeepLinkResult::Status::Found, deferred, {{"b", "secret3"}}});
     }
     RunFrames(3);
     EXPECT_THAT(seen, testing::ElementsAre("secret one/%zz", "secret2", "secret3"));
@@ -159,7 +170,8 @@ TEST_F(TrackingVendors, AFailingTrackingServerCostsOneErrorAndKeepsTheId) {
 TEST_F(TrackingVendors, ConsentIsStoredBeforeItsCompletionIsRaised) {
     Service<platform::LocalPlugins>().consentAnswer = "1100111|2~1.2878~dv.";
     bool granted = false;
-    ConsentInfoUpdator::OnUpdateCompleted->Add(NoOwner, [&] { granted = ConsentInfoUpdator::PurposeConsentsResult().IsLevelPlayConsent; });
+    ConsentInfoUpdator::OnUpdateCompleted->Add(
+        NoOwner, [&] { granted = ConsentInfoUpdator::PurposeConsentsResult().IsLevelPlayConsent; });
     ConsentInfoUpdator::Ins()->UpdateConsentInfo();
     EXPECT_EQ(ConsentInfoUpdator::Ins()->Object().Name(), "ConsentInfoUpdator");
     EXPECT_TRUE(RunUntil([&] { return granted; }));

@@ -20,7 +20,8 @@ protected:
 
     void SetUp() override {
         Start();
-        platform::GameEvents::All().Add(NoOwner, [this](const GameEventMessage& message) { sent.push_back(message.eventName); });
+        platform::GameEvents::All().Add(NoOwner,
+                                        [this](const GameEventMessage& message) { sent.push_back(message.eventName); });
     }
 
     std::vector<std::string> sent;
@@ -79,7 +80,8 @@ TEST_F(NavigationLinks, OnlyAFullClickSendsTheButtonsEventsAndOnlyLiveListenersA
 
 TEST_F(NavigationLinks, AFittedItemWaitsUntilItsRectangleHasSettled) {
     const auto item = Build(R"({"rect": {}, "components": {"SizeFitter": {},
-        "NavigationScrollFocusItem": {"navigationPathId": 455}}})")->Get<NavigationScrollFocusItem>();
+        "NavigationScrollFocusItem": {"navigationPathId": 455}}})")
+                          ->Get<NavigationScrollFocusItem>();
     std::vector<float> widths;
     item->corvenEvent.Add(NoOwner, [&](RectTransform& rectangle) { widths.push_back(rectangle.Size().x); });
     GameEventMessage::Send("GoHome");
@@ -92,7 +94,8 @@ TEST_F(NavigationLinks, AFittedItemWaitsUntilItsRectangleHasSettled) {
 
 TEST_F(NavigationLinks, AListenerKeepsItsNameForAnUnknownIdAndForgetsHandlersWhenDisabled) {
     const auto listener = Build(R"({"rect": {}, "components": {
-        "NavigationListener": {"GameEvent": "Knock", "navigationPathId": 9}}})")->Get<NavigationListener>();
+        "NavigationListener": {"GameEvent": "Knock", "navigationPathId": 9}}})")
+                              ->Get<NavigationListener>();
     int raised = 0;
     listener->corvenEvent.Add(NoOwner, [&] { ++raised; });
     GameEventMessage::Send("knock");
@@ -104,7 +107,8 @@ TEST_F(NavigationLinks, AListenerKeepsItsNameForAnUnknownIdAndForgetsHandlersWhe
 }
 
 TEST_F(NavigationLinks, ResetLinksByNameAndAddsAMissingEventOnce) {
-    const auto object = Build(R"({"name": "Shop", "components": {"NavigationTabItem": {}, "NavigationTabItem#2": {}}})");
+    const auto object =
+        Build(R"({"name": "Shop", "components": {"NavigationTabItem": {}, "NavigationTabItem#2": {}}})");
     for (const auto& listener : object->GetAll<NavigationTabItem>()) {
         listener->Reset();
         const GameEvent* event = FindByName(GameDefinitionAsset::Ins()->events, "GoToTabShop");

@@ -63,7 +63,8 @@ protected:
         WriteResource("popups/Note.json", R"({"base": "ui/Popup", "components": {"Popup": {}, "Note": {}}})");
         WriteResource("popups/Tip.json", R"({"rect": {"anchor": "stretch"},
             "components": {"Popup": {}, "Tip": {"offset": [10, 20]}}, "children": [{"name": "Container", "rect": {}}]})");
-        WriteResource("popups/Toast.json", R"({"rect": {}, "components": {"Popup": {}, "Toast": {"toastContent": "Line"}},
+        WriteResource("popups/Toast.json",
+                      R"({"rect": {}, "components": {"Popup": {}, "Toast": {"toastContent": "Line"}},
             "children": [{"name": "Container", "rect": {}}, {"name": "Line", "rect": {}, "components": {
                 "UIToastContent": {"completeAnimation": "."},
                 "TweenAnimation": {"to": 2, "duration": 1, "autoPlay": true}}}]})");
@@ -72,7 +73,8 @@ protected:
     /// "name=value" of the active rows.
     static std::vector<std::string> Shown(const SceneObject& parent) {
         std::vector<std::string> rows;
-        for (const auto& row : parent.FindAllInChildren<Row>()) rows.push_back(fmt::format("{}={}", row->Object().Name(), row->value));
+        for (const auto& row : parent.FindAllInChildren<Row>())
+            rows.push_back(fmt::format("{}={}", row->Object().Name(), row->value));
         return rows;
     }
 };
@@ -128,7 +130,8 @@ TEST_F(ScreenBases, ATooltipLeansTowardsTheMiddleAndReplacesOneOnAnotherTarget) 
 }
 
 TEST_F(ScreenBases, ADrawerClosesInRealTimeUnlessItObjectsOrIsGone) {
-    Build(R"({"base": "ui/Canvas", "children": [{"name": "Side", "rect": {}, "components": {"Drawer": {}, "Tray": {}}}]})");
+    Build(
+        R"({"base": "ui/Canvas", "children": [{"name": "Side", "rect": {}, "components": {"Drawer": {}, "Tray": {}}}]})");
     RunFrames();
     Time::SetScale(0);
     const auto tray = Tray::Open<Tray>("Side");

@@ -1,13 +1,13 @@
 #include "_Core/Scripts/Backend/BackendTypes.h"
 
+#include "_Core/Scripts/Backend/Auth/AccountPopups.h"
+#include "_Core/Scripts/Backend/Auth/AuthenticateNode.h"
 #include "_Core/Scripts/Backend/Auth/SignInWithAppleHelper.h"
 #include "_Core/Scripts/Backend/Device/GameRating.h"
 #include "_Core/Scripts/Backend/Device/GameUpdator.h"
 #include "_Core/Scripts/Backend/Device/PushNotification.h"
 #include "_Core/Scripts/Backend/Http/InternetConnectionWatcher.h"
 #include "_Core/Scripts/Backend/WebHost/FBInstantPlugin.h"
-#include "_Core/Scripts/Backend/Auth/AccountPopups.h"
-#include "_Core/Scripts/Backend/Auth/AuthenticateNode.h"
 
 namespace kessor {
 

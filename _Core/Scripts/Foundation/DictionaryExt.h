@@ -49,9 +49,8 @@ Value& FindOrCreate(platform::OrderedMap<Key, Value>& map, const Key& k, Creator
 /// instance. The reference holds until the map changes. Where keys can be null the result is a copy instead, and an
 /// empty one for the null key, which is not stored.
 template <class Key, class Value, class Creator = detail::Fresh<Value>>
-std::conditional_t<NullableKey<Key>, Value, Value&> GetOrCreate(platform::OrderedMap<Key, Value>& map,
-                                                               const std::type_identity_t<Key>& k,
-                                                               Creator creator = {}) {
+std::conditional_t<NullableKey<Key>, Value, Value&>
+GetOrCreate(platform::OrderedMap<Key, Value>& map, const std::type_identity_t<Key>& k, Creator creator = {}) {
     if constexpr (NullableKey<Key>) {
         if (!k) return Value();
     }

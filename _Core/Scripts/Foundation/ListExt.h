@@ -285,7 +285,8 @@ std::vector<T> Random(const Sequence& sequence, int amount, const std::type_iden
 template <class T>
 void Shuffle(std::vector<T>& list) {
     const int count = static_cast<int>(list.size());
-    for (int k = 0; k < count - 1; ++k) std::iter_swap(list.begin() + k, list.begin() + platform::Random::Int(k, count));
+    for (int k = 0; k < count - 1; ++k)
+        std::iter_swap(list.begin() + k, list.begin() + platform::Random::Int(k, count));
 }
 
 template <class T, class Getter>

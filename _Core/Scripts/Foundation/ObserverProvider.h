@@ -64,7 +64,9 @@ public:
     void Unsubscribe(const Ref<IObserver>& observer) {
         for (auto& [scope, observers] : observerMaps) std::erase(observers, observer);
     }
-    void Unsubscribe(std::string_view scope, const DataHandler& handler) { std::erase(HandlersByScope(scope), handler); }
+    void Unsubscribe(std::string_view scope, const DataHandler& handler) {
+        std::erase(HandlersByScope(scope), handler);
+    }
 
     /// Scope by scope, observers and then handlers. An observer hears once, a handler once for each of its scopes.
     /// Each list is copied before it is walked, so listeners may subscribe and unsubscribe anyone.

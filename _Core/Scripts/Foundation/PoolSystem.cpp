@@ -92,7 +92,8 @@ PoolSystem::~PoolSystem() = default;
 Ref<SceneObject> PoolSystem::RequireObject(const Ref<SceneObject>& template_, int preloadCount) {
     PoolSystem& system = *Ins();
     std::shared_ptr<Pool>& slot = system.pools[template_->ObjectId()];
-    if (!slot) slot = template_->Rectangle() ? std::make_shared<RectPool>(template_) : std::make_shared<Pool>(template_);
+    if (!slot)
+        slot = template_->Rectangle() ? std::make_shared<RectPool>(template_) : std::make_shared<Pool>(template_);
 
     const std::shared_ptr<Pool> pool = slot;
     if (!pool->HasFreeObject()) {

@@ -35,8 +35,9 @@ public:
         SceneObject& object = state.instance->Object();
         object.KeepAcrossScenes();
         if (placed.empty()) {
-            Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
-                      name, object.Name());
+            Log::Info(
+                "[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
+                name, object.Name());
         } else {
             Log::Info("[Singleton] Using instance already created: {}", object.Name());
         }

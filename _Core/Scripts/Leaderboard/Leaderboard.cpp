@@ -59,7 +59,9 @@ Leaderboard::Cache& Leaderboard::CenterCache(LeaderboardTimeForm timeForm) {
     return timeForm == Last ? caches->lastCenterLeaderboards : caches->centerLeaderboards;
 }
 
-Task<Leaderboard::Entry> Leaderboard::LoadFirstPage(Entry entry, const char* waitingNote, std::function<LeaderboardRestAPI::Answer()> request, Acceptor accept) {
+Task<Leaderboard::Entry> Leaderboard::LoadFirstPage(Entry entry, const char* waitingNote,
+                                                    std::function<LeaderboardRestAPI::Answer()> request,
+                                                    Acceptor accept) {
     if (entry->Exist()) co_return entry;
     if (entry->requesting) {
         Log::Info(waitingNote);
@@ -80,7 +82,8 @@ Task<Leaderboard::Entry> Leaderboard::LoadFirstPage(Entry entry, const char* wai
     co_return entry;
 }
 
-void Leaderboard::StartPaging(LeaderboardData& entry, LeaderboardDataInternal answer, const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+void Leaderboard::StartPaging(LeaderboardData& entry, LeaderboardDataInternal answer, const std::string& leaderboardId,
+                              LeaderboardTimespan timeSpan) {
     if (answer.playerScore) answer.playerScore = FindPlayer(*answer.scores);
     entry.data = std::make_shared<LeaderboardDataInternal>(std::move(answer));
     entry.prevPageToken.emplace(leaderboardId, timeSpan, PageDirection::Backward).MarkedRow = kMaxRow;
@@ -105,9 +108,11 @@ Leaderboard::Rows Leaderboard::AppendPage(Entry entry, LeaderboardRestAPI::Answe
     co_return *page.scores;
 }
 
-Task<Leaderboard::Entry> Leaderboard::_LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+Task<Leaderboard::Entry> Leaderboard::_LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                                     LeaderboardTimeForm timeForm) {
     const auto request = [=] {
-        return LeaderboardRestAPI::LoadTopScores(UserData::UserId(), leaderboardId, static_cast<int>(timeSpan), static_cast<int>(timeForm), kMaxRow);
+        return LeaderboardRestAPI::LoadTopScores(UserData::UserId(), leaderboardId, static_cast<int>(timeSpan),
+                                                 static_cast<int>(timeForm), kMaxRow);
     };
     const auto accept = [=](LeaderboardData& entry, LeaderboardDataInternal answer) {
         StartPaging(entry, std::move(answer), leaderboardId, timeSpan);
@@ -115,32 +120,50 @@ Task<Leaderboard::Entry> Leaderboard::_LoadTopScores(const std::string& leaderbo
     return LoadFirstPage(EntryAt(TopCache(timeForm), ToId(leaderboardId, timeSpan)), waitingForBoard, request, accept);
 }
 
-Leaderboard::Rows Leaderboard::LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return RowsOf(_LoadTopScores(leaderboardId, timeSpan, Current)); }
+Leaderboard::Rows Leaderboard::LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return RowsOf(_LoadTopScores(leaderboardId, timeSpan, Current));
+}
 
-Leaderboard::Rows Leaderboard::LoadLastTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return RowsOf(_LoadTopScores(leaderboardId, timeSpan, Last)); }
+Leaderboard::Rows Leaderboard::LoadLastTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return RowsOf(_LoadTopScores(leaderboardId, timeSpan, Last));
+}
 
-Task<Leaderboard::Entry> Leaderboard::GetLeaderboardAsync(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _LoadTopScores(leaderboardId, timeSpan, Current); }
+Task<Leaderboard::Entry> Leaderboard::GetLeaderboardAsync(const std::string& leaderboardId,
+                                                          LeaderboardTimespan timeSpan) {
+    return _LoadTopScores(leaderboardId, timeSpan, Current);
+}
 
-Leaderboard::Rows Leaderboard::_LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+Leaderboard::Rows Leaderboard::_LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                               LeaderboardTimeForm timeForm) {
     const Entry entry = TopCache(timeForm).GetOr(ToId(leaderboardId, timeSpan));
-    if (!IsLoaded(entry) || HasAllScores(leaderboardId, timeSpan, timeForm)) return platform::CompletedTask(LeaderboardScores());
-    const auto request = LeaderboardRestAPI::LoadMoreScore(UserData::UserId(), *entry->nextPageToken, static_cast<int>(timeForm), kMaxRow);
+    if (!IsLoaded(entry) || HasAllScores(leaderboardId, timeSpan, timeForm))
+        return platform::CompletedTask(LeaderboardScores());
+    const auto request = LeaderboardRestAPI::LoadMoreScore(UserData::UserId(), *entry->nextPageToken,
+                                                           static_cast<int>(timeForm), kMaxRow);
     return AppendPage(entry, request, false);
 }
 
-Leaderboard::Rows Leaderboard::LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _LoadMoreScores(leaderboardId, timeSpan, Current); }
+Leaderboard::Rows Leaderboard::LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _LoadMoreScores(leaderboardId, timeSpan, Current);
+}
 
-Leaderboard::Rows Leaderboard::LoadMoreLastScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _LoadMoreScores(leaderboardId, timeSpan, Last); }
+Leaderboard::Rows Leaderboard::LoadMoreLastScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _LoadMoreScores(leaderboardId, timeSpan, Last);
+}
 
-bool Leaderboard::HasAllScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+bool Leaderboard::HasAllScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                               LeaderboardTimeForm timeForm) {
     const Entry entry = TopCache(timeForm).GetOr(ToId(leaderboardId, timeSpan));
     return IsLoaded(entry) && std::ssize(entry->Scores()) >= entry->MaxRange();
 }
 
-Task<Leaderboard::Entry> Leaderboard::_LoadLeaderboardCenter(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm, int maxRow) {
+Task<Leaderboard::Entry> Leaderboard::_LoadLeaderboardCenter(const std::string& leaderboardId,
+                                                             LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm,
+                                                             int maxRow) {
     maxRow = std::min(maxRow, mostCenterRows);
     const auto request = [=] {
-        return LeaderboardRestAPI::LoadCenterScores(UserData::UserId(), leaderboardId, static_cast<int>(timeSpan), static_cast<int>(timeForm), maxRow);
+        return LeaderboardRestAPI::LoadCenterScores(UserData::UserId(), leaderboardId, static_cast<int>(timeSpan),
+                                                    static_cast<int>(timeForm), maxRow);
     };
     const auto accept = [maxRow](LeaderboardData& entry, LeaderboardDataInternal answer) {
         if (answer.scores->empty()) return;
@@ -153,11 +176,18 @@ Task<Leaderboard::Entry> Leaderboard::_LoadLeaderboardCenter(const std::string& 
     return LoadFirstPage(entry, waitingForBoard, request, accept);
 }
 
-Leaderboard::Rows Leaderboard::LoadCenterScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, int maxRow) { return RowsOf(_LoadLeaderboardCenter(leaderboardId, timeSpan, Current, maxRow)); }
+Leaderboard::Rows Leaderboard::LoadCenterScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                                int maxRow) {
+    return RowsOf(_LoadLeaderboardCenter(leaderboardId, timeSpan, Current, maxRow));
+}
 
-Leaderboard::Rows Leaderboard::LoadLastCenterScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, int maxRow) { return RowsOf(_LoadLeaderboardCenter(leaderboardId, timeSpan, Last, maxRow)); }
+Leaderboard::Rows Leaderboard::LoadLastCenterScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                                    int maxRow) {
+    return RowsOf(_LoadLeaderboardCenter(leaderboardId, timeSpan, Last, maxRow));
+}
 
-Leaderboard::Rows Leaderboard::LoadScoresByRange(std::string leaderboardId, std::uint64_t minScore, std::uint64_t maxScore) {
+Leaderboard::Rows Leaderboard::LoadScoresByRange(std::string leaderboardId, std::uint64_t minScore,
+                                                 std::uint64_t maxScore) {
     const auto request = [=] {
         return LeaderboardRestAPI::LoadScoresByRange(UserData::UserId(), leaderboardId, minScore, maxScore, 0, kMaxRow);
     };
@@ -169,48 +199,64 @@ Leaderboard::Rows Leaderboard::LoadScoresByRange(std::string leaderboardId, std:
     return RowsOf(LoadFirstPage(entry, waitingForRange, request, accept));
 }
 
-Leaderboard::Rows Leaderboard::LoadMoreScoresByRange(std::string leaderboardId, std::uint64_t minScore, std::uint64_t maxScore) {
+Leaderboard::Rows Leaderboard::LoadMoreScoresByRange(std::string leaderboardId, std::uint64_t minScore,
+                                                     std::uint64_t maxScore) {
     const Entry entry = caches->byRangeLeaderboards.GetOr(ToId(leaderboardId, minScore, maxScore));
     if (!IsLoaded(entry) || HasAllScoresByRange(leaderboardId, minScore, maxScore)) co_return {};
-    const auto request = LeaderboardRestAPI::LoadScoresByRange(UserData::UserId(), leaderboardId, minScore, maxScore, entry->nextPageToken->MarkedRow, kMaxRow);
+    const auto request = LeaderboardRestAPI::LoadScoresByRange(UserData::UserId(), leaderboardId, minScore, maxScore,
+                                                               entry->nextPageToken->MarkedRow, kMaxRow);
     co_return co_await AppendPage(entry, request, true);
 }
 
-bool Leaderboard::HasAllScoresByRange(const std::string& leaderboardId, std::uint64_t minScore, std::uint64_t maxScore) {
+bool Leaderboard::HasAllScoresByRange(const std::string& leaderboardId, std::uint64_t minScore,
+                                      std::uint64_t maxScore) {
     const Entry entry = caches->byRangeLeaderboards.GetOr(ToId(leaderboardId, minScore, maxScore));
     return IsLoaded(entry) && entry->MaxRange() > 0 && std::ssize(entry->Scores()) >= entry->MaxRange();
 }
 
-Leaderboard::Row Leaderboard::_LoadMyScoreAsync(std::string leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+Leaderboard::Row Leaderboard::_LoadMyScoreAsync(std::string leaderboardId, LeaderboardTimespan timeSpan,
+                                                LeaderboardTimeForm timeForm) {
     const Entry entry = co_await _LoadLeaderboardCenter(leaderboardId, timeSpan, timeForm, myScoreRows);
     co_return entry->Exist() ? entry->PlayerScore() : nullptr;
 }
 
-Leaderboard::Row Leaderboard::LoadMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _LoadMyScoreAsync(leaderboardId, timeSpan, Current); }
+Leaderboard::Row Leaderboard::LoadMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _LoadMyScoreAsync(leaderboardId, timeSpan, Current);
+}
 
-Leaderboard::Row Leaderboard::LoadMyLastScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _LoadMyScoreAsync(leaderboardId, timeSpan, Last); }
+Leaderboard::Row Leaderboard::LoadMyLastScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _LoadMyScoreAsync(leaderboardId, timeSpan, Last);
+}
 
-Leaderboard::Entry Leaderboard::FirstCenterEntry(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+Leaderboard::Entry Leaderboard::FirstCenterEntry(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                                 LeaderboardTimeForm timeForm) {
     if (caches->maxCenterRowCacheds.empty()) return nullptr;
     return CenterCache(timeForm).GetOr(ToId(leaderboardId, timeSpan, caches->maxCenterRowCacheds.front()));
 }
 
-bool Leaderboard::_CheckHaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm) {
+bool Leaderboard::_CheckHaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                    LeaderboardTimeForm timeForm) {
     const Entry entry = FirstCenterEntry(leaderboardId, timeSpan, timeForm);
     return IsLoaded(entry) && entry->PlayerScore();
 }
 
-bool Leaderboard::HaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _CheckHaveMyScore(leaderboardId, timeSpan, Current); }
+bool Leaderboard::HaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _CheckHaveMyScore(leaderboardId, timeSpan, Current);
+}
 
-bool Leaderboard::HaveMyLastScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) { return _CheckHaveMyScore(leaderboardId, timeSpan, Last); }
+bool Leaderboard::HaveMyLastScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
+    return _CheckHaveMyScore(leaderboardId, timeSpan, Last);
+}
 
 int Leaderboard::GetLastRank(const std::string& leaderboardId, LeaderboardTimespan timeSpan) {
     const Entry entry = FirstCenterEntry(leaderboardId, timeSpan, Current);
     return entry ? entry->lastRank : -1;
 }
 
-Leaderboard::Rows Leaderboard::LoadScores(std::string leaderboardId, LeaderboardTimespan timeSpan, int fromIndex, int limit) {
-    const auto answer = co_await LeaderboardRestAPI::LoadScores(leaderboardId, static_cast<int>(timeSpan), fromIndex, limit);
+Leaderboard::Rows Leaderboard::LoadScores(std::string leaderboardId, LeaderboardTimespan timeSpan, int fromIndex,
+                                          int limit) {
+    const auto answer =
+        co_await LeaderboardRestAPI::LoadScores(leaderboardId, static_cast<int>(timeSpan), fromIndex, limit);
     co_return answer.Succeeded() ? *answer.scores : LeaderboardScores();
 }
 
@@ -218,13 +264,15 @@ void Leaderboard::RemoveAllCached(const std::string& leaderboardId) {
     for (const LeaderboardTimeForm timeForm : {Current, Last}) {
         for (const LeaderboardTimespan timespan : platform::EnumValues<LeaderboardTimespan>()) {
             ClearLearderboard(TopCache(timeForm), leaderboardId, timespan);
-            for (const int maxRow : caches->maxCenterRowCacheds) ClearLearderboard(CenterCache(timeForm), leaderboardId, timespan, maxRow);
+            for (const int maxRow : caches->maxCenterRowCacheds)
+                ClearLearderboard(CenterCache(timeForm), leaderboardId, timespan, maxRow);
         }
     }
     caches->byRangeLeaderboards.Clear();
 }
 
-void Leaderboard::ClearLearderboard(Cache& cache, const std::string& leaderboardId, LeaderboardTimespan timespan, int maxRow) {
+void Leaderboard::ClearLearderboard(Cache& cache, const std::string& leaderboardId, LeaderboardTimespan timespan,
+                                    int maxRow) {
     if (const Entry entry = cache.GetOr(ToId(leaderboardId, timespan, maxRow))) entry->data.reset();
 }
 
@@ -255,7 +303,8 @@ void Leaderboard::SubmitScore(const std::string& leaderboardId, std::uint64_t sc
     SubmitScoreAsync(leaderboardId, score, {}, isOverride);
 }
 
-Task<> Leaderboard::SubmitScoreAsync(const BoardIds& boards, std::uint64_t score, const std::string& metadata, bool isOverride) {
+Task<> Leaderboard::SubmitScoreAsync(const BoardIds& boards, std::uint64_t score, const std::string& metadata,
+                                     bool isOverride) {
     for (const std::string& id : boards.ids) RemoveAllCached(id);
     if (!metadata.empty()) UpdateMetadataLocally(metadata);
     return LeaderboardRestAPI::ReportScoreAsync(UserData::UserId(), boards, score, metadata, isOverride);

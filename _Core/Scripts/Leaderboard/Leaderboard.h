@@ -23,7 +23,8 @@ public:
     static Task<Entry> GetLeaderboardAsync(const std::string& leaderboardId, LeaderboardTimespan timeSpan);
     static Rows LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan);
     static Rows LoadMoreLastScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan);
-    static bool HasAllScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
+    static bool HasAllScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                             LeaderboardTimeForm timeForm);
 
     /// The rows around the player, 21 at most.
     static Rows LoadCenterScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, int maxRow);
@@ -50,7 +51,8 @@ public:
     // reaches the player's cached rows of every board's running period.
 
     static void SubmitScore(const std::string& leaderboardId, std::uint64_t score, bool isOverride = false);
-    static Task<> SubmitScoreAsync(const BoardIds& boards, std::uint64_t score, const std::string& metadata = {}, bool isOverride = false);
+    static Task<> SubmitScoreAsync(const BoardIds& boards, std::uint64_t score, const std::string& metadata = {},
+                                   bool isOverride = false);
     /// Metadata and name. This and the next do nothing for empty metadata.
     static Task<> UpdateUserData(const BoardIds& boards, const std::string& metadata);
     static Task<> UpdateMetaData(const BoardIds& boards, const std::string& metadata);
@@ -84,20 +86,28 @@ private:
 
     static Cache& TopCache(LeaderboardTimeForm timeForm);
     static Cache& CenterCache(LeaderboardTimeForm timeForm);
-    static Entry FirstCenterEntry(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
+    static Entry FirstCenterEntry(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                  LeaderboardTimeForm timeForm);
 
-    static Task<Entry> LoadFirstPage(Entry entry, const char* waitingNote, std::function<LeaderboardRestAPI::Answer()> request, Acceptor accept);
-    static void StartPaging(LeaderboardData& entry, LeaderboardDataInternal answer, const std::string& leaderboardId, LeaderboardTimespan timeSpan);
+    static Task<Entry> LoadFirstPage(Entry entry, const char* waitingNote,
+                                     std::function<LeaderboardRestAPI::Answer()> request, Acceptor accept);
+    static void StartPaging(LeaderboardData& entry, LeaderboardDataInternal answer, const std::string& leaderboardId,
+                            LeaderboardTimespan timeSpan);
     static Rows AppendPage(Entry entry, LeaderboardRestAPI::Answer request, bool endIsUnknown);
 
-    static Task<Entry> _LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
-    static Task<Entry> _LoadLeaderboardCenter(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm, int maxRow);
-    static Rows _LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
-    static bool _CheckHaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
+    static Task<Entry> _LoadTopScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                      LeaderboardTimeForm timeForm);
+    static Task<Entry> _LoadLeaderboardCenter(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                              LeaderboardTimeForm timeForm, int maxRow);
+    static Rows _LoadMoreScores(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                LeaderboardTimeForm timeForm);
+    static bool _CheckHaveMyScore(const std::string& leaderboardId, LeaderboardTimespan timeSpan,
+                                  LeaderboardTimeForm timeForm);
     static Row _LoadMyScoreAsync(std::string leaderboardId, LeaderboardTimespan timeSpan, LeaderboardTimeForm timeForm);
 
     static void RemoveAllCached(const std::string& leaderboardId);
-    static void ClearLearderboard(Cache& cache, const std::string& leaderboardId, LeaderboardTimespan timespan, int maxRow = 0);
+    static void ClearLearderboard(Cache& cache, const std::string& leaderboardId, LeaderboardTimespan timespan,
+                                  int maxRow = 0);
     static LeaderboardScores RunningPlayerRows();
     static void UpdateMetadataLocally(const std::string& metadata);
     static void UpdateNameLocally();

@@ -31,9 +31,12 @@ public:
     /// The game's id, a colon and the board's. Raises ArgumentError when either is empty.
     static std::string ToServerId(std::string_view leaderboardId);
 
-    static Answer LoadCenterScores(const std::string& userId, const std::string& leaderboardId, int timeSpan, int timeForm, int maxRow);
-    static Answer LoadTopScores(const std::string& userId, const std::string& leaderboardId, int timeSpan, int timeForm, int maxRow);
-    static Answer LoadMoreScore(const std::string& userId, const ScorePageToken& nextPageToken, int timeForm, int maxRow);
+    static Answer LoadCenterScores(const std::string& userId, const std::string& leaderboardId, int timeSpan,
+                                   int timeForm, int maxRow);
+    static Answer LoadTopScores(const std::string& userId, const std::string& leaderboardId, int timeSpan, int timeForm,
+                                int maxRow);
+    static Answer LoadMoreScore(const std::string& userId, const ScorePageToken& nextPageToken, int timeForm,
+                                int maxRow);
     static Answer LoadScores(const std::string& leaderboardId, int timeSpan, int fromRow, int maxRow);
     /// The player's id is not sent.
     static Answer LoadScoresByRange(const std::string& userId, const std::string& leaderboardId, std::uint64_t minScore,

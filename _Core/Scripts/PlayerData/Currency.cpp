@@ -92,8 +92,10 @@ void Currency::AddValue(double value, bool forceSave, const std::string& source,
 
     if (GrowOverTime() && lastValue >= GrowMaxValue() && currentValue < GrowMaxValue()) RestartGrowth();
     DirtyAndNotify();
-    platform::Guarded([&] { platform::Service<platform::Analytics>().SetUserProperty("balance_" + name,
-                                                             platform::ToText(std::nearbyint(currentValue))); });
+    platform::Guarded([&] {
+        platform::Service<platform::Analytics>().SetUserProperty("balance_" + name,
+                                                                 platform::ToText(std::nearbyint(currentValue)));
+    });
 
     modifier = change; // an observer may have made a change of its own
     const auto amount = platform::Saturate<std::int64_t>(std::abs(change));

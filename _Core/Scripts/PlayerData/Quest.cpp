@@ -90,7 +90,8 @@ void QuestGroup::DoClaim(int milestone) {
 
 const RewardDetail* QuestGroup::GetReward(const Quest& quest) const {
     if (layerId != -1 && !groupLayer) groupLayer = QuestAsset::Ins()->GetQuestGroupLayer(layerId, id);
-    const QuestLayer* layered = groupLayer ? FindBy(groupLayer->quests, &QuestLayer::questId, quest.DetailId()) : nullptr;
+    const QuestLayer* layered =
+        groupLayer ? FindBy(groupLayer->quests, &QuestLayer::questId, quest.DetailId()) : nullptr;
     return layered ? layered->reward.get() : platform::Deref(quest.Detail()).reward.get();
 }
 

@@ -124,7 +124,8 @@ void Shop::Release(int detailId) {
 }
 
 void Shop::OnShopItemUpdated(ShopItem& item) {
-    if (!Authored().removeItemOutStock || item.Quantity() != 0) return UserShop::Ins()->NotifyShopItemUpdated(*this, item);
+    if (!Authored().removeItemOutStock || item.Quantity() != 0)
+        return UserShop::Ins()->NotifyShopItemUpdated(*this, item);
     if (IsFixed()) soldOutItems.push_back(item.DetailId());
     Remove(item);
 }
@@ -157,7 +158,8 @@ Task<> Shop::DoRefresh() {
 
     auto candidates = ShopAsset::Ins()->FindByGroup(shopId);
     const LayerDetail* layer = ShopAsset::Ins()->GetActiveLayer();
-    if (const ShopLayer* entry = ShopAsset::Ins()->GetShopLayer(layer, Authored()); entry && !entry->shopItems.empty()) {
+    if (const ShopLayer* entry = ShopAsset::Ins()->GetShopLayer(layer, Authored());
+        entry && !entry->shopItems.empty()) {
         candidates = AllRecords(entry->shopItems);
         layerId = layer->id;
     }

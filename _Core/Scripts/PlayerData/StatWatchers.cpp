@@ -1,12 +1,12 @@
 #include "_Core/Scripts/PlayerData/StatWatchers.h"
 
-#include "_Core/Scripts/PlayerData/UserProgress.h"
-#include "_Core/Scripts/Definitions/LayerAsset.h"
 #include "_Core/Scripts/Definitions/GameDefinitionAsset.h"
+#include "_Core/Scripts/Definitions/LayerAsset.h"
 #include "_Core/Scripts/Definitions/StatProgressAsset.h"
 #include "_Core/Scripts/Definitions/UnlockContentAsset.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
+#include "_Core/Scripts/PlayerData/UserProgress.h"
 
 #include <functional>
 
@@ -23,7 +23,8 @@ void UpdateUnlockCondition(int statId) {
 
     for (const auto& feature : UserData::Ins()->Features()) {
         const int conditionId = feature->Config()->unlockConditionId;
-        if (feature->Locked() && std::ranges::count(met, conditionId, &UnlockConditionDetail::id) > 0) feature->Unlock();
+        if (feature->Locked() && std::ranges::count(met, conditionId, &UnlockConditionDetail::id) > 0)
+            feature->Unlock();
     }
 
     UserInventory::List<> unlocked;

@@ -48,8 +48,9 @@ bool UserAchievement::CanCreateData(const AchievementDetail& detail, const Achie
 }
 
 bool UserAchievement::HaveAchievementReward(int achievementGroupId) {
-    return std::ranges::any_of(FindByGroup(achievementGroupId),
-                               [](const auto& achievement) { return achievement->CanClaim() && !achievement->Claimed(); });
+    return std::ranges::any_of(FindByGroup(achievementGroupId), [](const auto& achievement) {
+        return achievement->CanClaim() && !achievement->Claimed();
+    });
 }
 
 void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {

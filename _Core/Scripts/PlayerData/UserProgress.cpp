@@ -192,7 +192,8 @@ void UserProgress::ClaimReward(int groupId, const ProgressDetail* milestone, boo
     ClaimAndReturnConsumedRewards(groupId, milestone, premium);
 }
 
-ConsumedRewards* UserProgress::ClaimAndReturnConsumedRewards(int groupId, const ProgressDetail* milestone, bool premium) {
+ConsumedRewards* UserProgress::ClaimAndReturnConsumedRewards(int groupId, const ProgressDetail* milestone,
+                                                             bool premium) {
     const auto group = FindGroup(groupId);
     ConsumedRewards* granted = group && milestone ? group->ClaimAndReturnConsumedRewards(*milestone, premium) : nullptr;
     if (!granted) return nullptr;

@@ -44,29 +44,39 @@ void AppsFlyerTracking::Init() {
 
     client.purchaseValidated.Add(Ins(), &AppsFlyerTracking::didReceivePurchaseRevenueValidationInfo);
     client.purchaseValidationFailed.Add(Ins(), &AppsFlyerTracking::didReceivePurchaseRevenueError);
-    client.ObservePurchases({.store = "Google", .sandbox = debug, .logsSubscriptions = true, .logsPurchases = true, .reportsValidation = true});
+    client.ObservePurchases({.store = "Google",
+                             .sandbox = debug,
+                             .logsSubscriptions = true,
+                             .logsPurchases = true,
+                             .reportsValidation = true});
 
     OnPreStart->Raise();
     client.Start();
     RegisterDirectDeepLink();
 }
 
-void AppsFlyerTracking::OnAdRevenueMax(Text monetizationNetwork, double eventRevenue, Text revenueCurrency, Text adFormat) {
-    Client().LogAdRevenue({monetizationNetwork, MediationNetwork::AppLovinMax, revenueCurrency, eventRevenue}, Placement(adFormat));
+void AppsFlyerTracking::OnAdRevenueMax(Text monetizationNetwork, double eventRevenue, Text revenueCurrency,
+                                       Text adFormat) {
+    Client().LogAdRevenue({monetizationNetwork, MediationNetwork::AppLovinMax, revenueCurrency, eventRevenue},
+                          Placement(adFormat));
 }
 
-void AppsFlyerTracking::OnAdRevenueIronSource(Text monetizationNetwork, double eventRevenue, Text revenueCurrency, Text adFormat) {
-    Client().LogAdRevenue({monetizationNetwork, MediationNetwork::IronSource, revenueCurrency, eventRevenue}, Placement(adFormat));
+void AppsFlyerTracking::OnAdRevenueIronSource(Text monetizationNetwork, double eventRevenue, Text revenueCurrency,
+                                              Text adFormat) {
+    Client().LogAdRevenue({monetizationNetwork, MediationNetwork::IronSource, revenueCurrency, eventRevenue},
+                          Placement(adFormat));
 }
 
-void AppsFlyerTracking::OnAdRevenueAdmob(Text monetizationNetwork, double eventRevenue, Text revenueCurrency, Text adFormat) {
+void AppsFlyerTracking::OnAdRevenueAdmob(Text monetizationNetwork, double eventRevenue, Text revenueCurrency,
+                                         Text adFormat) {
     const platform::AdRevenue record{monetizationNetwork, MediationNetwork::GoogleAdMob, revenueCurrency, eventRevenue};
     Client().LogAdRevenue(record, Placement(adFormat));
     OnTrackRevenue->Raise(record, Placement(adFormat));
 }
 
 void AppsFlyerTracking::RegisterDirectDeepLink() {
-    platform::Device::DeepLinkActivated().Add(NoOwner, [](Text url) { ProcessDirectDeepLink(url, "deepLinkActivated: "); });
+    platform::Device::DeepLinkActivated().Add(NoOwner,
+                                              [](Text url) { ProcessDirectDeepLink(url, "deepLinkActivated: "); });
     if (const std::string url = platform::Device::LaunchUrl(); !url.empty()) ProcessDirectDeepLink(url, "");
 }
 

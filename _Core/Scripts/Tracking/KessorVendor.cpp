@@ -55,8 +55,9 @@ void OpenAddReturn::Describe(Fields& fields) {
 
 KessorVendor::KessorVendor()
     : url(GlobalConfig::Ins()->trackingServer + "/tracking/"),
-      adTypes{{"native", kNative}, {"native_no_fill", kNative}, {"banner", kBanner}, {"banner_no_fill", kBanner},
-              {"interstitial", kIntersial}, {"interstitial_no_fill", kIntersial}, {"rewarded", kReward}, {"rewarded_no_fill", kReward}},
+      adTypes{{"native", kNative},         {"native_no_fill", kNative},  {"banner", kBanner},
+              {"banner_no_fill", kBanner}, {"interstitial", kIntersial}, {"interstitial_no_fill", kIntersial},
+              {"rewarded", kReward},       {"rewarded_no_fill", kReward}},
       iapStatuses{{"iap_start", "processing"}, {"iap_success", "purchased"}} {}
 
 void KessorVendor::Init() {
@@ -84,7 +85,8 @@ void KessorVendor::LoadDayCounters() {
 // Nobody awaits this, so a failure ends as an error in the log and the previous id stays.
 Task<> KessorVendor::ReportOpening() {
     const platform::ApplicationSetup& setup = platform::Application::Setup();
-    const auto form = ToForm(CreateParams({{"appVersion", setup.version}, {"osVersion", platform::EnumName(setup.platform)}}));
+    const auto form =
+        ToForm(CreateParams({{"appVersion", setup.version}, {"osVersion", platform::EnumName(setup.platform)}}));
     const auto answer = co_await RestAPI::POST<OpenAddReturn>(url + openApp, form);
     if (!answer.userID) throw platform::DataError("The tracking server's answer has no userID");
     userId = platform::ReplaceAll(*answer.userID, "\"", "");
@@ -104,7 +106,8 @@ void KessorVendor::OnEvent(const std::shared_ptr<const TrackingEvent>& trackingE
     if (const std::string* type = adTypes.Find(name)) {
         Post(kAdEvent, {{kAdType, *type}, {kAdStatus, platform::Contains(name, kNO_FILL) ? kNoFill : kShow}});
     } else if (const std::string* status = iapStatuses.Find(name)) {
-        Post(kIAPEvent, {{kIAPStatus, *status}, {kProductId, trackingEvent->contents.GetOr(TrackingConstants::kProductId)}});
+        Post(kIAPEvent,
+             {{kIAPStatus, *status}, {kProductId, trackingEvent->contents.GetOr(TrackingConstants::kProductId)}});
     } else {
         Post(name, trackingEvent->contents);
     }

@@ -154,9 +154,11 @@ void TrackingManager::OnAdmobAdRevenue(const ads::AdsValue& adsValue) {
                adsValue.PrecisionType, K::kAdunitid, adsValue.AdUnit, K::kNetwork, K::kAdmobNative});
     OnAdRevenueSdk(adsValue.AdsFormat, adsValue.CurrencyCode, adsValue.ValueMicros);
     platform::Guarded([&] {
-        AppsFlyerTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode, adsValue.AdsFormat);
+        AppsFlyerTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode,
+                                            adsValue.AdsFormat);
     });
-    AdjustTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode, adsValue.AdUnit, adsValue.AdsFormat);
+    AdjustTracking::OnAdRevenueAdmob(adsValue.AdsSourceName, adsValue.ValueMicros, adsValue.CurrencyCode,
+                                     adsValue.AdUnit, adsValue.AdsFormat);
 }
 
 void TrackingManager::OnAdRevenueSdkError(Text adFormat, Text currency, double value) {

@@ -42,7 +42,8 @@ void FirebaseTrackingVendor::OnEvent(const std::shared_ptr<const TrackingEvent>&
 
 AppFlyerTrackingVendor::AppFlyerTrackingVendor()
     : eventNameMap{{"in_app_purchase", "af_purchase"}, {"tutorial_complete", "af_tutorial_completion"}} {
-    for (const std::string key : {"revenue", "currency", "quantity", "content_id", "order_id", "receipt_id", "success", "tutorial_id", "content"}) {
+    for (const std::string key : {"revenue", "currency", "quantity", "content_id", "order_id", "receipt_id", "success",
+                                  "tutorial_id", "content"}) {
         keyMap.Set(key, "af_" + key);
     }
 }

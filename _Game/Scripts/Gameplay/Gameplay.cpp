@@ -140,9 +140,9 @@ void Gameplay::PromptFusionBonus() {
     const bool isFirst = m_gameData.motherCount == 0;
     const char* text = isFirst ? "CONGRATZ!\nFill the fusion bar to receive a COIN BONUS!" : "COIN BONUS incoming!";
     NewMessage()->ShowOkPopup("", text, {this, [this, isFirst] {
-        if (!isFirst) kessor::ads::Ads::ShowInterstitial();
-        ShowMotherDragon();
-    }});
+                                             if (!isFirst) kessor::ads::Ads::ShowInterstitial();
+                                             ShowMotherDragon();
+                                         }});
 }
 
 void Gameplay::StepCrateTimer() {
@@ -231,7 +231,8 @@ void Gameplay::Describe(Fields& fields) {
     fields.Required("m_achievementUnlockedPopup", m_achievementUnlockedPopup);
     fields.Required("m_holySphere", m_holySphere);
     for (const std::size_t count : {m_worldsRT.size(), m_zonesRT.size(), m_worldIcons.size()}) {
-        if (fields.IsReading() && count != GameDefines::MAX_WORLD) fields.Fail("each area needs a view, a zone and an icon");
+        if (fields.IsReading() && count != GameDefines::MAX_WORLD)
+            fields.Fail("each area needs a view, a zone and an icon");
     }
 
     fields.Operation("OnChangeWorld", this, &Gameplay::OnChangeWorld);

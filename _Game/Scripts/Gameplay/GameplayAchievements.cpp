@@ -49,7 +49,8 @@ void Gameplay::CompleteAchievement(AchievementType::Value type) {
 }
 
 float Gameplay::GetAchievementAmount(int idx) const {
-    const int progress = idx == AchievementType::Biologist ? GetLastOwnPet() + 1 : m_gameData.arrAchievementProcess.at(idx);
+    const int progress =
+        idx == AchievementType::Biologist ? GetLastOwnPet() + 1 : m_gameData.arrAchievementProcess.at(idx);
     if (idx > AchievementType::Economist) Log::Warning("{} now handle yet", names[idx]);
     return static_cast<float>(progress) / static_cast<float>(TargetOf(idx));
 }

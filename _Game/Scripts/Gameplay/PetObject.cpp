@@ -58,7 +58,8 @@ void PetObject::EveryFrame() {
     if (m_bDroppingPoop) return;
 
     if (m_moveTime > 0) {
-        Object().SetLocalPosition(Vec3(platform::MoveTowards(Object().LocalPosition(), m_targetPos, m_vel * Time::Delta()), 0));
+        Object().SetLocalPosition(
+            Vec3(platform::MoveTowards(Object().LocalPosition(), m_targetPos, m_vel * Time::Delta()), 0));
         m_moveTime -= Time::Delta();
         if (m_sprite->SortingLayer() == m_sortingLayer) UpdateSortingOrder();
     } else if (m_poopLevel != -1 && !Gameplay::Instance()->IsShowingTutorial()) {

@@ -29,8 +29,9 @@ void MotherPetObject::Show() {
     const int highest = std::max(0, Gameplay::Instance()->GetLastOwnPet());
     const int poopLevel = DataConfigMrg::Instance()->GetCowByLevel(highest).m_poopLevel;
     const int coinLevel = poopLevel == -1 ? richestCoinLevel : poopLevel;
-    platform::Tweens::Value(Object(), -flightReach, flightReach, 5, [this, coinLevel](float v) { FlyTo(v, coinLevel); })
-        .OnComplete(this, &MotherPetObject::Hide);
+    platform::Tweens::Value(Object(), -flightReach, flightReach, 5, [this, coinLevel](float v) {
+        FlyTo(v, coinLevel);
+    }).OnComplete(this, &MotherPetObject::Hide);
 }
 
 void MotherPetObject::FlyTo(float height, int coinLevel) {

@@ -52,57 +52,112 @@ void Store(const char* key, T& field, T value) {
 
 } // namespace
 
-int LocalPlayerProfile::PlayCount() { return profile->m_playCount; }
+int LocalPlayerProfile::PlayCount() {
+    return profile->m_playCount;
+}
 
-void LocalPlayerProfile::SetPlayCount(int value) { Store(PLAY_COUNT, profile->m_playCount, value); }
+void LocalPlayerProfile::SetPlayCount(int value) {
+    Store(PLAY_COUNT, profile->m_playCount, value);
+}
 
-int LocalPlayerProfile::NextRate() { return profile->m_nextRate; }
+int LocalPlayerProfile::NextRate() {
+    return profile->m_nextRate;
+}
 
-void LocalPlayerProfile::SetNextRate(int value) { Store(NEXT_RATE, profile->m_nextRate, value); }
+void LocalPlayerProfile::SetNextRate(int value) {
+    Store(NEXT_RATE, profile->m_nextRate, value);
+}
 
-bool LocalPlayerProfile::CanPush() { return profile->m_canPush; }
+bool LocalPlayerProfile::CanPush() {
+    return profile->m_canPush;
+}
 
-void LocalPlayerProfile::SetCanPush(bool value) { Store(CAN_PUSH, profile->m_canPush, value); }
+void LocalPlayerProfile::SetCanPush(bool value) {
+    Store(CAN_PUSH, profile->m_canPush, value);
+}
 
-bool LocalPlayerProfile::DoneTutorial() { return profile->m_doneTutorial; }
+bool LocalPlayerProfile::DoneTutorial() {
+    return profile->m_doneTutorial;
+}
 
-void LocalPlayerProfile::SetDoneTutorial(bool value) { Store(DONE_TUTORIAL, profile->m_doneTutorial, value); }
+void LocalPlayerProfile::SetDoneTutorial(bool value) {
+    Store(DONE_TUTORIAL, profile->m_doneTutorial, value);
+}
 
-std::int64_t LocalPlayerProfile::AdInterLastShow() { return profile->m_adInterLastShow; }
+std::int64_t LocalPlayerProfile::AdInterLastShow() {
+    return profile->m_adInterLastShow;
+}
 
-void LocalPlayerProfile::SetAdInterLastShow(std::int64_t value) { Store(AD_INTER_LAST_SHOW, profile->m_adInterLastShow, value); }
+void LocalPlayerProfile::SetAdInterLastShow(std::int64_t value) {
+    Store(AD_INTER_LAST_SHOW, profile->m_adInterLastShow, value);
+}
 
-int LocalPlayerProfile::AdInterInterval() { return profile->m_adInterInterval; }
+int LocalPlayerProfile::AdInterInterval() {
+    return profile->m_adInterInterval;
+}
 
-void LocalPlayerProfile::SetAdInterInterval(int value) { Store(AD_INTER_INTERVAL, profile->m_adInterInterval, value); }
+void LocalPlayerProfile::SetAdInterInterval(int value) {
+    Store(AD_INTER_INTERVAL, profile->m_adInterInterval, value);
+}
 
-int LocalPlayerProfile::AdInterFree() { return profile->m_adInterFree; }
+int LocalPlayerProfile::AdInterFree() {
+    return profile->m_adInterFree;
+}
 
-void LocalPlayerProfile::SetAdInterFree(int value) { Store(AD_INTER_FREE, profile->m_adInterFree, value); }
+void LocalPlayerProfile::SetAdInterFree(int value) {
+    Store(AD_INTER_FREE, profile->m_adInterFree, value);
+}
 
-int LocalPlayerProfile::AdPriority() { return profile->m_adPriority; }
+int LocalPlayerProfile::AdPriority() {
+    return profile->m_adPriority;
+}
 
-void LocalPlayerProfile::SetAdPriority(int value) { Store(AD_PRIORITY, profile->m_adPriority, value); }
+void LocalPlayerProfile::SetAdPriority(int value) {
+    Store(AD_PRIORITY, profile->m_adPriority, value);
+}
 
-bool LocalPlayerProfile::AdShowBanner() { return profile->m_adShowBanner; }
+bool LocalPlayerProfile::AdShowBanner() {
+    return profile->m_adShowBanner;
+}
 
-void LocalPlayerProfile::SetAdShowBanner(bool value) { Store(AD_SHOW_BANNER, profile->m_adShowBanner, value); }
+void LocalPlayerProfile::SetAdShowBanner(bool value) {
+    Store(AD_SHOW_BANNER, profile->m_adShowBanner, value);
+}
 
-int LocalPlayerProfile::AdTotalView() { return profile->m_adTotalView; }
+int LocalPlayerProfile::AdTotalView() {
+    return profile->m_adTotalView;
+}
 
-void LocalPlayerProfile::SetAdTotalView(int value) { Store(AD_TOTAL_VIEW, profile->m_adTotalView, value); }
+void LocalPlayerProfile::SetAdTotalView(int value) {
+    Store(AD_TOTAL_VIEW, profile->m_adTotalView, value);
+}
 
-int LocalPlayerProfile::coin() { return profile->m_dataInfo.m_coin; }
+int LocalPlayerProfile::coin() {
+    return profile->m_dataInfo.m_coin;
+}
 
-void LocalPlayerProfile::SetCoin(int value) { profile->m_dataInfo.m_coin = value; SaveProfile(); }
+void LocalPlayerProfile::SetCoin(int value) {
+    profile->m_dataInfo.m_coin = value;
+    SaveProfile();
+}
 
-int LocalPlayerProfile::ruby() { return profile->m_dataInfo.m_ruby; }
+int LocalPlayerProfile::ruby() {
+    return profile->m_dataInfo.m_ruby;
+}
 
-void LocalPlayerProfile::SetRuby(int value) { profile->m_dataInfo.m_ruby = value; SaveProfile(); }
+void LocalPlayerProfile::SetRuby(int value) {
+    profile->m_dataInfo.m_ruby = value;
+    SaveProfile();
+}
 
-std::int64_t LocalPlayerProfile::lastRewardAds() { return profile->m_dataInfo.m_lastRewardAds; }
+std::int64_t LocalPlayerProfile::lastRewardAds() {
+    return profile->m_dataInfo.m_lastRewardAds;
+}
 
-void LocalPlayerProfile::SetLastRewardAds(std::int64_t value) { profile->m_dataInfo.m_lastRewardAds = value; SaveProfile(); }
+void LocalPlayerProfile::SetLastRewardAds(std::int64_t value) {
+    profile->m_dataInfo.m_lastRewardAds = value;
+    SaveProfile();
+}
 
 void LocalPlayerProfile::LoadProfile() {
     profile->m_playCount = Preferences::GetInt(PLAY_COUNT);

@@ -17,7 +17,8 @@ void TouchPlane::WhenCreated() {
 }
 
 Ref<platform::Camera> TouchHandler::Camera() {
-    if (!_camera) _camera = useMainCamera || camera.empty() ? platform::Camera::Main() : platform::Camera::Named(camera);
+    if (!_camera)
+        _camera = useMainCamera || camera.empty() ? platform::Camera::Main() : platform::Camera::Named(camera);
     return _camera;
 }
 

@@ -32,8 +32,8 @@ void Point::Describe(Fields& fields) {
 
 const std::vector<Ref<SceneObject>>& CatmullRomSpline::ControlPoints() {
     if (_controlPoints) return *_controlPoints;
-    return _controlPoints.emplace(
-        ListExt::Map(Object().FindAllInChildren<Point>(), [](const Ref<Point>& point) { return Ref(point->Object()); }));
+    return _controlPoints.emplace(ListExt::Map(Object().FindAllInChildren<Point>(),
+                                               [](const Ref<Point>& point) { return Ref(point->Object()); }));
 }
 
 int CatmullRomSpline::MaxStep() const {

@@ -27,7 +27,8 @@ void FPSDisplay::EveryFrame() {
     };
     const float rate = deltaTime > 0 ? 1 / deltaTime : 0;
     const platform::Resolution display = Screen::CurrentResolution();
-    write(1, platform::FormatPattern("{0:0.0} ms {1:0.}/{2:0.} fps", deltaTime * 1000, rate, Screen::TargetFrameRate()));
+    write(1,
+          platform::FormatPattern("{0:0.0} ms {1:0.}/{2:0.} fps", deltaTime * 1000, rate, Screen::TargetFrameRate()));
     write(2, platform::FormatPattern("({0},{1})|{2} DPI", display.width, display.height, Screen::Dpi()));
 }
 

@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Foundation/ThirdPartyConfig.h"
 #include "_Core/Scripts/Monetization/Ads/AdsFactory.h"
@@ -7,18 +8,14 @@
 #include "_Core/Scripts/Monetization/Ads/Base/AdsNetwork.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
-#include "_Core/Scripts/Backend/RemoteConfig.h"
 
 namespace kessor::ads {
 namespace {
 
 constexpr std::pair<AdsType, const char*> disabledAdsKeys[] = {
-    {AdsType::BANNER, "disable_banner"},
-    {AdsType::INTERSTITIAL, "disable_interstitial"},
-    {AdsType::REWARDED, "disable_rewarded_ads"},
-    {AdsType::APP_OPEN, "disable_app_open_ads"},
-    {AdsType::NATIVE, "disable_native_ads"},
-    {AdsType::RWD_INTER, "disable_rewarded_interstitial"},
+    {AdsType::BANNER, "disable_banner"},         {AdsType::INTERSTITIAL, "disable_interstitial"},
+    {AdsType::REWARDED, "disable_rewarded_ads"}, {AdsType::APP_OPEN, "disable_app_open_ads"},
+    {AdsType::NATIVE, "disable_native_ads"},     {AdsType::RWD_INTER, "disable_rewarded_interstitial"},
 };
 
 constexpr std::pair<AdsType, const char*> levelGateKeys[] = {

@@ -137,7 +137,8 @@ Task<> BrindleOffer::TrackDeepLink(std::string deeplink, std::string deviceFinge
         if (answer.code != 0) {
             LogWarning(fmt::format("TrackDeeplink returned non-zero code: {0}, message: {1}", answer.code, message));
         } else {
-            LogInfo(fmt::format("Tracked the deep link, fingerprint: {}, platform: {}, message: {}", deviceFingerprint, platform, message));
+            LogInfo(fmt::format("Tracked the deep link, fingerprint: {}, platform: {}, message: {}", deviceFingerprint,
+                                platform, message));
         }
     } catch (const std::exception& error) {
         LogError(fmt::format("Track DeepLink failed: {}", error.what()));
@@ -145,21 +146,25 @@ Task<> BrindleOffer::TrackDeepLink(std::string deeplink, std::string deviceFinge
 }
 
 Task<> BrindleOffer::TrackEstimateRevenue(std::string adSource, std::string adFormat, std::optional<double> revenue,
-                                          std::optional<std::string> country, std::string biddingType, std::string instanceName) {
+                                          std::optional<std::string> country, std::string biddingType,
+                                          std::string instanceName) {
     try {
         const std::string amount = revenue ? platform::ToText(*revenue) : "";
         LogInfo(fmt::format("TrackEstimateRevenue called with adFormat: {0}, revenue: {1}", adFormat, amount));
-        if (jwt_.empty() || !isReady || !revenue) co_return LogError("JWT is not available. Cannot track estimate revenue.");
+        if (jwt_.empty() || !isReady || !revenue)
+            co_return LogError("JWT is not available. Cannot track estimate revenue.");
 
         const EstimateRevenueData data{adSource, adFormat, *revenue, country, biddingType, instanceName};
         const std::string json = platform::ToJson(data).ToString();
         LogInfo("Estimate revenue data to encrypt: " + json);
         const TrackingEstimateRevenueRequest request{EncryptPayload(json)};
-        const auto answer = co_await MakePostRequest<TrackingEstimateRevenueResponse>("questUserTrackings/trackingEstimateRevenue", request);
+        const auto answer = co_await MakePostRequest<TrackingEstimateRevenueResponse>(
+            "questUserTrackings/trackingEstimateRevenue", request);
         if (answer.code != 0) co_return;
         LogInfo(fmt::format("Successfully tracked estimate adFormat: {}, adSource: {}, revenue: {}, country: {}, "
                             "biddingType: {}, instanceName: {}, message: {}",
-                            adFormat, adSource, amount, country.value_or(""), biddingType, instanceName, answer.message.value_or("")));
+                            adFormat, adSource, amount, country.value_or(""), biddingType, instanceName,
+                            answer.message.value_or("")));
     } catch (const std::exception& error) {
         LogError(fmt::format("TrackEstimateRevenue failed: {}", error.what()));
     }
@@ -219,7 +224,8 @@ Task<std::string> BrindleOffer::SendPost(std::string endpoint, std::string json)
         LogError("HTTP Error: " + request->ErrorText());
         LogError(fmt::format("Response Code: {0}", request->Status()));
         LogError("Response Body: " + body);
-        throw kessor::HttpError(fmt::format("HTTP Error: {0} - {1} - {2}", request->ErrorText(), request->Status(), body));
+        throw kessor::HttpError(
+            fmt::format("HTTP Error: {0} - {1} - {2}", request->ErrorText(), request->Status(), body));
     }
     LogInfo("Response: " + WithoutData(request->Body()));
     co_return request->Body();

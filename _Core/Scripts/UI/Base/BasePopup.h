@@ -33,7 +33,8 @@ protected:
         return ShowWithParamsAndMethod<T>(name, PopupShowMethod::QUEUE, params);
     }
     template <class T = platform::Popup>
-    static Ref<T> ShowWithParamsAndMethod(std::string_view name, PopupShowMethod showMethod, const ScreenParams& params) {
+    static Ref<T> ShowWithParamsAndMethod(std::string_view name, PopupShowMethod showMethod,
+                                          const ScreenParams& params) {
         return Open(name, showMethod, &params)->Get<T>();
     }
 

@@ -72,7 +72,8 @@ protected:
 private:
     void FindViews(const SceneObject& container, platform::Inactive inactive) {
         UIList = container.FindAllInChildren<UI>(inactive);
-        std::erase_if(UIList, [this](const Ref<UI>& view) { return view == keptTemplate_ || view->Object().IsDoomed(); });
+        std::erase_if(UIList,
+                      [this](const Ref<UI>& view) { return view == keptTemplate_ || view->Object().IsDoomed(); });
     }
 
     /// The view is still asleep, so that it is listed before any of its hooks run.
@@ -116,7 +117,8 @@ class UIListContainer : public ListMirror<T, UI> {
 public:
     UIListContainer() : Base(true) {}
 
-    void SetList(const Ref<SceneObject>& container, std::vector<T> list, const typename Base::OnUpdated& onUpdated = {}) {
+    void SetList(const Ref<SceneObject>& container, std::vector<T> list,
+                 const typename Base::OnUpdated& onUpdated = {}) {
         this->Mirror(container, std::make_shared<const std::vector<T>>(std::move(list)), onUpdated);
     }
     void SetList(const Ref<SceneObject>& container, const std::convertible_to<typename Base::Elements> auto& list,
@@ -124,7 +126,8 @@ public:
         this->Mirror(container, list, onUpdated);
     }
     /// The caller binds each view itself.
-    void SetList(const Ref<SceneObject>& container, const std::vector<T>& list, const typename Base::OnUpdate& onUpdate) {
+    void SetList(const Ref<SceneObject>& container, const std::vector<T>& list,
+                 const typename Base::OnUpdate& onUpdate) {
         this->MirrorByCallback(*container, list, onUpdate);
     }
 };

@@ -55,7 +55,8 @@ void UICurrency::ShowLastValue() {
 }
 
 void UICurrency::ShowLastValueWithPercent(float percent) {
-    if (const auto currency = Currency()) ShowAmount(std::max(0.0, currency->LastValue() + currency->Modifier() * percent));
+    if (const auto currency = Currency())
+        ShowAmount(std::max(0.0, currency->LastValue() + currency->Modifier() * percent));
 }
 
 void UICurrency::ShowAmount(double amount) const {

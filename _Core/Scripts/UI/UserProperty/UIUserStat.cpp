@@ -88,7 +88,8 @@ void UIProfileID::WhenEnabled() {
 }
 
 void UIProfileID::WhenDisabled() {
-    if (const auto profile = UserData::Ins()) profile->Unsubscribe(UserData::kProfile, {this, &UIProfileID::OnProfileUpdated});
+    if (const auto profile = UserData::Ins())
+        profile->Unsubscribe(UserData::kProfile, {this, &UIProfileID::OnProfileUpdated});
 }
 
 void UIProfileID::OnProfileUpdated() {

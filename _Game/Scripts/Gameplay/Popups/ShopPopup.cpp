@@ -1,9 +1,9 @@
 #include "_Game/Scripts/Gameplay/Popups/ShopPopup.h"
 
-#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
-#include "_Game/Scripts/Audio/AudioManager.h"
-#include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
 #include "_Core/Scripts/Definitions/IAPPackageAsset.h"
+#include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
+#include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
+#include "_Game/Scripts/Audio/AudioManager.h"
 
 void ShopPopup::Show() {
     Object().SetActive(true);

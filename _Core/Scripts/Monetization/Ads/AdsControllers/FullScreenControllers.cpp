@@ -2,9 +2,9 @@
 
 #include "Platform/Services/Analytics.h"
 #include "Platform/Storage/Preferences.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/Classes/RemoteConfigKey.h"
-#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
 namespace kessor::ads {
@@ -16,7 +16,8 @@ void CountShow(const char* key, const char* userProperty) {
     const int count = platform::SaturatingAdd(platform::Preferences::GetInt(key), 1);
     platform::Preferences::SetInt(key, count);
     // The ad is on the screen by now, and must hold the game whatever analytics say.
-    platform::Guarded([&] { platform::Service<platform::Analytics>().SetUserProperty(userProperty, platform::ToText(count)); });
+    platform::Guarded(
+        [&] { platform::Service<platform::Analytics>().SetUserProperty(userProperty, platform::ToText(count)); });
 }
 
 } // namespace

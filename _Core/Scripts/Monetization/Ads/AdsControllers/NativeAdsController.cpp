@@ -5,7 +5,8 @@
 namespace kessor::ads {
 
 void NativeAdsController::AddDisplayer(AdsDisplayer& displayer) {
-    if (!dynamic_cast<NativeAdsDisplayer*>(&displayer)) return Log::Error("NativeAdsController only accept NativeAdsDisplayer");
+    if (!dynamic_cast<NativeAdsDisplayer*>(&displayer))
+        return Log::Error("NativeAdsController only accept NativeAdsDisplayer");
     AdsController::AddDisplayer(displayer);
 }
 

@@ -14,7 +14,8 @@ public:
 
 class FBInstantAds final : public AdsNetwork {
 public:
-    explicit FBInstantAds(const AdsNetworkConfig& config) : AdsNetwork(config, "kessor.ads.FBInstantAds", "USE_FB_INSTANT_ADS") {}
+    explicit FBInstantAds(const AdsNetworkConfig& config)
+        : AdsNetwork(config, "kessor.ads.FBInstantAds", "USE_FB_INSTANT_ADS") {}
     void Init() override {}
 };
 
@@ -26,7 +27,8 @@ public:
 
 class AdsByGoogle final : public AdsNetwork {
 public:
-    explicit AdsByGoogle(const AdsNetworkConfig& config) : AdsNetwork(config, "kessor.ads.AdsByGoogle", "USE_ADSBYGOOGLE") {}
+    explicit AdsByGoogle(const AdsNetworkConfig& config)
+        : AdsNetwork(config, "kessor.ads.AdsByGoogle", "USE_ADSBYGOOGLE") {}
     void Init() override { CompleteInit(); }
 };
 

@@ -9,7 +9,8 @@ namespace kessor::ads {
 using platform::ParseInt;
 using platform::Split;
 
-void PluginMessages::RelayPaid(AppStatic<Event<const AdsValue&>>& event, const std::string& adsFormat, const std::string& payload) {
+void PluginMessages::RelayPaid(AppStatic<Event<const AdsValue&>>& event, const std::string& adsFormat,
+                               const std::string& payload) {
     const auto fields = Split(payload, '_');
     if (fields.size() < 5) return;
     // The plug-in writes the number in the device's locale.

@@ -21,7 +21,8 @@ void AdsController::AddDisplayer(AdsDisplayer& displayer) {
     displayer.onAdsClicked.Add(this, [this, &displayer] { OnAdsClicked(displayer); });
     displayer.onAdsCancel.Add(this, [this, &displayer] { OnAdsCancel(displayer); });
     displayer.onAdsHide.Add(this, [this, &displayer] { OnAdsHide(displayer); });
-    displayer.onAdsLoadFailed.Add(this, [this, &displayer](int code, const std::string& message) { OnAdsLoadFailed(displayer, code, message); });
+    displayer.onAdsLoadFailed.Add(
+        this, [this, &displayer](int code, const std::string& message) { OnAdsLoadFailed(displayer, code, message); });
 
     displayer.ManualLoad = adsSetting_ && adsSetting_->manualLoad;
     displayers.insert(std::ranges::upper_bound(displayers, OrderOf(&displayer), {}, OrderOf), &displayer);

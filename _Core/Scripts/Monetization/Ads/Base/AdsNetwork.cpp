@@ -13,7 +13,8 @@ AdsDisplayer& AdsNetwork::RegisterDisplayer(AdsType type, const DisplayConfig& d
     if (const auto* registered = displayers.Find(type)) return **registered;
     auto displayer = CreateAdsDisplayer(type, displayConfig);
     if (!displayer) {
-        throw platform::NullReferenceError(buildSymbol_ + " not defined. Can not find creators of " + platform::EnumName(type));
+        throw platform::NullReferenceError(buildSymbol_ + " not defined. Can not find creators of " +
+                                           platform::EnumName(type));
     }
     return *displayers.Add(type, std::move(displayer));
 }

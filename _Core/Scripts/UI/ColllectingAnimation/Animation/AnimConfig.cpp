@@ -130,7 +130,8 @@ void AnimDropConfig::Collect(std::int64_t amount) {
         const float sideways = expand.Random();
         const Ref<SceneObject> unit = CreateUnit();
         unit->SetLocalScale(scale.Random());
-        Tweens::MoveX(unit, origin.x + sideways + (sideways == 0 ? 0 : std::copysign(1.0f, sideways) * paddingX), duration);
+        Tweens::MoveX(unit, origin.x + sideways + (sideways == 0 ? 0 : std::copysign(1.0f, sideways) * paddingX),
+                      duration);
         Tweens::MoveY(unit, origin.y - dropY, duration)
             .SetEase(platform::Ease::OutBounce, overshoot)
             .OnComplete(this, [this, unit] { FlyToTarget(unit, flyDuration.Random()); });

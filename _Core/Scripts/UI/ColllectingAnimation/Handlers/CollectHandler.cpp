@@ -114,7 +114,8 @@ void CollectStatHandler::WhenEnabled() {
 
 void CollectStatHandler::WhenDisabled() {
     CollectHandler::WhenDisabled();
-    if (const auto profile = UserData::Ins()) profile->Unsubscribe(statId.ToString(), {this, &CollectStatHandler::OnStatChanged});
+    if (const auto profile = UserData::Ins())
+        profile->Unsubscribe(statId.ToString(), {this, &CollectStatHandler::OnStatChanged});
 }
 
 void CollectStatHandler::OnStatChanged() {
@@ -122,7 +123,8 @@ void CollectStatHandler::OnStatChanged() {
     diff = platform::Saturate<int>(static_cast<double>(currentValue) - lastValue);
     if (diff <= 0 || !animConfig->IsLive() || CollectingManager::Ins()->FindStat(statId)) return;
     ShowValue(platform::ToText(lastValue));
-    executer.DelayExecuteByFrame(1, [this, gain = diff] { CollectingManager::Ins()->AddRequest(CollectStat(statId, gain)); });
+    executer.DelayExecuteByFrame(
+        1, [this, gain = diff] { CollectingManager::Ins()->AddRequest(CollectStat(statId, gain)); });
 }
 
 void CollectStatHandler::PlayAnim() {

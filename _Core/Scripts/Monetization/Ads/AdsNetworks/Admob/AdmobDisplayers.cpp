@@ -63,13 +63,16 @@ void AdmobNativeAd::Init() {
 }
 
 bool AdmobNativeAd::IsAdsReady(const NativeAdsPlacementName& placementName, NativeAdsType adsType) const {
-    return NativeAdmob::Call<bool>("IsNativeAdsReady", GetPlacementId(placementName, adsType), static_cast<int>(adsType));
+    return NativeAdmob::Call<bool>("IsNativeAdsReady", GetPlacementId(placementName, adsType),
+                                   static_cast<int>(adsType));
 }
 
 void AdmobNativeAd::Show() {
     TrackingManager::OnNativeShow();
     const AdsRect& rect = adsData.rect;
-    NativeAdmob::Call("ShowNativeAds", GetPlacementId(adsData.placementName, adsData.type), static_cast<int>(adsData.type), RoundDown(rect.top), RoundDown(rect.left), RoundDown(rect.width), RoundDown(rect.height), ColorText(adsData.textColor), ColorText(adsData.actionColor));
+    NativeAdmob::Call("ShowNativeAds", GetPlacementId(adsData.placementName, adsData.type),
+                      static_cast<int>(adsData.type), RoundDown(rect.top), RoundDown(rect.left), RoundDown(rect.width),
+                      RoundDown(rect.height), ColorText(adsData.textColor), ColorText(adsData.actionColor));
 }
 
 void AdmobNativeAd::Hide() {
@@ -90,7 +93,8 @@ void AdmobRewardInter::Init() {
     Events::OnAdsDidDismissFullScreenContent->Add(this, &AdmobRewardInter::OnDismissed);
     Events::OnAdsDidPresentFullScreenContent->Add(this, &AdmobRewardInter::OnPresented);
     Events::OnAdsFailedToPresentFullScreenContent->Add(this, &AdmobRewardInter::OnFailedToPresent);
-    Events::OnAdsFailedToLoad->Add(this, [this] { Ads::CallDelay(Ads::ReloadInterval, {this, &AdmobRewardInter::Load}); });
+    Events::OnAdsFailedToLoad->Add(this,
+                                   [this] { Ads::CallDelay(Ads::ReloadInterval, {this, &AdmobRewardInter::Load}); });
     Events::OnAdsRewarded->Add(this, [this] { isRewarded = true; });
     Events::OnAdsPaidEvent->Add(this, &TrackingManager::OnAdmobAdRevenue);
     Load();

@@ -21,7 +21,8 @@ private:
 template <AdsType Format>
 class AppLovinDisplayer final : public AutoHideDisplayer {
 public:
-    AppLovinDisplayer(ads::AdsNetwork& network, DisplayConfig display) : AutoHideDisplayer(Format, network, std::move(display)) {}
+    AppLovinDisplayer(ads::AdsNetwork& network, DisplayConfig display)
+        : AutoHideDisplayer(Format, network, std::move(display)) {}
 
     void Init() override {}
     void Load() override {}

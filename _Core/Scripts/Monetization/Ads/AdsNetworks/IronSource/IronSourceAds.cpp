@@ -3,18 +3,31 @@
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/IronSource/IronSourceDisplayers.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
-#include "_Core/Scripts/Tracking/TrackingManager.h"
 #include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
+#include "_Core/Scripts/Tracking/TrackingManager.h"
 
 namespace kessor::ads {
 namespace {
 
 // The game is not directed at children, and each mediated network wants to hear so in its own words.
 constexpr std::pair<const char*, const char*> privacyMetaData[] = {
-    {"is_child_directed", "false"}, {"do_not_sell", "false"}, {"BidMachine_COPPA", "false"}, {"Chartboost_Coppa", "false"},
-    {"AdMob_TFCD", "false"}, {"AdMob_TFUA", "false"}, {"DT_IsChild", "false"}, {"DT_COPPA", "false"},
-    {"HyprMX_ageRestricted", "false"}, {"InMobi_AgeRestricted", "false"}, {"Vungle_coppa", "false"}, {"Mintegral_COPPA", "false"},
-    {"Moloco_COPPA", "false"}, {"Pangle_COPPA", "0"}, {"CorvenAds_coppa", "false"}, {"Yandex_COPPA", "false"}, {"LevelPlay_ChildDirected", "false"},
+    {"is_child_directed", "false"},
+    {"do_not_sell", "false"},
+    {"BidMachine_COPPA", "false"},
+    {"Chartboost_Coppa", "false"},
+    {"AdMob_TFCD", "false"},
+    {"AdMob_TFUA", "false"},
+    {"DT_IsChild", "false"},
+    {"DT_COPPA", "false"},
+    {"HyprMX_ageRestricted", "false"},
+    {"InMobi_AgeRestricted", "false"},
+    {"Vungle_coppa", "false"},
+    {"Mintegral_COPPA", "false"},
+    {"Moloco_COPPA", "false"},
+    {"Pangle_COPPA", "0"},
+    {"CorvenAds_coppa", "false"},
+    {"Yandex_COPPA", "false"},
+    {"LevelPlay_ChildDirected", "false"},
 };
 
 platform::AdMediation& Mediation() {
@@ -38,7 +51,8 @@ void IronSourceAds::Init() {
     mediation.impression.Add(this, [this](const platform::AdImpression& impression) {
         Ads::Log("IronSourceEvents_onImpressionSuccessEvent");
         // The reports have always had the unit's id in the place of the format.
-        tracking::TrackingManager::OnAdsImpress("ironSource", ToString(), impression.adNetwork, impression.instanceName, impression.adUnitId, "USD", impression.revenue.value_or(0));
+        tracking::TrackingManager::OnAdsImpress("ironSource", ToString(), impression.adNetwork, impression.instanceName,
+                                                impression.adUnitId, "USD", impression.revenue.value_or(0));
     });
     mediation.Start(PlatformConfig().sdkKey, UserData::UserId());
 

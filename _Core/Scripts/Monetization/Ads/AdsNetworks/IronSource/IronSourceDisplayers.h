@@ -43,7 +43,8 @@ private:
 class IronSourceInterstitial final : public IronSourceFullScreenAd {
 public:
     IronSourceInterstitial(ads::AdsNetwork& network, DisplayConfig display)
-        : IronSourceFullScreenAd(AdsType::INTERSTITIAL, network, std::move(display), {"Interstitial Ad", "Interstitial"}) {}
+        : IronSourceFullScreenAd(AdsType::INTERSTITIAL, network, std::move(display),
+                                 {"Interstitial Ad", "Interstitial"}) {}
 
 private:
     std::shared_ptr<platform::FullScreenAd> CreateUnit(const std::string& adUnitId) override;
