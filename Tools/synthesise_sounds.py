@@ -4,6 +4,9 @@
 Needs numpy and oggenc (Debian: python3-numpy, vorbis-tools). All noise is seeded, so a second run writes the same
 files. Everything is in C major, so that effects harmonise with either tune.
 
+Each effect is set to a loudness of its own, measured as the loudest tenth of a second after the ear's weighting, so
+that the sounds heard hundreds of times (taps and coins) stay the quietest. No peak reaches the ceiling below.
+
     Tools/synthesise_sounds.py [NAME...]
 """
 
@@ -38,7 +41,7 @@ def pitch(note):
     return 440 * 2 ** ((midi - 69) / 12)
 
 
-def faded(signal, attack=0.002, release=0.02):
+def faded(signal, attack=0.005, release=0.02):
     """The signal with its two ends eased to silence."""
     t = np.arange(len(signal)) / RATE
     ramp = np.minimum(1, np.minimum(t / attack, t[::-1] / release))
@@ -244,8 +247,15 @@ def bonus_flight(rng):
                             (1.7, 0.3, run(bell, "C5 E5 G5 A5 C6 D6 E6 G6 A6 C7", 0.11, 0.6)), *wings))
 
 
-def zoom(frequencies, notes, rng):
-    return mix((0, 0.5, whoosh(rng, frequencies, 0.5)), (0.08, 0.5, run(harp, notes, 0.08, 0.3)))
+def zoom_in(rng):
+    """Closer: a quick rise to a high chime."""
+    return mix((0, 0.5, whoosh(rng, (600, 2600), 0.34)), (0.06, 0.5, run(harp, "C5 G5 C6", 0.06, 0.2)),
+               (0.2, 0.3, bell(pitch("E6"), 0.25)))
+
+
+def zoom_out(rng):
+    """Farther: a slow, low sweep down."""
+    return mix((0, 0.5, whoosh(rng, (1400, 300), 0.62)), (0.1, 0.55, run(harp, "G4 D4 G3", 0.12, 0.4)))
 
 
 def shooting_star(rng):
@@ -261,29 +271,31 @@ def collect_arrive(_rng):
     return mix((0, 1, bell(pitch("E6"), 0.16)), (0.015, 0.35, bell(pitch("B6"), 0.12)))
 
 
-# Name: (recipe, peak in dBFS). The more often a sound is heard, the quieter it is.
+# Name: (recipe, loudness in LUFS). The more often a sound is heard, the quieter it is: taps and coins stay below
+# -26, everything else above -24.
 EFFECTS = {
-    "sfx_button": (button, -11),
-    "snd_button_menu_in": (open_menu, -8),
-    "snd_button_shop": (open_gem_shop, -9),
-    "snd_button_cow_shop": (open_dragon_shop, -8),
-    "snd_button_buy_using_coins": (buy_with_coins, -8),
-    "snd_button_buy_using_gems": (buy_with_gems, -6),
-    "snd_cow_shop_out_of_money_popup": (out_of_money, -7),
-    "snd_cow_shop_popup_area_full": (area_full, -5),
-    "snd_ingame_touch_cow": (touch_dragon, -15),
-    "snd_ingame_coin_spawn": (collect_coin, -21),
-    "snd_ingame_leve01_woddbox_hit_ground_var_02": (open_crate, -6),
-    "snd_ingame_combine_cow_transcend_to_level_02": (merge, -7),
-    "snd_ingame_anim_new_evo_discovered": (discover_dragon, -3),
-    "snd_ingame_feedback_achievement_unlocked": (achievement, -3),
-    "snd_ingame_bird_bar_full_bird_crap_anim": (bonus_flight, -5),
-    "snd_ingame_button_zoom_out": (partial(zoom, (450, 2000), "C4 G4 C5 G5"), -9),
-    "snd_ingame_button_zoom_in": (partial(zoom, (2000, 450), "G5 C5 G4 C4"), -9),
-    "snd_ingame_level04_shooting_star_passing_var_01": (shooting_star, -16),
-    "collect_start": (collect_start, -10),
-    "collect_arrive": (collect_arrive, -15),
-    **{f"snd_ingame_cow_poop_{level + 1:02}": (partial(drop_coins, level), -20 + level / 2) for level in range(7)},
+    "sfx_button": (button, -27),
+    "snd_button_menu_in": (open_menu, -19),
+    "snd_button_shop": (open_gem_shop, -17),
+    "snd_button_cow_shop": (open_dragon_shop, -18),
+    "snd_button_buy_using_coins": (buy_with_coins, -17),
+    "snd_button_buy_using_gems": (buy_with_gems, -15),
+    "snd_cow_shop_out_of_money_popup": (out_of_money, -16),
+    "snd_cow_shop_popup_area_full": (area_full, -17),
+    "snd_ingame_touch_cow": (touch_dragon, -27),
+    "snd_ingame_coin_spawn": (collect_coin, -30),
+    "snd_ingame_leve01_woddbox_hit_ground_var_02": (open_crate, -20),
+    "snd_ingame_combine_cow_transcend_to_level_02": (merge, -16),
+    "snd_ingame_anim_new_evo_discovered": (discover_dragon, -13),
+    "snd_ingame_feedback_achievement_unlocked": (achievement, -14),
+    "snd_ingame_bird_bar_full_bird_crap_anim": (bonus_flight, -13),
+    "snd_ingame_button_zoom_out": (zoom_out, -21),
+    "snd_ingame_button_zoom_in": (zoom_in, -21),
+    "snd_ingame_level04_shooting_star_passing_var_01": (shooting_star, -22),
+    "collect_start": (collect_start, -19),
+    "collect_arrive": (collect_arrive, -29),
+    # One level deeper, half a decibel louder.
+    **{f"snd_ingame_cow_poop_{level + 1:02}": (partial(drop_coins, level), -32 + level / 2) for level in range(7)},
 }
 
 
@@ -412,19 +424,69 @@ def market_theme(rng):
     return loop.finish(room_seconds=1.0, wetness=0.12)
 
 
+# Name: (recipe, peak in dBFS)
 MUSIC = {
     "bg_ingame_level04_loop": (meadow_theme, -12),
     "mus_ruvex_shop_theme_loop": (market_theme, -11),
 }
 
 
-def write_ogg(path, signal, peak_db, serial):
-    scaled = signal * 10 ** (peak_db / 20) / np.abs(signal).max()
+# Loudness
+
+
+CEILING_DB = -2  # no sample above this, which leaves room for the encoder's overshoot below -1 dBFS
+LEAD_SECONDS = 0.004  # of silence before an effect, so that the encoder starts it on a zero
+TAIL_DB = -60  # below the peak, the level at which an effect's tail is cut
+
+
+def ear_weighting():
+    """The two sections, as (numerator, denominator), of the ear's weighting of loudness meters, at our rate."""
+    k = np.tan(np.pi * 1681.974450955533 / RATE)
+    shelf, q = 10 ** (3.999843853973347 / 20), 0.7071752369554196
+    lift = shelf ** 0.4996667741545416
+    norm = 1 + k / q + k * k
+    lift_section = ([shelf + lift * k / q + k * k, 2 * (k * k - shelf), shelf - lift * k / q + k * k],
+                    [norm, 2 * (k * k - 1), 1 - k / q + k * k])
+    k, q = np.tan(np.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    norm = 1 + k / q + k * k
+    return lift_section, ([norm, -2 * norm, norm], [norm, 2 * (k * k - 1), 1 - k / q + k * k])
+
+
+def loudness(signal):
+    """The loudness, in LUFS, of the loudest tenth of a second of a mono signal."""
+    window = samples(0.1)
+    count = len(signal) + window
+    delay = np.exp(-1j * TAU * np.fft.rfftfreq(count))
+    response = np.prod([np.polyval(top[::-1], delay) / np.polyval(bottom[::-1], delay)
+                        for top, bottom in ear_weighting()], axis=0)
+    weighted = np.fft.irfft(np.fft.rfft(signal, count) * response, count)
+    energy = np.concatenate([[0], np.cumsum(weighted ** 2)])
+    return -0.691 + 10 * np.log10((energy[window:] - energy[:-window]).max() / window)
+
+
+def trimmed(signal):
+    """An effect without the end that nobody hears, eased out, after a moment of silence."""
+    heard = np.nonzero(np.abs(signal) > np.abs(signal).max() * 10 ** (TAIL_DB / 20))[0]
+    signal = signal[:min(len(signal), heard[-1] + samples(0.01))]
+    release = np.minimum(1, (len(signal) - 1 - np.arange(len(signal))) / samples(0.01))
+    return np.pad(signal * np.sin(release * np.pi / 2) ** 2, (samples(LEAD_SECONDS), 0))
+
+
+def levelled(name, signal, target):
+    """The effect at its loudness, unless that would take it over the ceiling."""
+    gain = 10 ** ((target - loudness(signal)) / 20)
+    ceiling = 10 ** (CEILING_DB / 20) / np.abs(signal).max()
+    if gain > ceiling:
+        print(f"{name}: held {20 * np.log10(gain / ceiling):.1f} dB below its loudness by the ceiling")
+    return signal * min(gain, ceiling)
+
+
+def write_ogg(path, signal, serial):
     channels = 1 if signal.ndim == 1 else signal.shape[1]
     path.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--raw-chan={channels}", "--quality=5",
                     f"--serial={serial}", f"--output={path}", "-"],
-                   input=np.round(scaled * 32767).astype("<i2").tobytes(), check=True)
+                   input=np.round(signal * 32767).astype("<i2").tobytes(), check=True)
 
 
 def main():
@@ -435,12 +497,18 @@ def main():
         parser.error("no such sound: " + ", ".join(sorted(unknown)))
 
     for folder, recipes in (("sounds", EFFECTS), ("music", MUSIC)):
-        for name, (recipe, peak_db) in recipes.items():
-            if not wanted or name in wanted:
-                # Seeding by name keeps every other file unchanged when one recipe is edited.
-                seed = zlib.crc32(name.encode()) >> 1
-                write_ogg(RESOURCES / folder / f"{name}.ogg", recipe(np.random.default_rng(seed)), peak_db, seed)
-                print(f"{folder}/{name}.ogg")
+        for name, (recipe, level) in recipes.items():
+            if wanted and name not in wanted:
+                continue
+            # Seeding by name keeps every other file unchanged when one recipe is edited.
+            seed = zlib.crc32(name.encode()) >> 1
+            signal = recipe(np.random.default_rng(seed))
+            if folder == "sounds":
+                signal = levelled(name, trimmed(signal), level)
+            else:
+                signal *= 10 ** (level / 20) / np.abs(signal).max()
+            write_ogg(RESOURCES / folder / f"{name}.ogg", signal, seed)
+            print(f"{folder}/{name}.ogg")
 
 
 if __name__ == "__main__":

@@ -128,13 +128,8 @@ private:
     Samples& Decoded(const AudioClip& clip) {
         const auto [entry, isNew] = decoded_.try_emplace(clip.Path());
         if (!isNew) return entry->second;
-        if (Mix_Chunk* chunk = Mix_LoadWAV(clip.File().c_str())) {
-            const auto* frames = reinterpret_cast<const Frame*>(chunk->abuf);
-            entry->second.assign(frames, frames + chunk->alen / sizeof(Frame));
-            Mix_FreeChunk(chunk);
-        } else {
-            Log::Error("The sound {} cannot be decoded: {}", clip.Path(), Mix_GetError());
-        }
+        entry->second = DecodeSdlSound(clip.File());
+        if (entry->second.empty()) Log::Error("The sound {} cannot be decoded: {}", clip.Path(), Mix_GetError());
         return entry->second;
     }
 
@@ -146,6 +141,16 @@ private:
 };
 
 } // namespace
+
+Samples DecodeSdlSound(const std::filesystem::path& file) {
+    Samples samples;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        const auto* frames = reinterpret_cast<const Frame*>(chunk->abuf);
+        samples.assign(frames, frames + chunk->alen / sizeof(Frame));
+        Mix_FreeChunk(chunk);
+    }
+    return samples;
+}
 
 std::shared_ptr<AudioOutput> MakeSdlAudioOutput() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
