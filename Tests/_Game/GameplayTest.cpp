@@ -55,6 +55,16 @@ TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {
     EXPECT_EQ(Data().gem, 110);
 }
 
+TEST_F(GameStorage, GemsSpentJustBeforeACrashStaySpent) {
+    StartWith({}, R"("gem":50)");
+    RunFrames(61);
+    Gem::AddValue(-20);
+    RunFrames(2);
+    Kill();
+    RestartThroughTheTitle();
+    EXPECT_EQ(Gem::Value(), 30);
+}
+
 TEST_F(GameIncome, AMonthAwayIsCreditedWholeOrUpToTheTractorsCap) {
     StartWith({{0, 2}}, R"("coin":0)");
     Restart(TimeSpan::FromDays(30));

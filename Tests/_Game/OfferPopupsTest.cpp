@@ -107,6 +107,33 @@ TEST_F(GameOffers, OnlyTheDragonOfferAnswersARefusalWithAnInterstitial) {
     EXPECT_TRUE(refusalShowsAnAd());
 }
 
+// Placeholder ads spoil the game when they come too often, or greet the player on every return.
+TEST_F(GameOffers, InterstitialsComeTwoMinutesApartAndNoneGreetsAReturn) {
+    StartWith({{6, 1}});
+    StartAds();
+    RunLongFrame(600);
+    const auto changeShowsAnAd = [&](int world) {
+        Game().OnSetWorld(world);
+        RunSeconds(0.6);
+        const bool shown = static_cast<bool>(AdScreen::Showing());
+        if (shown) AdScreen::Showing()->Close();
+        RunSeconds(0.3);
+        return shown;
+    };
+    EXPECT_TRUE(changeShowsAnAd(1));
+    RunLongFrame(119);
+    EXPECT_FALSE(changeShowsAnAd(0));
+    RunLongFrame(61);
+    EXPECT_TRUE(changeShowsAnAd(1));
+
+    EXPECT_EQ(kessor::ads::Ads::GetAdsController(kessor::ads::AdsType::APP_OPEN), nullptr);
+    App().SetPaused(true);
+    RunFrames();
+    App().SetPaused(false);
+    RunSeconds(1);
+    EXPECT_FALSE(AdScreen::Showing());
+}
+
 TEST_F(GameOffers, TheRebornNeedsFourCopiesAndAYes) {
     StartWith({{18, 3}});
     Game().OnSetWorld(3);

@@ -53,7 +53,13 @@ TEST_F(GameRecords, TablesSkipRowsThatDoNotFit) {
 TEST_F(GameRecords, CoinAmountsAreCutNotRounded) {
     EXPECT_EQ(UtilsFunc::FormatCurrency(999999, true), "999,999");
     const std::pair<float, const char*> cases[] = {
-        {12, "12"}, {12345.5f, "12,345.5"}, {1999999, "1.9Mi"}, {1234567890.0f, "1.2Bi"}, {4.99999e12f, "4999.9Bi"}};
+        {12, "12"},
+        {12345.5f, "12,345.5"},
+        {1999999, "1.9Mi"},
+        {1234567890.0f, "1.2Bi"},
+        {4.99999e12f, "4999.9Bi"},
+        // The cap's shortest text is "5E+12", but its digits are those of 4999999913984.
+        {GameData::MAX_COIN, "4999.9Bi"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(UtilsFunc::FormatCurrency(value), text);
 }
 

@@ -68,6 +68,16 @@ TEST_F(ScreenBasics, TheAchievementBannerLeavesAfterFourSecondsOrOnATap) {
     Press("Matchmaker");
     RunSeconds(0.6);
     EXPECT_FALSE(object->IsActive());
+
+    // One that arrives while the banner leaves is hidden with it, and the next one still leaves in time.
+    object->Get<AchievementUnlocked>()->Show(AchievementType::Fusion);
+    RunSeconds(4.2);
+    object->Get<AchievementUnlocked>()->Show(AchievementType::Tap_tap_tap_tap);
+    RunSeconds(0.6);
+    EXPECT_FALSE(object->IsActive());
+    object->Get<AchievementUnlocked>()->Show(AchievementType::Fusion);
+    RunSeconds(4.7);
+    EXPECT_FALSE(object->IsActive());
 }
 
 TEST_F(ScreenBasics, ImpatientPressesOnTheTitleLoadTheGameOnce) {

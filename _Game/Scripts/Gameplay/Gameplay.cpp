@@ -99,9 +99,12 @@ void Gameplay::SaveProfile(bool bForce) {
     m_gameData.SetChanged(!bForce);
 }
 
+/// The currency is stored the moment it changes, so its copy is too: a copy that lagged behind a spending would give
+/// the gems back at the next start (see LoadProfile).
 void Gameplay::ReflectGemCurrencyBackToGameData(kessor::BaseUserData& /*data*/) {
     m_gameData.gem = platform::Saturate<int>(Gem::Value());
     SaveProfile();
+    SaveProfile(true);
 }
 
 /// Without the upgrade, the first frame's income covers the absence, in silence.
@@ -117,7 +120,8 @@ void Gameplay::CreditTimeAway() {
     creditedUpTo = seconds > cap ? now : creditedUpTo + seconds * msPerSecond;
     const float credit = GetTotalCPS() * static_cast<float>(std::min(seconds, cap));
     AddCoins(credit);
-    const std::string shown = UtilsFunc::FormatCurrency(std::min(credit, GameData::MAX_COIN));
+    const bool isOutOfRange = credit < 0 || credit > GameData::MAX_COIN;
+    const std::string shown = UtilsFunc::FormatCurrency(isOutOfRange ? GameData::MAX_COIN : credit);
     NewMessage()->ShowOkPopup("Tractor", fmt::format("You got {} coins when away.", shown));
 }
 

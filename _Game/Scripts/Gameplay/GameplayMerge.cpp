@@ -27,6 +27,11 @@ constexpr float tapSlack = 30;
 /// From this level on, a merge jumps one more level for each reborn.
 constexpr int firstJumpingLevel = 17;
 
+/// Distances are compared squared, as the ranges are, so that no root's rounding moves a thing in or out of reach.
+float SquaredDistance(Vec2 a, Vec2 b) {
+    return glm::dot(a - b, a - b);
+}
+
 /// The first of the nearest among those that have a distance.
 template <class T, class Measure>
 Ref<T> Nearest(const std::vector<Ref<T>>& candidates, Measure distanceOf) {
@@ -113,8 +118,8 @@ void Gameplay::OnTapUp(int touchId, Vec2 toughPos) {
 
 Ref<BoxObject> Gameplay::FindBoxAtPos(Vec2 pos, float range) const {
     return Nearest(ActiveBoxes(), [&](const BoxObject& box) {
-        const float distance = glm::distance(Vec2(box.Object().LocalPosition()), pos);
-        return distance <= range ? std::optional(distance) : std::nullopt;
+        const float distance = SquaredDistance(Vec2(box.Object().LocalPosition()), pos);
+        return distance <= range * range ? std::optional(distance) : std::nullopt;
     });
 }
 
@@ -122,7 +127,7 @@ Ref<PetObject> Gameplay::FindPetAtPos(Vec2 pos, int level, float range, bool bSk
     return Nearest(ActivePets(), [&](const PetObject& pet) {
         const bool fits = WorldOf(pet.level()) == m_curWorld && (level == -1 || pet.level() == level) &&
                           !(bSkipSelecting && m_draggingPet == &pet) && pet.IsInside(pos, range);
-        return fits ? std::optional(glm::distance(pet.CenterPos(), pos)) : std::nullopt;
+        return fits ? std::optional(SquaredDistance(pet.CenterPos(), pos)) : std::nullopt;
     });
 }
 

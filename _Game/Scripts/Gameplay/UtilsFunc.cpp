@@ -11,7 +11,8 @@ Routine WaitAndDo(float second, std::function<void()> action) {
 } // namespace
 
 std::string FormatCurrency(float val, bool isInterger) {
-    const std::string whole = platform::FormatValue(val, "F0");
+    // The digits of the value itself: the shortest text of the coin cap would round it up to 5000.0Bi.
+    const std::string whole = platform::FormatValue(static_cast<double>(val), "F0");
     if (whole.size() < 7) {
         if (isInterger) return platform::FormatValue(val, "N0");
         return platform::ReplaceAll(platform::FormatValue(val, "N1"), ".0", "");
