@@ -20,19 +20,27 @@ namespace {
 
 namespace Scene = platform::Scene;
 
-/// For this long it looks at the game every few seconds, and later only now and then.
-constexpr double eagerSeconds = 20 * 60;
-constexpr double eagerPause = 5;
-constexpr double relaxedPause = 30;
+// The pace of a steady person, on the virtual clock:
+// - a deliberate tap or drag takes a second;
+// - a popup, a screen or a step of the tutorial is read for a few seconds before it is answered, and a new dragon is
+//   watched until its overlay closes by itself;
+// - it looks at the field every ten seconds for the first twenty minutes and twice a minute after that, opening the
+//   crates and merging what it can;
+// - it looks into the shops once a minute: an upgrade that costs no more than two minutes of income, then the best
+//   bargain among the dragons for as long as the coins last.
 
-/// The pace of a human finger.
-constexpr double secondsPerTouch = 0.5;
+constexpr double secondsPerTouch = 1;
+constexpr double secondsToRead = 3;
+constexpr double eagerSeconds = 20 * 60;
+constexpr double eagerPause = 10;
+constexpr double relaxedPause = 30;
+constexpr double shoppingPause = 60;
+constexpr float upgradeSeconds = 120;
+
 /// Waiting takes frames of this length, which divides every crate interval.
 constexpr double longFrameSeconds = 0.5;
-/// Enough to earn the price of an upgrade that a tutorial insists on.
-constexpr double stuckAfterSeconds = 300;
-/// An upgrade is bought when it costs no more than the income of this time.
-constexpr float upgradeSeconds = 120;
+/// Enough for a lone egg to earn the second one that the tutorial insists on.
+constexpr double stuckAfterSeconds = 3600;
 
 Gameplay& Game() {
     return *Gameplay::Instance();
@@ -64,6 +72,17 @@ int BestBargain() {
         if (pricePerEgg(level) < pricePerEgg(best)) best = level;
     }
     return best;
+}
+
+/// What the hand asks the player to pay at that step of the tutorial.
+float PriceOf(TutorialManager::TutorialStep step) {
+    using Step = TutorialManager::TutorialStep;
+    switch (step) {
+    case Step::BuyPet: return Game().GetPetCoinCost(0);
+    case Step::BuyUpgrade: return Game().GetUpgradeCoinCost(UpgradeType::DragonDelivery);
+    case Step::BuyUpgrade2: return Game().GetUpgradeCoinCost(UpgradeType::Tractor);
+    default: return 0;
+    }
 }
 
 bool CanBuy(int level) {
@@ -100,6 +119,7 @@ void Bot::ClearOneObstacle() {
     } else if (Scene::Find("StoreDialog")) {
         TryPress("Cancel");
     } else if (Scene::FindFirst<CommonPopup>()) {
+        Wait(secondsToRead);
         TryPress("OK");
     } else if (Scene::FindFirst<EvolveEffect>()) {
         // It admires the new dragon until the overlay closes by itself.
@@ -111,7 +131,13 @@ void Bot::ClearOneObstacle() {
 }
 
 void Bot::FollowTutorial() {
-    if (Game().TutorialStep() == TutorialManager::TutorialStep::MergePet) {
+    using Step = TutorialManager::TutorialStep;
+    const Step step = Game().TutorialStep();
+    if (std::exchange(stepRead_, step) != step) {
+        Wait(secondsToRead);
+    } else if (PriceOf(step) > Data().coin) {
+        // It waits for the coins rather than tapping a price that it cannot pay.
+    } else if (step == Step::MergePet) {
         harness_.DragTogether("PetObject_1(Clone)");
     } else {
         harness_.TapOn(Scene::FindFirst<TutorialManager>()->handSprite()->Object());
@@ -122,8 +148,9 @@ bool Bot::PlayUntil(const std::function<bool()>& condition, double deadline) {
     ReachField();
     while (!condition()) {
         if (Now() > deadline) return false;
+        const double nextLook = Now() + (Now() < eagerSeconds ? eagerPause : relaxedPause);
         PlayRound();
-        Wait(Now() < eagerSeconds ? eagerPause : relaxedPause);
+        Wait(nextLook - Now());
     }
     return true;
 }
@@ -132,10 +159,13 @@ void Bot::PlayRound() {
     ReachField();
     OpenCrates();
     MergeAll();
-    BuyUpgrade(UpgradeType::CrateQuality);
-    BuyUpgrade(UpgradeType::DragonDelivery);
-    BuyDragons();
-    MergeAll();
+    if (Now() >= nextShopping_) {
+        nextShopping_ = Now() + shoppingPause;
+        BuyUpgrade(UpgradeType::CrateQuality);
+        BuyUpgrade(UpgradeType::DragonDelivery);
+        BuyDragons();
+        MergeAll();
+    }
     RebornIfReady();
 }
 
@@ -167,7 +197,7 @@ void Bot::MergeAll() {
 template <class Screen>
 Ref<Screen> Bot::Open(std::string_view button) {
     TryPress(button);
-    Wait(2 * secondsPerTouch);
+    Wait(secondsPerTouch + secondsToRead);
     return Scene::FindFirst<Screen>();
 }
 
@@ -178,6 +208,7 @@ void Bot::BuyUpgrade(UpgradeType::Value type) {
     if (Game().GetUpgradeCoinCost(type) > budget) return;
     const auto screen = Open<UpgradePopup>("UpgradeShop");
     if (screen) harness_.TapOn(screen->upgradeEntries().at(type)->buyUsingCoinBtn()->Object());
+    Wait(secondsPerTouch);
     ReachField();
 }
 
@@ -237,6 +268,7 @@ void Bot::TakeNotes() {
         if (Data().arrAchievementDone[type]) achievementTimes_.try_emplace(type, Now());
     }
     longestLull_ = std::max(longestLull_, Now() - lastDeed_);
+    mostCoins_ = std::max(mostCoins_, Data().coin);
     const int crates = Data().arrAchievementProcess[AchievementType::Milk_Delivery];
     const int deeds = crates + Data().mergesDone + Data().purchasedCount;
     if (std::exchange(deeds_, deeds) != deeds) lastDeed_ = Now();

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Ref.h"
 #include "_Game/Scripts/Gameplay/GameDefines.h"
+#include "_Game/Scripts/Gameplay/TutorialManager.h"
 
 #include <functional>
 #include <map>
@@ -10,13 +11,15 @@
 
 class Harness;
 
-/// A steady player who never spends a gem or asks for an ad. It reads the save record to decide, but acts only through
-/// the pointer. Times are seconds on the virtual clock since it was made.
+/// A steady player who never spends a gem or asks for an ad, at the pace of a person rather than of the frame (Bot.cpp
+/// lists it). It reads the save record to decide, as a person reads the screen, but acts only through the pointer.
+/// Times are seconds on the virtual clock since it was made.
 class Bot {
 public:
     explicit Bot(Harness& harness);
 
-    /// Leaves the title, follows the tutorial and closes whatever covers the field. Raises an error when it is stuck.
+    /// Leaves the title, follows a tutorial from whatever field it finds and closes whatever covers the field. Raises
+    /// an error when it is stuck.
     void ReachField();
     bool IsOnField() const;
     /// Plays rounds until the condition holds; false if it has not by that time.
@@ -28,6 +31,8 @@ public:
     const std::map<int, double>& AchievementTimes() const { return achievementTimes_; }
     /// The longest time so far without a crate, a merge or a purchase.
     double LongestLull() const { return longestLull_; }
+    /// The most coins held at once.
+    float MostCoins() const { return mostCoins_; }
 
 private:
     void ClearOneObstacle();
@@ -52,7 +57,10 @@ private:
     double start_;
     std::map<int, double> levelTimes_;
     std::map<int, double> achievementTimes_;
+    TutorialManager::TutorialStep stepRead_ = TutorialManager::TutorialStep::None;
+    double nextShopping_ = 0;
     int deeds_ = 0;
     double lastDeed_ = 0;
     double longestLull_ = 0;
+    float mostCoins_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Platform/Storage/Preferences.h"
+#include "Tests/Support/Bot.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 
 namespace {
 
@@ -59,28 +61,6 @@ protected:
             EXPECT_EQ(std::ssize(Pets(level)), Data().arrCows[level]);
         }
         EXPECT_EQ(std::ssize(Game().ActiveBoxes()), Data().pendingPets);
-    }
-
-    /// Does what the hand asks, with an hour's income before each move.
-    void FollowTheTutorial() {
-        for (int move = 0; move < 30 && Game().IsShowingTutorial(); ++move) {
-            RunLongFrame(3600);
-            RunSeconds(0.3);
-            switch (Game().TutorialStep()) {
-            case Step::TapBox:
-                for (const auto& box : Game().ActiveBoxes()) Game().BreakBox(*box);
-                break;
-            case Step::TapPetShop: Press("DragonShop"); break;
-            case Step::BuyPet:
-            case Step::BuyUpgrade: Press("BuyWithCoins"); break;
-            case Step::MergePet: MergePair(0); break;
-            case Step::Merging: Tap({0, 300}); break;
-            case Step::MergeNotice: Press("OK"); break;
-            case Step::TapUpgrade: Press("UpgradeShop"); break;
-            case Step::TapPet: Game().OnTapPet(*Game().ActivePets().at(0)); break;
-            default: break;
-            }
-        }
     }
 };
 
@@ -141,7 +121,7 @@ TEST_F(GameBadInput, TheFirstTutorialCanBeFinishedFromAFieldThatItDoesNotExpect)
          {R"({"coin":-5})", R"({"pendingPets":-5})", R"({"pendingPets":3})", R"({"pendingPets":0,"arrCows":[0,16]})"}) {
         StartOn(record);
         ASSERT_TRUE(Game().IsShowingTutorial());
-        FollowTheTutorial();
+        Bot(*this).ReachField();
         EXPECT_EQ(Game().TutorialStep(), Step::None) << record;
     }
 }
@@ -161,7 +141,7 @@ TEST_F(GameBadInput, AClockSetBackPausesTheIncomeUntilItHasCaughtUp) {
     const float coins = Data().coin;
     clock->utc = clock->utc + tenYears + TimeSpan::FromSeconds(1000);
     RunFrames();
-    EXPECT_NEAR(Data().coin - coins, 1000, 30);
+    EXPECT_NEAR(Data().coin - coins, 1000 * Game().GetTotalCPS(), 30);
 }
 
 TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
@@ -169,7 +149,7 @@ TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
     RestartThroughTheTitle();
     RestartThroughTheTitle(century);
-    EXPECT_TRUE(Sees("You got 720,000 coins"));
+    EXPECT_TRUE(Sees(fmt::format("You got {} coins", UtilsFunc::FormatCurrency(720'000 * Game().GetTotalCPS()))));
     VisitEveryAreaAndScreen();
 
     Data().arrCows[22] = 1;

@@ -18,6 +18,7 @@ protected:
     void SetUp() override { Start(); }
 
     void PrintTimes() const {
+        fmt::print("{:8.1f} min  the longest lull\n", bot.LongestLull() / minute);
         for (const auto& [level, time] : bot.LevelTimes()) fmt::print("{:8.1f} min  level {}\n", time / minute, level);
         for (const auto& [type, time] : bot.AchievementTimes()) {
             fmt::print("{:8.1f} min  {}\n", time / minute, DataConfigMrg::Instance()->achievementConfig()[type].m_name);
@@ -29,9 +30,10 @@ protected:
 
 TEST_F(GamePace, TheFirstTwentyMinutesReachTheMountainsWithoutALull) {
     bot.PlayUntil([] { return false; }, 20 * minute);
-    // The crates that the tutorial orders set these two, whatever the tables say.
-    EXPECT_THAT(bot.LevelTimes().at(3), Between(0.75 * minute, 4 * minute));
-    EXPECT_THAT(bot.LevelTimes().at(6), Between(7 * minute, 20 * minute));
+    // Eggs come by crate, one every 8.5 s from the tutorial's upgrade on, and no table slows them. The tutorial leaves
+    // two eggs' worth, so level 3 waits for six crates and level 6 for at most 62, fewer with every dragon bought.
+    EXPECT_THAT(bot.LevelTimes().at(3), Between(1.25 * minute, 4 * minute));
+    EXPECT_THAT(bot.LevelTimes().at(6), Between(8 * minute, 20 * minute));
     EXPECT_LT(bot.LongestLull(), minute);
 }
 
@@ -42,6 +44,7 @@ TEST_F(GamePace, DISABLED_FiveLivesReachTheLastDragonAndEveryAchievement) {
     EXPECT_THAT(bot.LevelTimes().at(12), Between(1 * hour, 3 * hour));
     EXPECT_THAT(bot.LevelTimes().at(18), Between(8 * hour, 20 * hour));
     EXPECT_TRUE(bot.LevelTimes().contains(22));
+    EXPECT_LT(bot.MostCoins(), GameData::MAX_COIN);
 }
 
 } // namespace
