@@ -7,22 +7,23 @@
 namespace kessor {
 
 void Tooltip::ShowReward(const Ref<SceneObject>& target, const RewardObject& reward) {
-    const auto show = [&](auto showTooltip, const auto* subject, std::string_view kind, std::string_view record) {
+    const auto show = [&](auto showTooltip, const auto* subject, fmt::format_string<const int&> missing) {
         if (subject) return showTooltip(target, subject);
-        Log::Info("Try Request show {} tooltip but can not find {} id {}", kind, record,
-                  reward.OriginReward()->contentId);
+        Log::Info(missing, reward.OriginReward()->contentId);
     };
 
     if (reward.type == RewardType::Currency) {
-        show(&ShowCurrencyTooltip, GameDefinitionAsset::Ins()->FindCurrency(reward.currency->contentId), "currency",
-             "currency");
+        show(&ShowCurrencyTooltip, GameDefinitionAsset::Ins()->FindCurrency(reward.currency->contentId),
+             "Try Request show currency tooltip but can not find currency id {}");
     } else if (reward.type == RewardType::Chest) {
-        show(&ShowChestTooltip, ChestAsset::Ins()->Find(reward.chest->contentId), "chest", "chest detail");
+        show(&ShowChestTooltip, ChestAsset::Ins()->Find(reward.chest->contentId),
+             "Try Request show chest tooltip but can not find chest detail id {}");
     } else if (reward.type == RewardType::Item && reward.item->type == ItemRewardType::Random) {
-        show(&ShowRandomItemTooltip, ItemAsset::Ins()->FindRandomDetail(reward.item->contentId), "random item",
-             "random detail");
+        show(&ShowRandomItemTooltip, ItemAsset::Ins()->FindRandomDetail(reward.item->contentId),
+             "Try Request show random item tooltip but can not find random detail id {}");
     } else if (reward.type == RewardType::Item) {
-        show(&ShowItemTooltip, ItemAsset::Ins()->Find(reward.item->contentId), "item", "item detail");
+        show(&ShowItemTooltip, ItemAsset::Ins()->Find(reward.item->contentId),
+             "Try Request show item tooltip but can not find item detail id {}");
     }
 }
 

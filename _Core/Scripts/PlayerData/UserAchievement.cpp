@@ -65,7 +65,8 @@ void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {
         onAchievementRemoved.Raise(*achievement);
     }
     achievement->Notify();
-    DirtyAndNotify(platform::ToText(detail.groupId));
+    Notify(platform::ToText(detail.groupId));
+    dirty = true;
 }
 
 } // namespace kessor

@@ -85,23 +85,25 @@ const UserInventory::List<>* UserInventory::ItemsOfKind(const std::type_info& ty
     return nullptr;
 }
 
-UserInventory::List<> UserInventory::Matching(int detailId, const DistinctStats& stats,
-                                              const DistinctEnums& enums) const {
-    if (stats.empty()) return {items.GetOr(detailId)};
+UserInventory::List<> UserInventory::Matching(int detailId, const DistinctStats& distinctStats,
+                                              const DistinctEnums& distinctEnums) const {
+    if (distinctStats.empty()) return {items.GetOr(detailId)};
     List<> found = distinctItems.GetOr(detailId);
-    std::erase_if(found,
-                  [&](const auto& item) { return !HoldsAll(item->stats, stats) || !HoldsAll(item->enums, enums); });
+    std::erase_if(found, [&](const auto& item) {
+        return !HoldsAll(item->stats, distinctStats) || !HoldsAll(item->enums, distinctEnums);
+    });
     return found;
 }
 
-std::shared_ptr<Item> UserInventory::FindOrCreateItem(const ItemDetail& detail, const DistinctStats& stats,
-                                                      const DistinctEnums& enums) {
-    if (auto found = FindByDetail(detail.id, stats, enums)) return found;
-    if (stats.empty()) return CreatePlain(detail);
+std::shared_ptr<Item> UserInventory::FindOrCreateItem(const ItemDetail& detail, const DistinctStats& distinctStats,
+                                                      const DistinctEnums& distinctEnums) {
+    if (auto found = FindByDetail(detail.id, distinctStats, distinctEnums)) return found;
+    // Without stats only the plain item can be found again, so that is the one to make.
+    if (distinctStats.empty()) return CreatePlain(detail);
 
     auto item = CreateDistinct(detail, 0);
-    for (const DistinctStat& stat : stats) item->stats.Set(stat.id, stat.value);
-    for (const DistinctEnum& entry : enums) item->enums.Set(entry.id, entry.value);
+    for (const DistinctStat& stat : distinctStats) item->stats.Set(stat.id, stat.value);
+    for (const DistinctEnum& entry : distinctEnums) item->enums.Set(entry.id, entry.value);
     return item;
 }
 

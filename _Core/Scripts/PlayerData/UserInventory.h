@@ -66,28 +66,29 @@ public:
 
     /// The first item that has all the values. Without stats it is the plain item, whatever the enumeration values.
     template <class T = Item>
-    static std::shared_ptr<T> FindByDetail(int detailId, const DistinctStats& stats, const DistinctEnums& enums = {}) {
-        const List<> found = Ins()->Matching(detailId, stats, enums);
+    static std::shared_ptr<T> FindByDetail(int detailId, const DistinctStats& distinctStats,
+                                           const DistinctEnums& distinctEnums = {}) {
+        const List<> found = Ins()->Matching(detailId, distinctStats, distinctEnums);
         return found.empty() ? nullptr : std::dynamic_pointer_cast<T>(found.front());
     }
     template <class T = Item>
-    static std::shared_ptr<T> FindByDetail(int detailId, const DistinctEnums& enums) {
-        return FindByDetail<T>(detailId, {}, enums);
+    static std::shared_ptr<T> FindByDetail(int detailId, const DistinctEnums& distinctEnums) {
+        return FindByDetail<T>(detailId, {}, distinctEnums);
     }
     template <class T = Item>
-    static List<T> FindAllByDetail_Internal(int detailId, const DistinctStats& stats) {
-        return Cast<T>(Ins()->Matching(detailId, stats, {}));
+    static List<T> FindAllByDetail_Internal(int detailId, const DistinctStats& distinctStats) {
+        return Cast<T>(Ins()->Matching(detailId, distinctStats, {}));
     }
 
     /// As FindByDetail, making the item when it is missing.
     template <class T = Item>
-    static std::shared_ptr<T> FindOrCreate(DetailKey key, const DistinctStats& stats = {},
-                                           const DistinctEnums& enums = {}) {
-        return std::dynamic_pointer_cast<T>(Ins()->FindOrCreateItem(*key.detail, stats, enums));
+    static std::shared_ptr<T> FindOrCreate(DetailKey key, const DistinctStats& distinctStats = {},
+                                           const DistinctEnums& distinctEnums = {}) {
+        return std::dynamic_pointer_cast<T>(Ins()->FindOrCreateItem(*key.detail, distinctStats, distinctEnums));
     }
     template <class T = Item>
-    static std::shared_ptr<T> FindOrCreate(DetailKey key, const DistinctEnums& enums) {
-        return FindOrCreate<T>(key, {}, enums);
+    static std::shared_ptr<T> FindOrCreate(DetailKey key, const DistinctEnums& distinctEnums) {
+        return FindOrCreate<T>(key, {}, distinctEnums);
     }
 
     /// Always a new distinct item. A custom id of 0 draws one; one that is in use is logged, and replaces that item.
@@ -132,9 +133,9 @@ private:
     void FileItems();
 
     const List<>* ItemsOfKind(const std::type_info& type) const;
-    List<> Matching(int detailId, const DistinctStats& stats, const DistinctEnums& enums) const;
-    std::shared_ptr<Item> FindOrCreateItem(const ItemDetail& detail, const DistinctStats& stats,
-                                           const DistinctEnums& enums);
+    List<> Matching(int detailId, const DistinctStats& distinctStats, const DistinctEnums& distinctEnums) const;
+    std::shared_ptr<Item> FindOrCreateItem(const ItemDetail& detail, const DistinctStats& distinctStats,
+                                           const DistinctEnums& distinctEnums);
     static std::shared_ptr<Item> MakeItem(const ItemDetail& detail, int id);
     std::shared_ptr<Item> CreatePlain(const ItemDetail& detail);
     std::shared_ptr<Item> CreateDistinct(const ItemDetail& detail, int customId);

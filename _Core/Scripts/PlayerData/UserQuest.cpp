@@ -150,7 +150,7 @@ void UserQuest::Claim(std::shared_ptr<Quest> quest, int rewardMultiply) {
     onQuestUpdated.Raise({quest});
 
     if (groupDetail.pointEnabled) group.AddPoint(detail.point);
-    if (!(groupDetail.pointEnabled && groupDetail.pointRewardOnly)) {
+    if (rewardMultiply > 0 && !(groupDetail.pointEnabled && groupDetail.pointRewardOnly)) {
         RewardConsumer::ConsumeReward(platform::Deref(quest->Reward()), rewardMultiply);
     }
     if (UpdateGroupCompleted(group)) ActiveNewGroups(groupDetail.activeOnCompleteds);
