@@ -112,12 +112,14 @@ void Ads::HandleLevelChanged() {
     const int level = UserData::Stat(kLevel).AsInt();
     for (const auto& [type, key] : levelGateKeys) {
         AdsController* controller = GetAdsController(type);
-        if (controller) controller->SetEnabled(level >= RemoteConfig::GetInt(key, GetAdsSetting(type)->showAtLevel));
+        if (!controller) continue;
+        controller->SetEnabled(level >= RemoteConfig::GetInt(key, GetAdsSetting(type)->showAtLevel));
+        // The first evaluation comes during the boot, which is no time for a banner.
+        if (type == AdsType::BANNER && !std::exchange(state->_firstHandleLevelChangedCalled, false) &&
+            controller->Enabled() && IsDisplayable(AdsType::BANNER)) {
+            controller->ShowAds();
+        }
     }
-    // The first evaluation comes during the boot, which is no time for a banner.
-    AdsController* banner = GetAdsController(AdsType::BANNER);
-    if (!banner || std::exchange(state->firstHandleLevelChangedCalled, false)) return;
-    if (IsDisplayable(AdsType::BANNER)) banner->ShowAds();
 }
 
 const AdsConfig& Ads::Config() {

@@ -178,7 +178,8 @@ private:
         bool adsDisplayable = true;
         bool forceShowInterstitial = false;
         bool followsLevel = false;
-        bool firstHandleLevelChangedCalled = true;
+        /// Until the first evaluation of the level gates that finds a banner.
+        bool _firstHandleLevelChangedCalled = true;
         std::string currentContext = "none";
         /// The time scale to go back to, for as long as an ad holds the game.
         std::optional<float> currentTimeScale;

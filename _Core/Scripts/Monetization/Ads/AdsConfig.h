@@ -125,8 +125,12 @@ struct AdsFormatConfig {
     void Describe(Fields& fields);
 };
 
+/// No usage is stored as "__", a name that C++ keeps for itself.
 enum class ORDER : std::uint8_t { NONE, MAIN, BACKUP };
-ENUM_NAMES(ORDER, NONE, MAIN, BACKUP)
+inline const platform::EnumTable& EnumTableOf [[maybe_unused]] (ORDER) {
+    static const platform::EnumTable table("___, MAIN, BACKUP", {ORDER::NONE, ORDER::MAIN, ORDER::BACKUP});
+    return table;
+}
 
 struct FormatUsage {
     AdsType type = AdsType::BANNER;

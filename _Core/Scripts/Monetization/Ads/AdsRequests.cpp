@@ -63,9 +63,10 @@ void Ads::ShowInterstitial(Text context, Completion onDone, Text adsPlacementNam
     state->currentContext = context;
     auto* controller = dynamic_cast<InterstitialController*>(GetAdsControllerIfDisplayable(AdsType::INTERSTITIAL));
     if (!controller) return onDone(false);
-    controller->forceShow = std::exchange(state->forceShowInterstitial, false);
+    controller->forceShow = state->forceShowInterstitial;
     ShowAds(AdsType::INTERSTITIAL, std::move(onDone), adsPlacementName);
     controller->forceShow = false;
+    state->forceShowInterstitial = false;
 }
 
 void Ads::ShowRewardAds(Completion onCompleted, Text adsPlacementName) {

@@ -46,8 +46,14 @@ void AppOpenAdsController::Init() {
     _firstLaunch = Preferences::GetInt(firstLaunchKey, 1) == 1;
     if (_firstLaunch) Preferences::SetInt(firstLaunchKey, 0);
 
-    YieldTo(AdsType::REWARDED, Suspension::Rewarded);
-    YieldTo(AdsType::INTERSTITIAL, Suspension::Interstitial);
+    if (AdsController* rewarded = Ads::GetAdsController(AdsType::REWARDED)) {
+        rewarded->onAdsShow.Add(this, &AppOpenAdsController::OnRewardedAdsShow);
+        rewarded->onAdsHide.Add(this, &AppOpenAdsController::OnRewardedAdsHide);
+    }
+    if (AdsController* interstitial = Ads::GetAdsController(AdsType::INTERSTITIAL)) {
+        interstitial->onAdsShow.Add(this, &AppOpenAdsController::OnInterstitialAdsShow);
+        interstitial->onAdsHide.Add(this, &AppOpenAdsController::OnInterstitialAdsHide);
+    }
     IAPManager::Ins()->AddListener(purchaseHandler_.get());
 }
 
@@ -60,17 +66,13 @@ bool AppOpenAdsController::IsDayZero() {
     return true;
 }
 
-void AppOpenAdsController::YieldTo(AdsType type, Suspension suspension) {
-    AdsController* other = Ads::GetAdsController(type);
-    if (!other) return;
-    other->onAdsShow.Add(this, [this, suspension] {
+void AppOpenAdsController::Suspend(Suspension suspension, bool suspended) {
+    if (suspended) {
         suspensions_.insert(suspension);
-        UpdateNextShowTime();
-    });
-    other->onAdsHide.Add(this, [this, suspension] {
+    } else {
         suspensions_.erase(suspension);
-        UpdateNextShowTime();
-    });
+    }
+    UpdateNextShowTime();
 }
 
 void AppOpenAdsController::CacheDisplayableAndUseTempValue(bool tempValue) {

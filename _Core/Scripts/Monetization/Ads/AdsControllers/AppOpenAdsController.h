@@ -34,7 +34,12 @@ private:
 
     /// Whether it is still the UTC day on which this was first asked.
     static bool IsDayZero();
-    void YieldTo(AdsType type, Suspension suspension);
+    /// Another ad covers the screen from its show to its hide, and each of the four starts the cooldown.
+    void OnInterstitialAdsShow(AdsDisplayer&) { Suspend(Suspension::Interstitial, true); }
+    void OnInterstitialAdsHide(AdsDisplayer&) { Suspend(Suspension::Interstitial, false); }
+    void OnRewardedAdsShow(AdsDisplayer&) { Suspend(Suspension::Rewarded, true); }
+    void OnRewardedAdsHide(AdsDisplayer&) { Suspend(Suspension::Rewarded, false); }
+    void Suspend(Suspension suspension, bool suspended);
     bool MayShow() const { return Enabled() && Displayable() && _internalShowFlag; }
     void Present();
     void UpdateNextShowTime();

@@ -22,15 +22,20 @@ void BannerController::ShowAds() {
         if (ironSourceBanner == current) ironSourceBanner->adsPlacementName = AdsPlacementName;
         ironSourceBanner->Load();
     }
-    if (current) Present(*current);
+    if (current) {
+        current->Show();
+        TrackingManager::OnBannerShow(current->NetworkName(), current->Placement());
+        onAdsShow.Raise(*current);
+    }
 }
 
 void BannerController::HideAds() {
-    isShowing = false;
-    if (AdsDisplayer* shown = std::exchange(current, nullptr)) {
-        shown->Hide();
-        onAdsHide.Raise(*shown);
+    if (current) {
+        current->Hide();
+        onAdsHide.Raise(*current);
     }
+    isShowing = false;
+    current = nullptr;
 }
 
 void BannerController::OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* adsInfo) {
@@ -43,18 +48,14 @@ void BannerController::OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* adsIn
         if (displayer.Config().order >= current->Config().order) return;
         current->Hide();
     }
-    Present(displayer);
+    current = &displayer;
+    displayer.Show();
+    onAdsShow.Raise(displayer);
+    TrackingManager::OnBannerShow(displayer.NetworkName(), displayer.Placement());
 }
 
 void BannerController::OnAdsLoadFailed(AdsDisplayer& displayer, int, const std::string&) {
     TrackingManager::OnBannerLoadFailed(displayer.NetworkName(), displayer.Placement());
-}
-
-void BannerController::Present(AdsDisplayer& banner) {
-    current = &banner;
-    banner.Show();
-    TrackingManager::OnBannerShow(banner.NetworkName(), banner.Placement());
-    onAdsShow.Raise(banner);
 }
 
 } // namespace kessor::ads

@@ -19,7 +19,6 @@ public:
 private:
     void OnAdsLoaded(AdsDisplayer& displayer, const AdsInfo* adsInfo) override;
     void OnAdsLoadFailed(AdsDisplayer& displayer, int code, const std::string& message) override;
-    void Present(AdsDisplayer& banner);
 
     AdsDisplayer* current = nullptr;
 };

@@ -25,11 +25,11 @@ void CountShow(const char* key, const char* userProperty) {
 bool BaseFullScreenController::ShowFirstAvailable() {
     AdsDisplayer* displayer = AvailableDisplayer();
     if (!displayer) return false;
+    current = displayer;
     displayer->adsPlacementName = AdsPlacementName;
     displayer->Show();
-    current = displayer;
-    isShowing = true;
     onAdsShow.Raise(*displayer);
+    isShowing = true;
     return true;
 }
 
@@ -38,7 +38,10 @@ void BaseFullScreenController::LoadEveryDisplayer() {
 }
 
 void BaseFullScreenController::OnAdsHide(AdsDisplayer&) {
-    if (std::exchange(isShowing, false)) onAdsHide.Raise(*current);
+    // A displayer may report a hide twice, and the cooldowns must start once.
+    if (!isShowing) return;
+    onAdsHide.Raise(*current);
+    isShowing = false;
 }
 
 void InterstitialController::Init() {

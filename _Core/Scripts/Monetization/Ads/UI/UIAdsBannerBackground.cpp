@@ -23,13 +23,15 @@ void UIAdsBannerBackground::Refresh() {
 
 void UIAdsBannerBackground::Update(bool visible) {
     Object().SetActive(visible);
+    if (!visible) return;
+    const float bannerHeight = Ads::BannerSize() / platform::Canvas::ScaleFactor();
     // By the next frame the safe area has been fitted too.
-    if (visible) CallAfter(NextFrame(), this, [this] { Resize(); });
+    CallAfter(NextFrame(), this, [this, bannerHeight] { Resize(bannerHeight); });
 }
 
-void UIAdsBannerBackground::Resize() {
+void UIAdsBannerBackground::Resize(float bannerHeight) {
     const float inset = safeArea && safeArea->ApplyingSafeArea() ? SafeArea::GetSafeArea().y : 0;
-    Rectangle().SetSizeDelta({0, (Ads::BannerSize() + inset) / platform::Canvas::ScaleFactor()});
+    Rectangle().SetSizeDelta({0, bannerHeight + inset / platform::Canvas::ScaleFactor()});
 }
 
 } // namespace kessor::ads

@@ -20,7 +20,8 @@ private:
     void FirstFrame() override;
     void Refresh();
     void Update(bool visible);
-    void Resize();
+    /// In canvas units.
+    void Resize(float bannerHeight);
 };
 
 } // namespace kessor::ads
