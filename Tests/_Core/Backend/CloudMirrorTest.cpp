@@ -136,6 +136,11 @@ TEST(MapConverterTest, ReadsThroughTextAndRejectsMisfits) {
     for (const char* bad : {"[]", R"({"a": null})", R"({"a": 1.5})", R"({"a": 3000000000})"}) {
         EXPECT_THROW(StringIntMapConverter().FromFirestore(json(bad)), platform::Error) << bad;
     }
+    const IntMapConverter counts;
+    const JsonValue stored = counts.ToFirestore(OrderedMap<int, int>{{12, 3}, {-4, 5}});
+    EXPECT_EQ(stored.ToString(), R"({"12":3,"-4":5})");
+    EXPECT_EQ(counts.FromFirestore(stored), (OrderedMap<int, int>{{12, 3}, {-4, 5}}));
+    EXPECT_THROW(counts.FromFirestore(json(R"({"x": 1})")), platform::Error);
 }
 
 using ServerTimeTest = PlayerFixture;
