@@ -157,6 +157,23 @@ TEST_F(AdsTest, SkippedFailedAndUnfilledAdsPayNothingAndTheFormatRecovers) {
     }
 }
 
+TEST_F(AdsTest, AnInterstitialThatFailsToLoadIsReportedAndLoadsAgain) {
+    int failures = 0;
+    Ads::OnInterAdLoadFailed->Add(NoOwner, [&] { ++failures; });
+    Mediation().SetFault(Fault::Fail, "Load");
+    StartAds();
+    EXPECT_FALSE(Ads::IsAvailable(INTERSTITIAL));
+    EXPECT_GE(Reports("interstitial_load_fail"), 1);
+    EXPECT_EQ(failures, Reports("interstitial_load_fail"));
+
+    Mediation().SetFault(Fault::None);
+    Idle(3);
+    EXPECT_TRUE(Ads::IsAvailable(INTERSTITIAL));
+    Ads::ShowInterstitial(Into(answers));
+    CloseAd();
+    EXPECT_EQ(answers, Answers{true});
+}
+
 TEST_F(AdsTest, InterstitialsWaitOutTheLatestCooldownUnlessForced) {
     SetRemote({{"rewarded_ads_show_gap_inter", "20"}});
     StartAds();
