@@ -267,6 +267,18 @@ TEST_F(AdsTest, OnlyABetterRankedBannerTakesTheSlot) {
     }
 }
 
+TEST_F(AdsTest, TheSettingsReadBackWhatTheyWriteAndALaterUsageCounts) {
+    NetworkUsage& usage = Settings().android.usages.emplace_back();
+    usage.id = AdsNetworkID::ADMOB;
+    usage.formats = {{BANNER, ORDER::MAIN}, {INTERSTITIAL, ORDER::MAIN}, {BANNER, ORDER::BACKUP}};
+    const JsonValue written = platform::ToJson(Settings());
+    const auto reread = platform::FromJson<AdsConfig>(written, platform::Strictness::Authored);
+    EXPECT_EQ(platform::ToJson(reread), written);
+    const auto& formats = reread.android.usages.back().Formats();
+    EXPECT_EQ(formats.size(), 2U);
+    EXPECT_EQ(formats.At(BANNER).order, ORDER::BACKUP);
+}
+
 TEST_F(AdsTest, TheDormantBridgeRelaysOnlyWellFormedMessages) {
     std::vector<std::string> loaded;
     NativeAdsEvent::OnAdLoaded->Add(NoOwner, [&](const std::string& key) { loaded.push_back(key); });
