@@ -95,6 +95,22 @@ TEST_F(FoundationComponents, AFollowerTravelsItsSplineAndStartsOverOnAShorterOne
     EXPECT_EQ(follower->Target(), CatmullRomSpline::noPosition);
 }
 
+TEST_F(FoundationComponents, APointShakesOnlyAlongItsNoisyAxes) {
+    const auto point = Build(R"({"name": "Point", "position": [4, 5, 6], "components": {
+        "kessor.Point": {"useNoise": true, "noiseRadius": 2, "noiseY": true}}})")
+                           ->Get<Point>();
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 at = point->GetPosition();
+        EXPECT_EQ(Vec2(at.x, at.z), Vec2(4, 6));
+        EXPECT_LE(std::abs(at.y - 5), 2);
+        moved = moved || at.y != 5;
+    }
+    EXPECT_TRUE(moved);
+    point->useNoise = false;
+    EXPECT_EQ(point->GetPosition(), Vec3(4, 5, 6));
+}
+
 TEST_F(FoundationComponents, AJumpStaysBetweenItsEndsFarFromTheOrigin) {
     const auto ball = Build(R"({"name": "Ball", "position": [900, 900]})");
     const auto jump = TweenExt::Jump3D(ball, {930, 900, 0}, 1, {0, 5, 0}, {0, 5, 0});
