@@ -294,6 +294,12 @@ TEST_F(GrantTest, ALoneChestIsOpenedAndItsResultCanBeReplayed) {
     EXPECT_EQ(result->source_content, "Wooden");
     RewardConsumer::ConsumeReward(*result);
     EXPECT_EQ(UserCurrency::Get(kToken)->Value(), 4);
+
+    const ConsumedRewards granted = *RewardConsumer::ConsumeReward(
+        Reward(R"({"items": [{"contentId": 42, "amount": 2}], "stats": [{"contentId": 11, "value": 7}]})"), 1);
+    RewardConsumer::ConsumeReward(granted);
+    EXPECT_EQ(UserInventory::Find(kSword)->Amount(), 4);
+    EXPECT_EQ(UserData::Stat(kExp), 14);
 }
 
 TEST_F(GrantTest, TooltipsGoToTheSlotOfTheirKind) {
