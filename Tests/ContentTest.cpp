@@ -206,5 +206,29 @@ TEST_F(SoundContent, MusicLoopsForHalfAMinuteAndJoinsWithoutAClick) {
     }
 }
 
+/// Every record that data can name, as it is made, must read back from what it writes. Components are left to the
+/// content above: most cannot stand without the parts that a template gives them.
+TEST_F(Content, EveryRecordReadsBackWhatItWrites) {
+    UseGallery();
+    setup.firstScene.clear();
+    Start();
+    std::vector<std::string> problems;
+    for (const std::string& name : Types::AllNames()) {
+        const auto made = Types::Create(name);
+        if (dynamic_cast<Component*>(made.get())) continue;
+        try {
+            const std::string written = ToJson(*made).ToString();
+            const auto reread = Types::Create(name);
+            ReadJson(JsonValue::Parse(written), *reread, Strictness::Authored, name);
+            if (ToJson(*reread).ToString() != written) problems.push_back(name + " changed");
+        } catch (const DataError& error) {
+            problems.emplace_back(error.what());
+        }
+    }
+    // Two are refused as content until a designer fills them in.
+    EXPECT_THAT(problems, testing::UnorderedElementsAre("StorePrices: unlisted: the price is no amount",
+                                                        "kessor.LuckyBoxesDetail: expected nine boxes"));
+}
+
 } // namespace
 } // namespace platform

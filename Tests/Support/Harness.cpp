@@ -110,6 +110,11 @@ void Harness::WriteResource(const std::string& file, std::string_view content) {
     WriteFile(folder_.Path() / "resources" / file, content);
 }
 
+void Harness::Define(const std::string& className, const std::string& fields) {
+    WriteResource("GameAssets/" + className + ".json",
+                  fmt::format(R"({{"$type": "kessor.{}"{}{}}})", className, fields.empty() ? "" : ", ", fields));
+}
+
 void Harness::UseGallery() {
     setup.resourceFolders.insert(setup.resourceFolders.begin() + 1, SourceFolder() / "Tests/Gallery");
     setup.preparations.emplace_back(gallery::RegisterScreenTypes);

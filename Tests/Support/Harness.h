@@ -75,6 +75,9 @@ public:
 
     /// Adds a resource file, such as "prefabs/Row.json", that hides a shipped one of the same name.
     void WriteResource(const std::string& file, std::string_view content);
+    /// Writes the definition asset of a framework class, which hides a shipped one from the next load on; `fields`
+    /// are its JSON members, without braces.
+    void Define(const std::string& className, const std::string& fields = {});
     /// Lets the gallery's definitions, scenes and templates hide the game's. Call it before Start.
     void UseGallery();
     /// Builds objects from a node in the template format.

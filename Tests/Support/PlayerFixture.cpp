@@ -6,7 +6,7 @@ PlayerFixture::PlayerFixture() {
     setup.preparations.emplace_back([this] { kessor::GlobalConfig::Ins()->SelectedProfile = &profile; });
     for (const char* empty : {"LayerAsset", "QuestAsset", "ShopAsset", "IAPPackageAsset", "OnlineRewardAsset",
                               "ArenaAsset", "GatchaAsset"}) {
-        Define(empty, "");
+        Define(empty);
     }
     Define("UserPropertyAsset", R"("properties": {
         "stats": [{"id": 10, "name": "Level", "initValue": 1}, {"id": 11, "name": "Exp"},
@@ -43,11 +43,6 @@ PlayerFixture::PlayerFixture() {
             {"id": 3, "groupId": 14, "statValue": 1, "requireValue": 0},
             {"id": 4, "groupId": 14, "statValue": 2, "requireValue": 50, "downgradable": false},
             {"id": 5, "groupId": 14, "statValue": 3, "requireValue": 90}]}])");
-}
-
-void PlayerFixture::Define(const std::string& className, const std::string& fields) {
-    WriteResource("GameAssets/" + className + ".json",
-                  fmt::format(R"({{"$type": "kessor.{}"{}{}}})", className, fields.empty() ? "" : ", ", fields));
 }
 
 platform::Task<std::shared_ptr<kessor::FirestoreUserData>> PlayerFixture::Fetch() {

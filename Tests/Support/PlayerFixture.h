@@ -18,8 +18,6 @@ protected:
 
     PlayerFixture();
 
-    /// Writes the definition asset of a class; `fields` are its JSON members, without braces.
-    void Define(const std::string& className, const std::string& fields);
     /// Both hold from now on, also after a restart.
     void UseCloud() { profile.storeRemoteData = profile.authenticateUser = true; }
     void UseServerTimers() { profile.syncDate = true; }

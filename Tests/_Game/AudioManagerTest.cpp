@@ -90,4 +90,19 @@ TEST_F(GameAudio, AFadeSwapsTheMusicAtItsQuietestAndRestoresTheVolume) {
     EXPECT_FLOAT_EQ(Source().Volume(), 0.5f);
 }
 
+TEST_F(GameAudio, GlobalVolumesScaleWhatPlaysAndAReleaseEndsTheMusic) {
+    Manager().PlayMusic(AudioManager::FieldMusic);
+    Manager().SetLocalVol(80);
+    Manager().PlayInterfaceSound();
+    Manager().SetGlobalSfxVolume(50);
+    Manager().SetGlobalMusicVolume(50);
+    EXPECT_FLOAT_EQ(Manager().Object().Child(0).Get<AudioSource>()->Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(Source().Volume(), 0.4f);
+
+    Manager().Release();
+    EXPECT_EQ(Music(), "silence");
+    EXPECT_FALSE(Source().Clip());
+    EXPECT_FLOAT_EQ(Source().Volume(), 0.5f);
+}
+
 } // namespace

@@ -201,6 +201,17 @@ TEST_F(GameScreens, TheDragonOfferPaysAfterItsAdAndThenCountsDown) {
     EXPECT_TRUE(Sees("01:59"));
 }
 
+TEST_F(GameScreens, TheDragonOfferOfAFullFieldSaysSoInstead) {
+    StartWith({{0, 16}, {6, 16}, {12, 16}, {19, 1}});
+    Ads::Init();
+    ASSERT_TRUE(RunUntil(CanShowRewardedAd));
+    Open(&Gameplay::OpenPetShop);
+    Press("Get a dragon");
+    RunSeconds(0.3);
+    EXPECT_TRUE(Sees("Area full"));
+    EXPECT_FALSE(Sees("Sure!"));
+}
+
 TEST_F(GameScreens, AnAdButtonIsGreyWhileRewardedAdsAreOff) {
     StartWithAds(5);
     Open(&Gameplay::OpenDiamondOfferPopup);

@@ -1,4 +1,5 @@
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Device/AddressOpener.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Storage/Preferences.h"
@@ -237,6 +238,21 @@ TEST_F(GameEconomy, AScreenWaitsForAConnection) {
     Press("OK");
     RunSeconds(0.5);
     EXPECT_TRUE(Sees("Shellby"));
+}
+
+TEST_F(GameEconomy, AForcedUpdateOpensTheStorePageOrQuits) {
+    StartWith({{0, 1}});
+    Game().ShowForceUpdateDialog("kessor.dragons");
+    RunSeconds(0.5);
+    EXPECT_TRUE(Sees("New version available"));
+    Press("OK");
+    EXPECT_THAT(platform::AddressOpener::Current().Opened(),
+                testing::ElementsAre("market://details?id=kessor.dragons"));
+    EXPECT_FALSE(App().IsQuitRequested());
+    Game().ShowForceUpdateDialog("kessor.dragons");
+    RunSeconds(0.5);
+    Press("Cancel");
+    EXPECT_TRUE(App().IsQuitRequested());
 }
 
 TEST_F(GameTutorial, ASecondTapOnTheLastStepDoesNotRestartIt) {

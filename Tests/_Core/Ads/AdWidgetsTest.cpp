@@ -37,6 +37,25 @@ TEST_F(AdWidgetsTest, TheRewardedButtonPaysAfterTheAdAndStaysHiddenOnceItHid) {
     EXPECT_FALSE(widget->Object().IsActive());
 }
 
+TEST_F(AdWidgetsTest, LoadButtonsAskForTheirFormatOnly) {
+    Restart();
+    Settings().rewardedAds.manualLoad = Settings().interstitial.manualLoad = true;
+    platform::Scene::Load("Ads");
+    Settle();
+    StartAds();
+    for (const auto& [type, label] :
+         {std::pair(REWARDED, "Load REWARDED Ad"), std::pair(INTERSTITIAL, "Load INTERSTITIAL Ad")}) {
+        EXPECT_FALSE(Ads::IsAvailable(type)) << label;
+        Press(label);
+        Settle();
+        EXPECT_TRUE(Ads::IsAvailable(type)) << label;
+    }
+    const auto banner = FindFirst<UILoadAdButton>();
+    banner->type = BANNER;
+    TapOn(banner->Object());
+    EXPECT_EQ(TakeErrors("UILoadAdButton only support Interstitial and Rewarded ads"), 1);
+}
+
 TEST_F(AdWidgetsTest, InterstitialButtonsPassOnTheRealAnswer) {
     FindFirst<UIInterstitialButton>()->showAdsCompleted.Add(Into(answers));
     FindFirst<UIRewardInterstitialButton>()->showAdsCompleted.Add(Into(answers));

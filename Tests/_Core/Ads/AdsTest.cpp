@@ -157,6 +157,23 @@ TEST_F(AdsTest, SkippedFailedAndUnfilledAdsPayNothingAndTheFormatRecovers) {
     }
 }
 
+TEST_F(AdsTest, AnInterstitialThatFailsToLoadIsReportedAndLoadsAgain) {
+    int failures = 0;
+    Ads::OnInterAdLoadFailed->Add(NoOwner, [&] { ++failures; });
+    Mediation().SetFault(Fault::Fail, "Load");
+    StartAds();
+    EXPECT_FALSE(Ads::IsAvailable(INTERSTITIAL));
+    EXPECT_GE(Reports("interstitial_load_fail"), 1);
+    EXPECT_EQ(failures, Reports("interstitial_load_fail"));
+
+    Mediation().SetFault(Fault::None);
+    Idle(3);
+    EXPECT_TRUE(Ads::IsAvailable(INTERSTITIAL));
+    Ads::ShowInterstitial(Into(answers));
+    CloseAd();
+    EXPECT_EQ(answers, Answers{true});
+}
+
 TEST_F(AdsTest, InterstitialsWaitOutTheLatestCooldownUnlessForced) {
     SetRemote({{"rewarded_ads_show_gap_inter", "20"}});
     StartAds();
@@ -248,6 +265,18 @@ TEST_F(AdsTest, OnlyABetterRankedBannerTakesTheSlot) {
         Settle();
         EXPECT_EQ(Sees("A real banner"), rank >= 0) << rank;
     }
+}
+
+TEST_F(AdsTest, TheSettingsReadBackWhatTheyWriteAndALaterUsageCounts) {
+    NetworkUsage& usage = Settings().android.usages.emplace_back();
+    usage.id = AdsNetworkID::ADMOB;
+    usage.formats = {{BANNER, ORDER::MAIN}, {INTERSTITIAL, ORDER::MAIN}, {BANNER, ORDER::BACKUP}};
+    const JsonValue written = platform::ToJson(Settings());
+    const auto reread = platform::FromJson<AdsConfig>(written, platform::Strictness::Authored);
+    EXPECT_EQ(platform::ToJson(reread), written);
+    const auto& formats = reread.android.usages.back().Formats();
+    EXPECT_EQ(formats.size(), 2U);
+    EXPECT_EQ(formats.At(BANNER).order, ORDER::BACKUP);
 }
 
 TEST_F(AdsTest, TheDormantBridgeRelaysOnlyWellFormedMessages) {

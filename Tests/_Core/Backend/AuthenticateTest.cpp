@@ -138,6 +138,11 @@ TEST_F(SignInService, AppleFallsBackToTheFullSignInAndForgetsARevokedUser) {
     EXPECT_EQ(Await(SignInWithAppleHelper::CheckCredentialStatusForUserId("stranger")),
               platform::AppleCredentialState::NotFound);
     EXPECT_FALSE(RemembersAppleUser());
+
+    Await(SignInWithAppleHelper::GetCredential());
+    ASSERT_TRUE(RemembersAppleUser());
+    Authenticate::AppleAccountLogout();
+    EXPECT_FALSE(RemembersAppleUser());
 }
 
 TEST_F(SignInService, BadTokenAnswersGiveTheFallBacks) {

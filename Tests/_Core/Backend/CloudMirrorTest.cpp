@@ -39,7 +39,14 @@ TEST_F(CloudMirrorTest, AnEmptiedDeviceGetsBackWhatWasMirrored) {
     clock->Advance(TimeSpan::FromSeconds(601));
     UserCurrency::Get(kEnergy)->UpdateGrow();
     const std::string profileId = UserData::ProfileId();
-    Upload();
+    UserInventory::FindOrCreate(kSword); // the inactive detail's plain item, made now
+    const auto distinct = UserInventory::FindOrCreate(kSword, {DistinctStat(kPower, 1)});
+    distinct->AddAmount(2);
+    const JsonValue stored = Upload();
+    for (const int id : {static_cast<int>(kSword), distinct->Id()}) {
+        EXPECT_EQ(stored["Items"][std::to_string(id)]["DetailId"], JsonValue(static_cast<int>(kSword))) << id;
+    }
+    EXPECT_EQ(stored["Items"][std::to_string(distinct->Id())]["Amount"], JsonValue(2));
 
     LocalData::DeleteAll();
     Restart();
@@ -136,6 +143,11 @@ TEST(MapConverterTest, ReadsThroughTextAndRejectsMisfits) {
     for (const char* bad : {"[]", R"({"a": null})", R"({"a": 1.5})", R"({"a": 3000000000})"}) {
         EXPECT_THROW(StringIntMapConverter().FromFirestore(json(bad)), platform::Error) << bad;
     }
+    const IntMapConverter counts;
+    const JsonValue stored = counts.ToFirestore(OrderedMap<int, int>{{12, 3}, {-4, 5}});
+    EXPECT_EQ(stored.ToString(), R"({"12":3,"-4":5})");
+    EXPECT_EQ(counts.FromFirestore(stored), (OrderedMap<int, int>{{12, 3}, {-4, 5}}));
+    EXPECT_THROW(counts.FromFirestore(json(R"({"x": 1})")), platform::Error);
 }
 
 using ServerTimeTest = PlayerFixture;

@@ -147,6 +147,21 @@ TEST_F(Reminders, ExtraOnesArePartOfEverySchedule) {
     EXPECT_THAT(LeaveAt(16, 0), IsEmpty());
 }
 
+TEST_F(Reminders, AManualClearKeepsThemUntilEachIsCancelled) {
+    ThirdPartyConfig::Ins()->pushNotiConfig.contents.clear();
+    PushNotification::AddNotification("Egg", "Hatched", 3600);
+    PushNotification::AddNotification("Hoard", "Full", 7200);
+    ASSERT_THAT(LeaveAt(12, 0), SizeIs(2));
+    PushNotification::Ins()->ManualClearNotification = true;
+    App().SetFocused(true);
+    auto& device = Service<platform::LocalNotifications>();
+    ASSERT_EQ(device.Pending().size(), 2U);
+    PushNotification::Ins()->CancelNotification(device.Pending().begin()->first);
+    EXPECT_EQ(device.Pending().size(), 1U);
+    PushNotification::ClearAll();
+    EXPECT_EQ(device.Pending().size(), 1U);
+}
+
 class StoreUpdate : public EngineTest {
 protected:
     static platform::LocalAppUpdates& Store() { return Service<platform::LocalAppUpdates>(); }

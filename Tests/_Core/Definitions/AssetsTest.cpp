@@ -17,11 +17,6 @@ using testing::ElementsAre;
 class DefinitionAssets : public EngineTest {
 protected:
     DefinitionAssets() { UseGallery(); }
-
-    void Author(const std::string& asset, const std::string& fields) {
-        WriteResource("GameAssets/" + asset + ".json",
-                      R"({"$type": "kessor.)" + asset + '"' + (fields.empty() ? "" : ", ") + fields + '}');
-    }
 };
 
 void ExpectEveryAssetToSurviveWritingAndReading() {
@@ -64,14 +59,14 @@ TEST_F(DefinitionAssets, BadInputNamesTheFileAndThePlace) {
         {R"("datas": [{"id": 1}])", R"(datas[0]: the field "price" is required)"},
         {R"("datas": [{"price": {"currencyId": 1}}])", R"(datas[0].price: the field "value" is required)"}};
     for (const auto& [fields, problem] : cases) {
-        Author("ShopAsset", fields);
+        Define("ShopAsset", fields);
         EXPECT_THAT(ErrorOf<platform::DataError>(ShopAsset::Ins),
                     testing::StartsWith("GameAssets/ShopAsset.json: " + problem));
     }
 }
 
 TEST_F(DefinitionAssets, AbsentFieldsKeepTheirDefaultsAtEveryDepth) {
-    Author("QuestAsset",
+    Define("QuestAsset",
            R"("groups": [{"id": 7, "refreshConfig": {"period": {"type": "Week"}}}], "datas": [{"id": 1}])");
     const QuestRefreshConfig& refresh = QuestAsset::Ins()->FindGroup(7)->refreshConfig;
     EXPECT_EQ(refresh.maxQuest, -1);
@@ -82,8 +77,8 @@ TEST_F(DefinitionAssets, AbsentFieldsKeepTheirDefaultsAtEveryDepth) {
 }
 
 TEST_F(DefinitionAssets, EmptyAssetsAreSeededAndSeededCurrenciesKeepTheirIds) {
-    Author("GameDefinitionAsset", "");
-    Author("ArenaAsset", R"("leagues": [{"league": 1}])");
+    Define("GameDefinitionAsset", "");
+    Define("ArenaAsset", R"("leagues": [{"league": 1}])");
     const int coin = GameDefinitionAsset::Ins()->FindCurrencyByName("Coin")->id;
     Restart();
     const auto game = GameDefinitionAsset::Ins();
@@ -121,7 +116,7 @@ TEST_F(DefinitionAssets, RecordsOutliveAReload) {
 }
 
 TEST_F(DefinitionAssets, GroupsIndexTheirRecords) {
-    Author("QuestAsset", R"("groups": [{"id": 7}], "datas": [{"id": 1, "name": "early", "groupId": 7},
+    Define("QuestAsset", R"("groups": [{"id": 7}], "datas": [{"id": 1, "name": "early", "groupId": 7},
         {"id": 2, "groupId": 8}, {"id": 1, "name": "late", "groupId": 7}])");
     const auto quests = QuestAsset::Ins();
     EXPECT_EQ(quests->Find(1)->name, "late");
@@ -192,7 +187,7 @@ TEST_F(DefinitionAssets, AnItemTakesItsKindsProperties) {
 TEST_F(DefinitionAssets, AnItemHasOneHiddenScreenAndItemsWithoutAKindAreDropped) {
     platform::Types::Register<ItemCard>("ItemCard");
     WriteResource("prefabs/ItemCard.json", R"({"components": {"ItemCard": {}}})");
-    Author("ItemAsset", R"("definitions": [{"id": 1, "uiTemplate": "@prefabs/ItemCard"}],
+    Define("ItemAsset", R"("definitions": [{"id": 1, "uiTemplate": "@prefabs/ItemCard"}],
         "items": [{"id": 5, "name": "Egg", "definitionId": 1}, {"id": 6, "definitionId": 2}])");
     EXPECT_FALSE(ItemAsset::Ins()->Find(6));
     const ItemDetail* egg = ItemAsset::Ins()->Find(5);
@@ -264,7 +259,7 @@ TEST_F(DefinitionAssets, LayersFollowOneLink) {
 }
 
 TEST_F(DefinitionAssets, TheLastQualifyingLayerWins) {
-    Author("LayerAsset", R"("groups": [{"id": 7}], "datas": [{"id": 1, "groupId": 7},
+    Define("LayerAsset", R"("groups": [{"id": 7}], "datas": [{"id": 1, "groupId": 7},
         {"id": 2, "groupId": 7, "requireValue": 20}, {"id": 3, "groupId": 7, "requireValue": 10}])");
     EXPECT_EQ(LayerAsset::Ins()->FindLayerByRequireValue(7, 25)->id, 3);
     EXPECT_FALSE(LayerAsset::Ins()->FindLayerByRequireValue(7, -1));
@@ -284,7 +279,7 @@ TEST_F(DefinitionAssets, ATriggerWithoutConditionsHolds) {
 }
 
 TEST_F(DefinitionAssets, InterleavedTutorialStepsKeepTheirOrder) {
-    Author("TutorialAsset",
+    Define("TutorialAsset",
            R"("steps": [{"id": 9, "tutorialId": 1}, {"id": 5, "tutorialId": 2}, {"id": 3, "tutorialId": 1}])");
     const auto asset = TutorialAsset::Ins();
     EXPECT_THAT(asset->FindSteps(1), ElementsAre(asset->FindStep(9), asset->FindStep(3)));

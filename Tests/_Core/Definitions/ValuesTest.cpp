@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Definitions/Currencies.h"
 #include "_Core/Scripts/Definitions/Ids.h"
 #include "_Core/Scripts/Definitions/ItemFilter.h"
+#include "_Core/Scripts/Definitions/UserPropertyAsset.h"
 
 #include <limits>
 
@@ -70,6 +71,25 @@ TEST_F(DefinitionValues, WritingRebuildsTheTypedListsFromTheMergedOneButCloningD
     for (const auto& property : read.propertyDefinitions) order += property.Name() + ':' + property.ValueType() + ' ';
     EXPECT_EQ(order, "a:Int b:Int enum:Enum time:Time ");
     EXPECT_FALSE(read.FindStat("a")->sync);
+}
+
+TEST_F(DefinitionValues, AnEmptyPlayerSchemaIsSeededWithTheBuiltInPropertiesOnce) {
+    UserPropertyDefinition schema;
+    ASSERT_TRUE(schema.Init());
+    const StatDefinition& vip = platform::Deref(schema.FindStat(UserPropertyDefinition::kVip));
+    EXPECT_TRUE(vip.safe && !vip.deletable);
+    EXPECT_EQ(vip.initValue, StatValue(0));
+    std::string attributes;
+    for (const auto& property : schema.propertyDefinitions) {
+        if (property.type != PropertyType::Attribute) continue;
+        const AttributeDefinition& attribute = platform::Deref(schema.FindAttribute(property.Name()));
+        attributes += fmt::format("{}:{}:{}:{} ", attribute.name, attribute.displayName, attribute.sync,
+                                  attribute.initValue.AsString());
+        EXPECT_FALSE(attribute.deletable);
+    }
+    EXPECT_EQ(attributes, "UserId:UserId:false: Name:Name:true: Language:Language:true:English ");
+    EXPECT_FALSE(schema.Init());
+    EXPECT_EQ(schema.propertyDefinitions.size(), 4U);
 }
 
 TEST_F(DefinitionValues, PricesScaleInSinglePrecisionAndSaturate) {

@@ -5,8 +5,10 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Navigation/GameEvents.h"
 #include "Platform/Services/Local/LocalDevice.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Core/Scripts/Foundation/Input/GameEventTrigger.h"
 #include "_Core/Scripts/Foundation/Input/TouchHandler.h"
 #include "_Core/Scripts/Foundation/Input/Vibration.h"
 #include "_Core/Scripts/Foundation/Scene/CatmullRomSpline.h"
@@ -93,6 +95,22 @@ TEST_F(FoundationComponents, AFollowerTravelsItsSplineAndStartsOverOnAShorterOne
     EXPECT_EQ(follower->Target(), CatmullRomSpline::noPosition);
 }
 
+TEST_F(FoundationComponents, APointShakesOnlyAlongItsNoisyAxes) {
+    const auto point = Build(R"({"name": "Point", "position": [4, 5, 6], "components": {
+        "kessor.Point": {"useNoise": true, "noiseRadius": 2, "noiseY": true}}})")
+                           ->Get<Point>();
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 at = point->GetPosition();
+        EXPECT_EQ(Vec2(at.x, at.z), Vec2(4, 6));
+        EXPECT_LE(std::abs(at.y - 5), 2);
+        moved = moved || at.y != 5;
+    }
+    EXPECT_TRUE(moved);
+    point->useNoise = false;
+    EXPECT_EQ(point->GetPosition(), Vec3(4, 5, 6));
+}
+
 TEST_F(FoundationComponents, AJumpStaysBetweenItsEndsFarFromTheOrigin) {
     const auto ball = Build(R"({"name": "Ball", "position": [900, 900]})");
     const auto jump = TweenExt::Jump3D(ball, {930, 900, 0}, 1, {0, 5, 0}, {0, 5, 0});
@@ -132,6 +150,23 @@ TEST_F(FoundationComponents, ALinkLightsUpAndOpens) {
     EXPECT_FALSE(colourAfterHovering(300));
     Tap({0, 0});
     EXPECT_THAT(platform::AddressOpener::Current().Opened(), testing::ElementsAre("https://a.invalid"));
+}
+
+TEST_F(FoundationComponents, ButtonsWiredInDataSendTheirGameEvents) {
+    std::vector<std::string> sent;
+    platform::GameEvents::All().Add(
+        NoOwner, [&](const platform::GameEventMessage& message) { sent.push_back(message.eventName); });
+    const auto root = Build(R"({"base": "ui/Canvas", "children": [
+        {"name": "Shop", "rect": {"position": [-200, 0], "size": [100, 100]}, "components": {
+            "Image": {}, "kessor.GameEventTrigger": {"gameEvent": "OpenShop"},
+            "Button": {"onClick": [{"call": "Trigger"}]}}},
+        {"name": "Home", "rect": {"position": [200, 0], "size": [100, 100]}, "components": {
+            "Image": {}, "kessor.GameEventTrigger": {},
+            "Button": {"onClick": [{"call": "Trigger"}, {"call": "DoTrigger", "argument": "GoHome"}]}}}]})");
+    Tap({-200, 0});
+    Tap({200, 0});
+    root->FindChild("Shop")->Get<GameEventTrigger>()->Trigger("");
+    EXPECT_THAT(sent, testing::ElementsAre("OpenShop", "GoHome"));
 }
 
 TEST_F(FoundationComponents, ASafeAreaFitsOnChangeAndItsInverseFillsTheMargins) {

@@ -1,3 +1,4 @@
+#include "Platform/Services/Local/LocalDocumentStore.h"
 // The rules of the single modules.
 
 #include "Tests/_Core/PlayerData/LiveGameFixture.h"
@@ -138,6 +139,27 @@ TEST_F(GameServicesTest, AnOfferKeptPastARollNoLongerReachesItsShop) {
     shop->DoRefreshAsync(true);
     stale->AddQuantity(-1);
     EXPECT_TRUE(shop->HaveFreeItem());
+}
+
+TEST_F(GameServicesTest, ASoldOutOfferLeavesTheCloudShopToo) {
+    UseMirror();
+    Define("ShopAsset", R"("groups": [{"id": 901, "sync": true, "removeItemOutStock": true}], "datas": [
+        {"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}},
+        {"id": 2, "shopId": 901, "quantity": 3, "price": {"currencyId": 102, "value": 0}}])");
+    Boot();
+    const auto cloudOffers = [] {
+        const auto document = platform::Service<platform::LocalDocumentStore>().Stored({"Users", "player"});
+        std::vector<std::string> ids;
+        for (const auto& [id, offer] : platform::Deref(document)["Shops"]["901"]["ShopItems"].AsObject()) {
+            ids.push_back(id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(cloudOffers(), ElementsAre("1", "2"));
+    UserShop::Ins()->Find(901)->FindShopItem(1)->AddQuantity(-1);
+    Settle();
+    EXPECT_THAT(OfferIds(901), ElementsAre(2));
+    EXPECT_THAT(cloudOffers(), ElementsAre("2"));
 }
 
 TEST_F(GameServicesTest, ShopsDrawByKindAndSlotAndStaySoldOut) {

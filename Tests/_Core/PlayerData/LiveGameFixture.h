@@ -54,12 +54,6 @@ protected:
         Boot();
     }
 
-    /// Replaces a gallery asset from the next start on; `fields` are its JSON members, without braces.
-    void Define(const std::string& className, const std::string& fields = {}) {
-        WriteResource("GameAssets/" + className + ".json",
-                      fmt::format(R"({{"$type": "kessor.{}"{}{}}})", className, fields.empty() ? "" : ", ", fields));
-    }
-
     static double Balance(int currencyId) { return kessor::UserCurrency::Get(currencyId)->Value(); }
     static void Merge(int count) { kessor::CoreHandler::DoAction(kessor::ActionData(gallery::MergeAction, 1), count); }
 

@@ -10,6 +10,22 @@ namespace {
 
 namespace SaveStore = platform::SaveStore;
 
+/// A module that cannot be set up until `ready` is set.
+class FragileData final : public BaseUserData {
+public:
+    static inline platform::AppStatic<bool> ready;
+    int made = 0;
+
+    void Describe(Fields& fields) override { fields("made", made); }
+
+private:
+    void OnInit() override {
+        BaseUserData::OnInit();
+        if (!*ready) throw platform::DataError("not yet");
+        ++made;
+    }
+};
+
 class LocalDataTest : public PlayerFixture {
 protected:
     static JsonValue Saved(std::string_view className) {
@@ -101,6 +117,17 @@ TEST_F(LocalDataTest, ASaveOutlivesChangesOfTheDefinitions) {
     EXPECT_TRUE(UserInventory::Find(9));
     EXPECT_FALSE(UserInventory::Find(kPotion));
     EXPECT_FALSE(Logged("LocalData failed"));
+}
+
+TEST_F(LocalDataTest, AModuleThatFailsToStartIsNeitherKeptNorSaved) {
+    platform::Types::Register<FragileData>("kessor.FragileData");
+    EXPECT_THROW(LocalData::Get<FragileData>(), platform::DataError);
+    LocalData::Ins()->SaveAll(true);
+    EXPECT_FALSE(SaveStore::Exists(LocalData::EncodeString("FragileData")));
+
+    *FragileData::ready = true;
+    EXPECT_EQ(LocalData::Get<FragileData>()->made, 1);
+    EXPECT_TRUE(SaveStore::Exists(LocalData::EncodeString("FragileData")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
 #include "_Core/Scripts/PlayerData/UserQuest.h"
+#include "_Core/Scripts/PlayerData/UserSocialData.h"
 
 namespace kessor {
 namespace {
@@ -37,6 +38,24 @@ TEST_F(ProfileTest, StatsAndAttributesAreReachedByIdOrNameAndSurviveARestart) {
     EXPECT_EQ(std::pair(UserData::UserId(), UserData::ProfileId()), ids);
     EXPECT_EQ(UserData::Stat(kSecret), 4);
     EXPECT_EQ(UserData::Stat("Speed"), 1.75f);
+}
+
+using SocialTest = PlayerFixture;
+
+TEST_F(SocialTest, EachInviteRewardIsClaimedOnceAndChangesAreTold) {
+    UseCloud();
+    Restart();
+    int notices = 0;
+    UserSocialData::Ins()->Subscribe("", {NoOwner, [&notices] { ++notices; }}, false);
+    UserSocialData::SetInviteCount(3);
+    UserSocialData::SetInviteCount(3);
+    for (const int required : {5, 5, 10}) UserSocialData::Ins()->AddClaimedInviteRewards(required);
+    EXPECT_EQ(notices, 3);
+    EXPECT_FALSE(UserSocialData::Ins()->CanClaimInviteReward(5));
+    EXPECT_TRUE(UserSocialData::Ins()->CanClaimInviteReward(20));
+    Restart();
+    EXPECT_EQ(UserSocialData::InviteCount(), 3);
+    EXPECT_FALSE(UserSocialData::Ins()->CanClaimInviteReward(10));
 }
 
 using CurrencyTest = PlayerFixture;
@@ -275,6 +294,12 @@ TEST_F(GrantTest, ALoneChestIsOpenedAndItsResultCanBeReplayed) {
     EXPECT_EQ(result->source_content, "Wooden");
     RewardConsumer::ConsumeReward(*result);
     EXPECT_EQ(UserCurrency::Get(kToken)->Value(), 4);
+
+    const ConsumedRewards granted = *RewardConsumer::ConsumeReward(
+        Reward(R"({"items": [{"contentId": 42, "amount": 2}], "stats": [{"contentId": 11, "value": 7}]})"), 1);
+    RewardConsumer::ConsumeReward(granted);
+    EXPECT_EQ(UserInventory::Find(kSword)->Amount(), 4);
+    EXPECT_EQ(UserData::Stat(kExp), 14);
 }
 
 TEST_F(GrantTest, TooltipsGoToTheSlotOfTheirKind) {

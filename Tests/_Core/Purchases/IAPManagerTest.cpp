@@ -179,6 +179,21 @@ TEST_F(IAPManagerTest, NothingIsSoldBeforeTheStoreHasStarted) {
     EXPECT_EQ(Gain(), 2 * Doubled);
 }
 
+TEST_F(IAPManagerTest, AStoreThatCannotStartSaysWhyAndSellsNothing) {
+    for (const auto& [fault, reason] :
+         {std::pair(Fault::Fail, "PurchasingUnavailable - "), std::pair(Fault::Malformed, "NoProductsAvailable")}) {
+        if (!IsRunning()) Start();
+        Shop().SetFault(fault, "Initialize");
+        OpenStore();
+        EXPECT_EQ(TakeErrors(std::string("Purchasing failed to initialize. Reason: ") + reason), 1);
+        EXPECT_FALSE(IAPManager::Ins()->InitializationComplete());
+        Buy(Plain);
+        EXPECT_EQ(TakeErrors("No product has id plain"), 1);
+        EXPECT_EQ(Gain(), 0);
+        Restart();
+    }
+}
+
 TEST_F(IAPManagerTest, APromotionPagePurchaseGoesOnAfterFiveSeconds) {
     Start();
     GlobalConfig::Ins()->appStorePromotionPurchase = true;

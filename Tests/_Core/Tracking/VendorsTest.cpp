@@ -107,6 +107,23 @@ TEST_F(TrackingVendors, DeepLinksAreRaisedOnceEachAndNeverLogged) {
     EXPECT_FALSE(Logged("secret"));
 }
 
+TEST_F(TrackingVendors, ConversionCallbacksReachTheHandlerAndAreOnlyLogged) {
+    Init("AppFlyerTrackingVendor");
+    auto& client = Service<LocalAttribution>();
+    client.DeliverConversion("onConversionDataSuccess", R"({"af_status": "Organic"})");
+    client.DeliverConversion("onAppOpenAttribution", "campaign=spring");
+    client.DeliverConversion("onOpenStoreLinkGenerated", "https://store.invalid/game");
+    RunFrames(3);
+    client.SetFault(platform::Fault::Fail, "DeliverConversion");
+    client.DeliverConversion("onConversionDataSuccess", "never");
+    RunFrames(3);
+    std::vector<std::string> tags;
+    for (const auto& call : client.Calls("LogLine")) tags.push_back(call["tag"].AsText());
+    EXPECT_THAT(tags, testing::ElementsAre("didReceiveConversionData", "onAppOpenAttribution",
+                                           "onOpenStoreLinkGenerated", "didReceiveConversionDataWithError"));
+    EXPECT_EQ(client.Calls("LogLine")[1]["text"].AsText(), "campaign=spring");
+}
+
 TEST_F(TrackingVendors, TheTrackingServerGetsEachReportAndCountsSessionsByTheWholeDate) {
     LoopbackServer server;
     server.Answer("/tracking/openApp/", R"({"userID": "\"42\""})");

@@ -8,6 +8,7 @@
 #include "_Core/Scripts/PlayerData/CoreHandler.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
+#include "_Core/Scripts/PlayerData/UserInventory.h"
 #include "_Core/Scripts/UI/ColllectingAnimation/Animation/AnimConfig.h"
 #include "_Core/Scripts/UI/ColllectingAnimation/Handlers/CollectHandler.h"
 #include "_Core/Scripts/UI/UserProperty/UIUnlockContent.h"
@@ -115,6 +116,16 @@ TEST_F(Counters, ItemsAndKeysGoToTheirOwnHandlersAndMayOutliveTheScreen) {
     EXPECT_EQ(ErrorOf(CollectingManager::PopAllowPopup), "List is empty!");
     platform::Scene::Load("Counters");
     RunSeconds(3);
+}
+
+TEST_F(Counters, OnlyAGainedChestKeyFlies) {
+    const auto key = UserInventory::FindOrCreateChestKey(gallery::WoodenChest);
+    key->AddAmount(2);
+    EXPECT_EQ(Flying("KeyBurst"), 2);
+    RunSeconds(3);
+    key->AddAmount(-1);
+    EXPECT_EQ(Flying("KeyBurst"), 0);
+    EXPECT_TRUE(CollectingManager::Ins()->Find(CollectType::ChestKey, false).empty());
 }
 
 TEST_F(Counters, LabelsFollowTheProfile) {

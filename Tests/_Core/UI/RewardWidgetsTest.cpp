@@ -1,10 +1,13 @@
 #include "Platform/Canvas/Image.h"
+#include "Platform/Navigation/ActionButton.h"
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Backend/RemoteConfig.h"
+#include "_Core/Scripts/Definitions/Currencies.h"
 #include "_Core/Scripts/Definitions/ItemAsset.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/Tooltip.h"
 #include "_Core/Scripts/PlayerData/UserAchievement.h"
 #include "_Core/Scripts/PlayerData/UserArena.h"
 #include "_Core/Scripts/PlayerData/UserQuest.h"
@@ -145,6 +148,37 @@ TEST_F(RewardWidgetsTest, ARewardViewShowsOnlyItsLatestTemplate) {
     sword->probability = 0.5f;
     view->SetData(sword);
     EXPECT_EQ(slot->FindChild("Amount")->Get<platform::Text>()->GetText(), "0 ~ 1");
+}
+
+TEST_F(RewardWidgetsTest, TheInfoButtonAsksTheSlotOfItsKindAndACurrencyIsShownPlain) {
+    Boot();
+    const auto slot = Build(R"({"base": "ui/Canvas", "children": [{"name": "View", "rect": {}, "children": [
+        {"name": "Icon", "rect": {}, "components": {"Image": {}}}, {"name": "Name", "base": "ui/Label"},
+        {"name": "Amount", "base": "ui/Label"},
+        {"name": "Info", "rect": {"size": [80, 80]}, "components": {"Image": {}, "ActionButton": {}}}],
+        "components": {"kessor.UIReward": {"icon": "Icon", "nameText": "Name", "amountText": "Amount",
+                                           "infoButton": "Info", "prefixX": true}}}]})")
+                          ->FindChild("View");
+    const auto view = slot->Get<UIReward>();
+    const auto info = slot->FindChild("Info")->Get<platform::ActionButton>();
+    const auto text = [&](const char* part) { return slot->FindChild(part)->Get<platform::Text>()->GetText(); };
+    const RewardObject coins = Coins().rewards().at(0);
+    view->SetData(coins);
+    EXPECT_FALSE(info->IsInteractable());
+    EXPECT_EQ(text("Amount"), "x250");
+
+    std::vector<std::string> asked;
+    *Tooltip::requestCurrencyTooltip = {NoOwner, [&](Ref<SceneObject> target, const CurrencyDefinition& currency) {
+                                            asked.push_back(target->Name() + " " + currency.name);
+                                        }};
+    view->SetData(coins);
+    ASSERT_TRUE(info->IsInteractable());
+    TapOn(info->Object());
+    EXPECT_THAT(asked, testing::ElementsAre("Info Coin"));
+
+    view->SetData(coins.currency);
+    EXPECT_EQ(text("Amount"), "250");
+    EXPECT_EQ(text("Name"), coins.DisplayName());
 }
 
 TEST_F(RewardWidgetsTest, AGrantedRewardReplacesItsTemplate) {

@@ -22,12 +22,6 @@ int BattlePassRows::CurrentIndex() {
     return std::clamp(UserArena::Ins()->Level() - 1, 0, static_cast<int>(ArenaAsset::Ins()->levels.size()));
 }
 
-void BattlePassRows::Play(const ShowAnimations& animations) {
-    for (const auto& animation : animations) {
-        if (animation) animation->Restart();
-    }
-}
-
 void BattlePassRows::Observe(const Ref<IObserver>& observer, const Scopes& statScopes) {
     UserData::Ins()->Subscribe(observer, statScopes);
     UserArena::Ins()->Subscribe(observer);

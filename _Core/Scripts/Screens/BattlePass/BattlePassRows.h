@@ -16,7 +16,6 @@ namespace BattlePassRows {
 
 /// The row that the player is working on; the first before any season.
 int CurrentIndex();
-void Play(const ShowAnimations& animations);
 /// Follows the stats under those scopes and the pass itself, which hears of a stat only after the observer has.
 void Observe(const Ref<IObserver>& observer, const Scopes& statScopes);
 void ObserveFinalReward(const Ref<IObserver>& observer);
@@ -62,7 +61,7 @@ private:
 class UIBattlePassLevel : public Component, public BattlePassLevelContent {
 public:
     void SetData(PassLevel level) { Bind(std::move(level)); }
-    virtual void PlayShowAnimation() { BattlePassRows::Play(showAnimations); }
+    virtual void PlayShowAnimation() { Elements::Restart(showAnimations); }
 
     void Describe(Fields& fields) override;
 

@@ -18,7 +18,7 @@ public:
 class UIBattlePassCell : public platform::CellView, public IBattlePassCell, public kessor::BattlePassLevelContent {
 public:
     void SetData(kessor::PassLevel level) override { Bind(std::move(level)); }
-    void PlayShowAnimation() override { kessor::BattlePassRows::Play(showAnimations); }
+    void PlayShowAnimation() override { kessor::Elements::Restart(showAnimations); }
 
     void Describe(Fields& fields) override;
 
@@ -30,7 +30,7 @@ protected:
 class UIBattlePassFinalCell : public platform::CellView, public IBattlePassCell, public kessor::IObserver {
 public:
     void SetData(kessor::PassLevel level) override;
-    void PlayShowAnimation() override { kessor::BattlePassRows::Play(showAnimations); }
+    void PlayShowAnimation() override { kessor::Elements::Restart(showAnimations); }
     const kessor::PassLevel& BattlePassLevel() const { return level_; }
     bool CanClaimed() const { return canClaimed_; }
 

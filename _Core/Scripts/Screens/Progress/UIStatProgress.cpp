@@ -63,9 +63,7 @@ void UIStatProgress::SetUnlockContents(const std::vector<const UnlockContentDeta
 }
 
 void UIStatProgress::PlayShowAnimation() {
-    for (const auto& animation : showAnimations) {
-        if (animation) animation->Restart();
-    }
+    Elements::Restart(showAnimations);
 }
 
 void UIStatProgress::Claim(bool premium) {

@@ -1,5 +1,6 @@
 #include "_Core/Scripts/UI/Helper/Elements.h"
 
+#include "Platform/Animation/TweenAnimation.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Localization/LocalizedText.h"
@@ -25,6 +26,12 @@ void SetTerm(const Ref<platform::Text>& label, const std::string& term) {
 
 void SetSprite(const Ref<platform::Image>& image, std::shared_ptr<platform::Sprite> sprite) {
     if (image) image->SetSprite(std::move(sprite));
+}
+
+void Restart(const std::vector<Ref<platform::TweenAnimation>>& animations) {
+    for (const auto& animation : animations) {
+        if (animation) animation->Restart();
+    }
 }
 
 } // namespace kessor::Elements
