@@ -70,7 +70,8 @@ std::string UICountDownTimeV2::TimeText(float remaining) const {
 }
 
 void UICountDownTimeV2::Describe(Fields& fields) {
-    UICountDownTime::Describe(fields);
+    Component::Describe(fields);
+    fields.Required("timeText", timeText);
     fields("daysFormat", daysFormat);
     fields("hoursFormat", hoursFormat);
     fields("minutesFormat", minutesFormat);

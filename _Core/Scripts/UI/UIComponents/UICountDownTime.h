@@ -25,10 +25,11 @@ protected:
     /// What the label shows.
     virtual std::string TimeText(float remaining) const { return ToTimeFormat(remaining); }
 
+    Ref<platform::Text> timeText;
+
 private:
     void OnTick();
 
-    Ref<platform::Text> timeText;
     bool counting = false;
     float seconds = 0;
 };
