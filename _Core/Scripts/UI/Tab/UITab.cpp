@@ -81,8 +81,10 @@ void UITab::SetFocusTab(const Ref<UITabItem>& tabItem) {
     if (currTabContent) currTabContent->Show(false);
     currTabIndex = IndexOf(tabItem);
     currTabItem = tabItem;
-    // The item learns of its selection while the bar still names the old content, which is hidden by now.
+    // The item learns of its selection while the bar still names the old content, which is hidden by now. Should
+    // that lead to another selection, the later one has done the rest.
     tabItem->SetSelected(true);
+    if (currTabItem != tabItem) return;
     currTabContent = tabItem->tabContent;
     if (currTabContent) currTabContent->Show(true);
     onTabSelected.Raise(*currTabItem);
