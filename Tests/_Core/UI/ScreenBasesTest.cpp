@@ -68,6 +68,10 @@ protected:
             "children": [{"name": "Container", "rect": {}}, {"name": "Line", "rect": {}, "components": {
                 "UIToastContent": {"completeAnimation": "."},
                 "TweenAnimation": {"to": 2, "duration": 1, "autoPlay": true}}}]})");
+        WriteResource("popups/Notice.json",
+                      R"({"rect": {}, "components": {"Popup": {}, "Toast": {"toastContent": "Line"}},
+            "children": [{"name": "Container", "rect": {}}, {"name": "Line", "rect": {}, "components": {
+                "UIToastContent": {}}}]})");
     }
 
     /// "name=value" of the active rows.
@@ -110,6 +114,16 @@ TEST_F(ScreenBases, AToastGathersRowsUpToItsLimitAndLeavesWithTheLast) {
     RunSeconds(0.8);
     EXPECT_FALSE(Toast::Ins()->Hiding);
     RunSeconds(0.6);
+    EXPECT_FALSE(Toast::Ins());
+}
+
+TEST_F(ScreenBases, AToastWithoutRowAnimationsLeavesThreeSecondsAfterItsShowHoweverOftenAskedFor) {
+    Toast::Show("Notice");
+    RunSeconds(2);
+    Toast::Show("Notice");
+    RunSeconds(1.3);
+    EXPECT_TRUE(Toast::Ins()->Hiding);
+    RunSeconds(0.3);
     EXPECT_FALSE(Toast::Ins());
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/Navigation/ActionButton.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Core/Scripts/UI/Switcher/UISwitcher.h"
 #include "_Core/Scripts/UI/Tab/UIPages.h"
 
 namespace kessor {
@@ -70,6 +71,18 @@ TEST_F(Tabs, APressSwapsTheContentOnceAndTheCursorGlidesThenFollows) {
     EXPECT_NEAR(bar->cursor->Object().Position().x, item.Object().Position().x, 0.001);
 
     EXPECT_EQ(ErrorOf<platform::NullReferenceError>([&] { bar->FocusTab("Nothing"); }), "TabItem is null");
+}
+
+TEST_F(Tabs, ASelectionThatLeadsToAnotherEndsOnTheLaterOne) {
+    const auto quests = bar->TabItem(1);
+    quests->switcher = Build(R"({"components": {"kessor.UISwitcher": {}}})")->Get<UISwitcher>();
+    quests->switcher->OnSwitched.Add(NoOwner, [this](bool on) {
+        if (on) bar->FocusTab(2);
+    });
+    bar->FocusTab(1);
+    EXPECT_EQ(bar->CurrTabIndex(), 2);
+    EXPECT_THAT(Shown(bar), ElementsAre(bar->TabItem(2)->Name()));
+    EXPECT_THAT(events, ElementsAre("selected " + bar->TabItem(2)->Name()));
 }
 
 TEST_F(Tabs, ItemsCanBeAddedAndReadAgain) {

@@ -45,7 +45,8 @@ void BaseToast::HandleClick() {
     if (row->completeAnimation) {
         row->completeAnimation->onComplete.Add(this, [this, row] { HandleCompleteAnimation(row); });
         row->Object().SetActive(true);
-    } else {
+    } else if (UIPopup()->State() != platform::PanelState::Shown) {
+        // The hide counts from the end of the show; a request after that must not put it off.
         UIPopup()->SetAutoHide(3);
     }
 }

@@ -28,8 +28,9 @@ void BaseTooltip::OnShow() {
 
     using platform::Canvas;
     const Vec2 point = Canvas::WorldToScreen(targetPosition_);
-    const Vec2 share = point / platform::Screen::Size();
-    const Vec2 pivot(share.x > 0.66f || share.x < 0.33f ? share.x : 0.5f, share.y > 0.66f ? 1 : 0);
+    const Vec2 screen = platform::Screen::Size();
+    const bool atASide = point.x > 0.66f * screen.x || point.x < 0.33f * screen.x;
+    const Vec2 pivot(atASide ? point.x / screen.x : 0.5f, point.y > 0.66f * screen.y ? 1 : 0);
     const bool pointsOutwards = (pivot.x > 0.6f && offset.x > 0) || (pivot.x < 0.3f && offset.x < 0);
     const Vec2 shift(pointsOutwards ? -offset.x : offset.x, pivot.y == 1 ? -offset.y : offset.y);
 

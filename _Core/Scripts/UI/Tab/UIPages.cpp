@@ -113,8 +113,8 @@ void UIPages::Slide(Vec2 delta, bool changesPage) {
         .SetEase(platform::DefaultEase)
         .UseRealTime(ignoreTimescale)
         .OnComplete(this, [this, changesPage] {
-            smoothMoving = false;
             ShowOnlyCurrentPage();
+            smoothMoving = false;
             if (changesPage) onPageChanged.Raise(*CurrTabItem());
         });
 }

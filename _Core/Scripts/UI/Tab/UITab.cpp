@@ -77,8 +77,15 @@ void UITab::MakeCurrent(const Ref<UITabItem>& tabItem) {
 
 void UITab::SetFocusTab(const Ref<UITabItem>& tabItem) {
     if (!IsOtherTab(tabItem)) return;
+    if (currTabItem) currTabItem->SetSelected(false);
     if (currTabContent) currTabContent->Show(false);
-    MakeCurrent(tabItem);
+    currTabIndex = IndexOf(tabItem);
+    currTabItem = tabItem;
+    // The item learns of its selection while the bar still names the old content, which is hidden by now. Should
+    // that lead to another selection, the later one has done the rest.
+    tabItem->SetSelected(true);
+    if (currTabItem != tabItem) return;
+    currTabContent = tabItem->tabContent;
     if (currTabContent) currTabContent->Show(true);
     onTabSelected.Raise(*currTabItem);
     PlayCursorAnim(currTabItem->Rectangle());
@@ -94,7 +101,12 @@ void UITab::EveryFrame() {
         glide.elapsed += Time::Delta();
         glide.running = glide.elapsed < scrollDuration;
     }
-    const float t = glide.running ? glide.elapsed / scrollDuration : 1;
+    if (!glide.running) {
+        cursor->SetSize(glide.target->Size());
+        cursor->Object().SetPosition(glide.target->Object().Position());
+        return;
+    }
+    const float t = glide.elapsed / scrollDuration;
     cursor->SetSize(platform::Lerp(glide.startSize, glide.target->Size(), t));
     cursor->Object().SetPosition(platform::Lerp(glide.startPosition, glide.target->Object().Position(), t));
 }

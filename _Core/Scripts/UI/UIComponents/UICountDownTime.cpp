@@ -31,7 +31,7 @@ void UICountDownTime::StartWithDuration(float duration) {
     if (!(duration > 0)) return;
     counting = true;
     seconds = duration;
-    Elements::SetText(timeText, ToTimeFormat(seconds));
+    Elements::SetText(timeText, TimeText(seconds));
     Object().GetOrAdd<TickInterval>()->Restart();
 }
 
@@ -50,8 +50,9 @@ void UICountDownTime::WhenDisabled() {
 void UICountDownTime::OnTick() {
     if (seconds > 0) {
         seconds = std::max(0.0f, seconds - Object().Get<TickInterval>()->TimeEslaped());
-        Elements::SetText(timeText, ToTimeFormat(seconds));
+        Elements::SetText(timeText, TimeText(seconds));
     } else if (std::exchange(counting, false)) {
+        Elements::SetText(timeText, TimeText(0));
         OnEndCountdown.Raise();
     }
 }
@@ -61,7 +62,7 @@ void UICountDownTime::Describe(Fields& fields) {
     fields("timeText", timeText);
 }
 
-std::string UICountDownTimeV2::ToTimeFormat(float remaining) const {
+std::string UICountDownTimeV2::TimeText(float remaining) const {
     const TimeSpan span = TimeSpan::FromSeconds(remaining);
     if (span.Days() > 0) return FormatSpan(span, daysFormat);
     if (remaining >= 3600) return FormatSpan(span, hoursFormat);
@@ -69,7 +70,8 @@ std::string UICountDownTimeV2::ToTimeFormat(float remaining) const {
 }
 
 void UICountDownTimeV2::Describe(Fields& fields) {
-    UICountDownTime::Describe(fields);
+    Component::Describe(fields);
+    fields.Required("timeText", timeText);
     fields("daysFormat", daysFormat);
     fields("hoursFormat", hoursFormat);
     fields("minutesFormat", minutesFormat);

@@ -10,6 +10,7 @@ public:
     /// A duration of 0 or less is ignored, and a running count goes on.
     void StartWithDuration(float duration);
     float Seconds() const { return seconds; }
+    /// Whole seconds, rounded half to even, as the hour format of Helper.
     virtual std::string ToTimeFormat(float remaining) const;
 
     void Describe(Fields& fields) override;
@@ -21,10 +22,14 @@ protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    /// What the label shows.
+    virtual std::string TimeText(float remaining) const { return ToTimeFormat(remaining); }
+
+    Ref<platform::Text> timeText;
+
 private:
     void OnTick();
 
-    Ref<platform::Text> timeText;
     bool counting = false;
     float seconds = 0;
 };
@@ -33,13 +38,15 @@ private:
 /// and s are fields of that width, and a backslash makes the next character literal.
 class UICountDownTimeV2 final : public UICountDownTime {
 public:
-    std::string ToTimeFormat(float remaining) const override;
     void Describe(Fields& fields) override;
 
     std::string daysFormat = R"(d\d\ hh\:mm\:ss)";
     std::string hoursFormat = R"(hh\:mm)";
     std::string minutesFormat = R"(mm\:ss)";
     std::string secondsFormat = R"(mm\:ss)";
+
+protected:
+    std::string TimeText(float remaining) const override;
 };
 
 } // namespace kessor

@@ -29,7 +29,7 @@ void UIProgressBar::Draw(float fill, float labelled) {
 
 void UIProgressBar::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("image", image);
+    fields.Required("image", image);
     fields("progressText", progressText);
     fields("percent", percent);
     fields("inverse", inverse);

@@ -36,7 +36,7 @@ void UIRating::Describe(Fields& fields) {
     fields("initStar", initStar);
     fields("openStoreStar", openStoreStar);
     fields("stars", stars);
-    fields("ratingButton", ratingButton);
+    fields.Required("ratingButton", ratingButton);
     fields("onRated", onRated);
 }
 
