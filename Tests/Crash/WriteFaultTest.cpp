@@ -51,6 +51,17 @@ Entries ReadEntries(Database& database, const std::string& password) {
     return entries;
 }
 
+/// Whether an entry reads as what it is: a module's or a service's JSON, or a saved game of this version.
+bool Decodes(const std::string& name, const std::string& content) {
+    try {
+        if (name == "preferences/GameData") return GameData::FromJson(content).version == GameDefines::SAVE_VERSION;
+        if (name.starts_with("preferences/")) return true;
+        return platform::JsonValue::Parse(content).IsObject();
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
 /// What a player has been promised by the store's entries: the gems of the confirmed purchases and of the claim.
 struct Owed {
     int confirmed = 0;
@@ -104,7 +115,7 @@ protected:
         Tap({0, 0});
         if (!RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); })) return;
         RunSeconds(3);
-        password = kessor::LocalData::Ins()->password;
+        EXPECT_EQ(kessor::LocalData::Ins()->password, password);
         Data().arrAchievementDone[AchievementType::Fusion] = true;
         step([&] { MergePair(0); });
         RunSeconds(2);
@@ -133,11 +144,19 @@ protected:
 
     /// Starts as a player would after the crash, and checks what the game shows against what the store promised.
     void CheckRestart(const Owed& owed, const std::string& run) {
+        const std::vector<std::string> warnings{"failed to", "cannot be used", "damaged"};
+        const auto count = [&] {
+            std::vector<long> counts;
+            for (const std::string& warning : warnings) {
+                counts.push_back(std::ranges::count_if(
+                    LogLines(), [&](const auto& line) { return platform::Contains(line, warning); }));
+            }
+            return counts;
+        };
+        const auto before = count();
         RestartThroughTheTitle();
         RunSeconds(3);
-        for (const char* warning : {"failed to", "cannot be used", "damaged"}) {
-            EXPECT_FALSE(Logged(warning)) << run << ": the restart warned \"" << warning << '"';
-        }
+        EXPECT_EQ(count(), before) << run << ": the restart warned about its data";
         const double least = firstGems + packGems * owed.confirmed + (owed.claimed ? claimGems : 0);
         const double most = firstGems + packGems * (owed.confirmed + 2 * owed.cutShort) + 2 * claimGems;
         EXPECT_GE(Gem::Value(), least) << run << ": paid gems are missing";
@@ -155,19 +174,20 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
     const auto watch = [&](bool alone) {
         before.clear();
         Database::Shared().writeFault = [&, alone] {
-            before.push_back(ReadEntries(Database::Shared(), {}));
+            before.push_back(ReadEntries(Database::Shared(), password));
             const int write = static_cast<int>(before.size());
             return alone ? write == failing : write >= failing;
         };
     };
 
+    password = "tolqurimba"; // the store's own, which the game does not change
     Begin();
     failing = std::numeric_limits<int>::max();
     watch(true);
     PlayThrough();
     Database::Shared().writeFault = nullptr;
     const int writes = static_cast<int>(before.size());
-    const Owed full = Owed::Of(ReadEntries(Database::Shared(), {}));
+    const Owed full = Owed::Of(ReadEntries(Database::Shared(), password));
     const int merges = Data().mergesDone;
     ASSERT_EQ(full.confirmed, 1);
     ASSERT_TRUE(full.claimed);
@@ -182,14 +202,16 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
         Kill();
         const std::string run = fmt::format("stopped at write {} of {}", failing, writes);
         ASSERT_GE(std::ssize(before), failing) << run;
-        const Entries stored = Stored({});
+        const Entries stored = Stored(password);
         for (const auto& [name, content] : stored) {
             const bool had = std::any_of(before.begin(), before.begin() + failing, [&](const Entries& then) {
                 const auto entry = then.find(name);
                 return entry != then.end() && entry->second == content;
             });
-            mixtures += !had;
+            const bool whole = Decodes(name, content);
+            mixtures += !had || !whole;
             EXPECT_TRUE(had) << run << ": " << name << " holds a state that it never had: " << content;
+            EXPECT_TRUE(whole) << run << ": " << name << " does not decode: " << content;
         }
         CheckRestart(Owed::Of(stored), run);
 
@@ -201,7 +223,7 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
         const std::string alone = fmt::format("write {} of {} failed", failing, writes);
         const Entries quitted = Stored(password);
         for (const auto& [name, content] : quitted) {
-            EXPECT_FALSE(content.starts_with("unreadable")) << alone << ": " << name;
+            EXPECT_TRUE(Decodes(name, content)) << alone << ": " << name << " does not decode: " << content;
         }
         EXPECT_EQ(GameData::FromJson(quitted.at("preferences/GameData")).mergesDone, merges)
             << alone << ": the merge is lost";
