@@ -171,9 +171,10 @@ class Game:
 
     def watch_closely(self, chooser):
         """Gives this process and the game's main thread a processor each until the kill, and the journal's state."""
-        mine, its = chooser.sample(sorted(self.everywhere), 2)
-        os.sched_setaffinity(0, {mine})
-        os.sched_setaffinity(self.process.pid, {its})
+        if len(self.everywhere) > 1:
+            mine, its = chooser.sample(sorted(self.everywhere), 2)
+            os.sched_setaffinity(0, {mine})
+            os.sched_setaffinity(self.process.pid, {its})
         return Store(self.folder).journal()
 
     def kill(self):
@@ -236,83 +237,88 @@ def run(binary, kills, seed, folder, max_behind):
     cut_short = {}  # purchases unconfirmed at a kill, which a restart may pay once more
     stored = json.dumps(first_record())
     game = Game(binary, folder)
-    for number in range(1, kills + 1):
-        watcher = Watcher(store)
-        game.start()
-        # The title waits for a tap; the game is playing once it saves its record.
-        deadline = time.time() + START_LIMIT
-        while watcher.latest is None or watcher.latest == stored:
-            if time.time() > deadline:
-                game.kill()
-                fail(number, "the game did not start playing")
-            game.tap(TITLE_TAP)
-            watcher.wait(0.5)
-        log = game.new_log()
-        for warning in LOAD_WARNINGS:
-            if warning in log:
-                fail(number, f"the restart warned about its data: {log}")
-        restored, before = json.loads(watcher.latest), json.loads(stored)
-        if restored["lastCollectCoinTimeMS"] < before.get("lastCollectCoinTimeMS", 0) or any(
-                now < then for now, then in zip(restored["arrStatictisCows"], before["arrStatictisCows"])):
-            fail(number, "the restarted game did not carry on from the saved one")
-        # A purchase that the store delivers again at the start is settled, and the record saved, by then.
-        watcher.wait(1.5)
-        _, transactions = store.snapshot()
-        gems = json.loads(watcher.latest)["gem"]
-        most = sum(grant_of(t["productId"]) for t in transactions) + sum(cut_short.values())
-        if not paid <= gems <= most:
-            fail(number, f"the game shows {gems} gems, where {paid} were paid for and at most {most} are due")
-        twice = gems - sum(grant_of(t["productId"]) for t in transactions if t["confirmed"])
+    try:
+        for number in range(1, kills + 1):
+            watcher = Watcher(store)
+            game.start()
+            # The title waits for a tap; the game is playing once it saves its record.
+            deadline = time.time() + START_LIMIT
+            while watcher.latest is None or watcher.latest == stored:
+                if time.time() > deadline:
+                    game.kill()
+                    fail(number, "the game did not start playing")
+                game.tap(TITLE_TAP)
+                watcher.wait(0.5)
+            log = game.new_log()
+            for warning in LOAD_WARNINGS:
+                if warning in log:
+                    fail(number, f"the restart warned about its data: {log}")
+            restored, before = json.loads(watcher.latest), json.loads(stored)
+            if restored["lastCollectCoinTimeMS"] < before.get("lastCollectCoinTimeMS", 0) or any(
+                    now < then for now, then in zip(restored["arrStatictisCows"], before["arrStatictisCows"])):
+                fail(number, "the restarted game did not carry on from the saved one")
+            # A purchase that the store delivers again at the start is settled, and the record saved, by then.
+            watcher.wait(1.5)
+            _, transactions = store.snapshot()
+            gems = json.loads(watcher.latest)["gem"]
+            most = sum(grant_of(t["productId"]) for t in transactions) + sum(cut_short.values())
+            if not paid <= gems <= most:
+                fail(number, f"the game shows {gems} gems, where {paid} were paid for and at most {most} are due")
+            twice = gems - sum(grant_of(t["productId"]) for t in transactions if t["confirmed"])
 
-        phase = chooser.choice(["play", "play", "save", "purchase"])
-        end = time.time() + chooser.uniform(0.5, 3.0)
-        while time.time() < end:
-            game.tap((chooser.uniform(*FIELD[0]), chooser.uniform(*FIELD[1])))
-            watcher.wait(chooser.uniform(0.02, 0.2))
-        # All the writes of a purchase take some fifty microseconds, and those of a quit a few milliseconds. Those kills
-        # follow the first of the writes, which shows as a change of the journal, by a random spell, while this process
-        # watches the journal from a processor of its own.
-        spell = chooser.choice([0, chooser.uniform(0, 0.0001), chooser.uniform(0, 0.005)])
-        if phase == "save":
-            journal = game.watch_closely(chooser)
-            game.process.send_signal(signal.SIGTERM)
-            store.await_write(journal, spell)
-        elif phase == "purchase":
-            game.tap(GEM_SHOP)
-            watcher.wait(0.6)
-            game.tap(chooser.choice(PACKS))
-            watcher.wait(0.6)
-            known = {t["id"] for t in store.snapshot()[1]}
-            journal = game.watch_closely(chooser)
-            game.tap(BUY, wait=False)
-            store.await_write(journal, spell)
-        killed = game.kill()
-        watcher.close()
+            phase = chooser.choice(["play", "play", "save", "purchase"])
+            end = time.time() + chooser.uniform(0.5, 3.0)
+            while time.time() < end:
+                game.tap((chooser.uniform(*FIELD[0]), chooser.uniform(*FIELD[1])))
+                watcher.wait(chooser.uniform(0.02, 0.2))
+            # All the writes of a purchase take some fifty microseconds, and those of a quit a few milliseconds. Those
+            # kills follow the first of the writes, which shows as a change of the journal, by a random spell, while
+            # this process watches the journal from a processor of its own.
+            spell = chooser.choice([0, chooser.uniform(0, 0.0001), chooser.uniform(0, 0.005)])
+            if phase == "save":
+                journal = game.watch_closely(chooser)
+                game.process.send_signal(signal.SIGTERM)
+                store.await_write(journal, spell)
+            elif phase == "purchase":
+                game.tap(GEM_SHOP)
+                watcher.wait(0.6)
+                game.tap(chooser.choice(PACKS))
+                watcher.wait(0.6)
+                known = {t["id"] for t in store.snapshot()[1]}
+                journal = game.watch_closely(chooser)
+                game.tap(BUY, wait=False)
+                store.await_write(journal, spell)
+            killed = game.kill()
+            watcher.close()
 
-        record, transactions = store.snapshot()
-        if record is None:
-            fail(number, "the saved game is gone")
-        saved = json.loads(record)
-        if saved.get("version") != 2:
-            fail(number, "the saved game has another version")
-        if watcher.latest and saved["lastCollectCoinTimeMS"] < json.loads(watcher.latest)["lastCollectCoinTimeMS"]:
-            fail(number, "the saved game is older than one seen before the kill")
-        behind = killed - watcher.seen.get(record, killed)
-        credited = (local_ms(killed) - saved["lastCollectCoinTimeMS"]) / 1000
-        if behind > max_behind:
-            fail(number, f"the saved game is {behind:.2f} s behind the kill in {phase}")
-        paid = sum(grant_of(t["productId"]) for t in transactions if t["confirmed"])
-        for transaction in transactions:
-            if not transaction["confirmed"]:
-                cut_short[transaction["id"]] = grant_of(transaction["productId"])
-        if phase == "purchase":
-            new = [t for t in transactions if t["id"] not in known]
-            moment = "after the purchase" if new and new[0]["confirmed"] else "before the purchase"
-            phase += ", cut short" if new and not new[0]["confirmed"] else f", {moment}"
-        stored = record
-        results.append((phase, behind, credited))
-        print(f"kill {number:3}: {phase:29} {behind:5.2f} s behind the kill, income credited up to {credited:5.2f} s "
-              f"before it; {len(transactions)} purchases, {len(cut_short)} cut short, {paid} gems paid", flush=True)
+            record, transactions = store.snapshot()
+            if record is None:
+                fail(number, "the saved game is gone")
+            saved = json.loads(record)
+            if saved.get("version") != 2:
+                fail(number, "the saved game has another version")
+            if watcher.latest and saved["lastCollectCoinTimeMS"] < json.loads(watcher.latest)["lastCollectCoinTimeMS"]:
+                fail(number, "the saved game is older than one seen before the kill")
+            behind = killed - watcher.seen.get(record, killed)
+            credited = (local_ms(killed) - saved["lastCollectCoinTimeMS"]) / 1000
+            if behind > max_behind:
+                fail(number, f"the saved game is {behind:.2f} s behind the kill in {phase}")
+            paid = sum(grant_of(t["productId"]) for t in transactions if t["confirmed"])
+            for transaction in transactions:
+                if not transaction["confirmed"]:
+                    cut_short[transaction["id"]] = grant_of(transaction["productId"])
+            if phase == "purchase":
+                new = [t for t in transactions if t["id"] not in known]
+                moment = "after the purchase" if new and new[0]["confirmed"] else "before the purchase"
+                phase += ", cut short" if new and not new[0]["confirmed"] else f", {moment}"
+            stored = record
+            results.append((phase, behind, credited))
+            print(f"kill {number:3}: {phase:29} {behind:5.2f} s behind the kill, income credited up to "
+                  f"{credited:5.2f} s before it; {len(transactions)} purchases, {len(cut_short)} cut short, "
+                  f"{paid} gems paid", flush=True)
+    finally:
+        if game.process and game.process.poll() is None:
+            game.kill()
 
     print(f"{len(results)} kills; {paid} gems paid for, {sum(cut_short.values())} in purchases cut short, "
           f"{twice} paid twice at the last restart", flush=True)
