@@ -17,7 +17,7 @@ constexpr int firstGems = 7;
 constexpr int packGems = 60;
 constexpr int claimGems = 20;
 
-/// Every entry of the store, by table and key. A sealed save is opened with the password, if there is one.
+/// Every entry of the store, by table and key, as the game reads it.
 using Entries = std::map<std::string, std::string>;
 
 Entries ReadEntries(Database& database, const std::string& password) {
@@ -32,9 +32,7 @@ Entries ReadEntries(Database& database, const std::string& password) {
     for (const auto& row : rows("saves", "SELECT id, content FROM saves")) {
         const std::string& id = row[0].AsText();
         try {
-            const platform::Bytes& sealed = row[1].AsBytes();
-            entries["saves/" + id] =
-                platform::FromBytes(password.empty() ? sealed : platform::Unseal(sealed, password));
+            entries["saves/" + id] = platform::FromBytes(platform::Unseal(row[1].AsBytes(), password));
         } catch (const platform::Error& error) {
             entries["saves/" + id] = std::string("unreadable: ") + error.what();
         }
@@ -137,9 +135,9 @@ protected:
         RunSeconds(2);
     }
 
-    Entries Stored(const std::string& withPassword) {
+    Entries Stored() {
         Database database(setup.dataFolder / Database::fileName);
-        return ReadEntries(database, withPassword);
+        return ReadEntries(database, password);
     }
 
     /// Starts as a player would after the crash, and checks what the game shows against what the store promised.
@@ -202,7 +200,7 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
         Kill();
         const std::string run = fmt::format("stopped at write {} of {}", failing, writes);
         ASSERT_GE(std::ssize(before), failing) << run;
-        const Entries stored = Stored(password);
+        const Entries stored = Stored();
         for (const auto& [name, content] : stored) {
             const bool had = std::any_of(before.begin(), before.begin() + failing, [&](const Entries& then) {
                 const auto entry = then.find(name);
@@ -221,7 +219,7 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
         PlayThrough();
         Quit();
         const std::string alone = fmt::format("write {} of {} failed", failing, writes);
-        const Entries quitted = Stored(password);
+        const Entries quitted = Stored();
         for (const auto& [name, content] : quitted) {
             EXPECT_TRUE(Decodes(name, content)) << alone << ": " << name << " does not decode: " << content;
         }
