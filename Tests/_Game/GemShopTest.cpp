@@ -2,6 +2,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using platform::LocalStore;
 using platform::Scene::FindFirst;
 
 class GameGemShop : public GameTest {
@@ -61,6 +63,34 @@ TEST_F(GameGemShop, GemsPaidForBeforeACrashArriveOnceDuringTheNextBoot) {
         EXPECT_EQ(Counter(), "67");
         EXPECT_TRUE(platform::LocalStore::Unconfirmed().empty());
     }
+}
+
+TEST_F(GameGemShop, AGrantThatCannotBeSavedIsDeliveredAgainAndTheShopGoesOn) {
+    BootWithGems(7);
+    // After the store's record of the purchase come the package's count and the gems.
+    platform::Database::Shared().writeFault = [write = 0]() mutable {
+        return !LocalStore::Unconfirmed().empty() && ++write == 2;
+    };
+    for (const char* button : {"GemShop", "Purchase", "Buy"}) {
+        Press(button);
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(TakeErrors("disk is full"), 1);
+    EXPECT_EQ(LocalStore::Unconfirmed().size(), 1U);
+
+    platform::Database::Shared().writeFault = nullptr;
+    RunSeconds(3);
+    if (!FindFirst<ShopPopup>()) Press("GemShop");
+    for (const char* button : {"Purchase", "Buy"}) {
+        Press(button);
+        RunSeconds(0.5);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Counter(), "127");
+    RestartThroughTheTitle();
+    RunSeconds(3);
+    EXPECT_EQ(Counter(), "187"); // the first purchase is paid again, since the store never heard that it was granted
+    EXPECT_TRUE(LocalStore::Unconfirmed().empty());
 }
 
 TEST_F(GameGemShop, ClosesAtOnceWithoutAStore) {

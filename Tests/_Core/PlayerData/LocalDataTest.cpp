@@ -83,6 +83,17 @@ TEST_F(LocalDataTest, AFailedWriteLeavesItsModuleDirtyAndTheBatchGoesOn) {
     EXPECT_GT(LocalData::Ins()->LastSaveTime, 19);
 }
 
+TEST_F(LocalDataTest, AFreshModuleWhoseFirstWriteFailsIsUsableAndWrittenLater) {
+    LocalData::DeleteAll();
+    platform::Database::Shared().writeFault = [first = true]() mutable { return std::exchange(first, false); };
+    UserData::SetMusicOn(false);
+
+    EXPECT_EQ(TakeErrors("LocalData could not save the new UserData data"), 1);
+    EXPECT_FALSE(SaveStore::Exists("VXNlckRhdGE="));
+    RunLongFrame(21);
+    EXPECT_EQ(Saved("UserData")["musicOn"], false);
+}
+
 TEST_F(LocalDataTest, DeleteAllEndsTheModulesAndTheirSubscriptions) {
     int calls = 0;
     const Ref<UserCurrency> old = UserCurrency::Ins();

@@ -68,7 +68,13 @@ BaseUserData& LocalData::CreateNew(const std::type_info& type) {
         Forget(className); // a half-made module must be neither used nor saved
         throw;
     }
-    _Save(*module);
+    // A full disk must not cost the caller the module, which may be the start of the game: it stays dirty, and the
+    // next batch, pause or quit writes it.
+    try {
+        _Save(*module);
+    } catch (const platform::IoError& error) {
+        Log::Error("LocalData could not save the new {} data, and tries again later: {}", className, error.what());
+    }
     return *module;
 }
 

@@ -33,7 +33,8 @@ public:
         return static_cast<T&>(Load(typeid(T)));
     }
 
-    /// Makes, starts and saves a fresh module, in place of any cached one.
+    /// Makes, starts and saves a fresh module, in place of any cached one. A failed save is logged, and leaves the
+    /// module dirty for the next batch.
     template <std::derived_from<BaseUserData> T>
     Ref<T> CreateNew() {
         return static_cast<T&>(CreateNew(typeid(T)));

@@ -42,11 +42,18 @@ std::string DebugLine(const StoreProduct& product) {
 
 } // namespace
 
+// Every listener hears it, even after one has raised; the first error is raised afterwards.
 template <class Member, class... Arguments>
 void IAPManager::Tell(Member member, const Arguments&... arguments) {
+    std::exception_ptr firstError;
     for (const auto& listener : std::vector(listeners)) {
-        if (listener) std::invoke(member, *listener, arguments...);
+        try {
+            if (listener) std::invoke(member, *listener, arguments...);
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
+        }
     }
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 void IAPManager::RemoveListener(const Ref<IPurchaseListener>& listener) {
@@ -146,7 +153,14 @@ PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
 void IAPManager::OnGranted(const StoreProduct& product, PurchaseProcessing result) {
     purchasedProduct.reset();
     purchasedPackage.reset();
-    Tell(&IPurchaseListener::OnPurchaseCompleted, product);
+    // A listener whose grant cannot be saved raises, so that the store keeps the purchase and delivers it again. This
+    // purchase is over all the same, and the next may start.
+    try {
+        Tell(&IPurchaseListener::OnPurchaseCompleted, product);
+    } catch (...) {
+        purchaseInProgress = false;
+        throw;
+    }
     purchaseInProgress = false;
     if (result == PurchaseProcessing::Pending) storeController->Confirm(product);
     if (product.type == ProductType::Subscription) GetSubscriptionInfos();
