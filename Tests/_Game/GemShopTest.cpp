@@ -67,9 +67,9 @@ TEST_F(GameGemShop, GemsPaidForBeforeACrashArriveOnceDuringTheNextBoot) {
 
 TEST_F(GameGemShop, AGrantThatCannotBeSavedIsDeliveredAgainAndTheShopGoesOn) {
     BootWithGems(7);
-    // After the store's record of the purchase come the package's count and the gems.
+    // After the store's record of the purchase come the package's count, the game's copy of the gems, and the gems.
     platform::Database::Shared().writeFault = [write = 0]() mutable {
-        return !LocalStore::Unconfirmed().empty() && ++write == 2;
+        return !LocalStore::Unconfirmed().empty() && ++write == 3;
     };
     for (const char* button : {"GemShop", "Purchase", "Buy"}) {
         Press(button);
