@@ -75,7 +75,8 @@ def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     sources, output = map(Path, sys.argv[1:])
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    # ./run passes its cap on jobs, so that a shared machine is not flooded with renderers.
+    with ThreadPoolExecutor(int(os.environ.get("KESSOR_JOBS") or os.cpu_count())) as pool:
         jobs = [pool.submit(convert, svg, output / svg.relative_to(sources).with_suffix(""))
                 for svg in sources.rglob("*.svg")]
     current = {file for job in jobs for file in job.result()}
