@@ -49,6 +49,7 @@ public:
         setup.preparations.insert(setup.preparations.begin(), [this] {
             platform::Screen::SetDisplay(window_.CurrentDisplay());
             renderer_ = std::make_shared<platform::Renderer>(window_);
+            renderer_->SetDecodeWait(platform::Renderer::windowDecodeWait);
             platform::Provide<platform::Renderer>(renderer_);
         });
         onFrameTimed = [this](double seconds) {

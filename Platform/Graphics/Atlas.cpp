@@ -25,6 +25,8 @@ int LevelFor(float scale, int levelCount) {
 
 void Atlas::BeginFrame(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
+    waitLeft_ = decodeWait_.value_or(std::chrono::microseconds(0));
+    incomplete_ = false;
     ++frame_;
     replaced_.clear();
     std::erase_if(standalone_, [this](const auto& entry) {
@@ -48,30 +50,64 @@ AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
     const int finest = std::min(level, levelAtRest);
 
-    // In both cases the level is noted before the file is read, so that a damaged one is reported only once.
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    if (longestSide / float(1 << finest) > largestPackedSide) {
-        Standalone& entry = standalone_[sprite.ObjectId()];
-        if (finest < entry.level) {
-            entry.level = finest;
-            Guarded([&] { Upload(entry, sprite.ReadPixels(finest)); });
-        }
-        return Use(entry, sprite);
-    }
+    if (longestSide / float(1 << finest) > largestPackedSide) return RegionOfStandalone(sprite, finest);
+    return RegionOfPacked(sprite, level, finest);
+}
 
+// In both cases the level is noted before the file is read, so that a damaged one is reported only once.
+AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int finest) {
     Packed& entry = packed_[sprite.ObjectId()];
-    if (level < entry.finestLevel) {
+    if (level < entry.finestLevel && !entry.decoding.valid()) {
         const int present = std::exchange(entry.finestLevel, finest);
+        entry.decodingFrom = present;
         Guarded([&] {
-            Bitmap pixels = sprite.ReadPixels(finest);
-            for (int i = finest; i < present; ++i) {
-                if (i > finest) pixels = pixels.Halved();
-                pixels.BleedColors();
-                entry.levels[i] = Pack(pixels);
-            }
+            entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+                std::vector<Bitmap> levels;
+                Bitmap pixels = read();
+                for (int i = finest; i < present; ++i) {
+                    if (i > finest) pixels = pixels.Halved();
+                    pixels.BleedColors();
+                    levels.push_back(pixels);
+                }
+                return levels;
+            });
+        });
+    }
+    if (entry.decoding.valid()) {
+        if (!IsReady(entry.decoding))
+            return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
+        Guarded([&] {
+            const std::vector<Bitmap> levels = entry.decoding.get();
+            for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
         });
     }
     return entry.levels[level];
+}
+
+AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int finest) {
+    Standalone& entry = standalone_[sprite.ObjectId()];
+    if (finest < entry.level && !entry.decoding.valid()) {
+        entry.level = finest;
+        Guarded(
+            [&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(finest)] { return Prepare(read()); }); });
+    }
+    if (entry.decoding.valid() && IsReady(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
+    return Use(entry, sprite);
+}
+
+template <class T>
+bool Atlas::IsReady(std::future<T>& decoding) {
+    using namespace std::chrono;
+    if (!decodeWait_) {
+        decoding.wait();
+        return true;
+    }
+    const auto start = steady_clock::now();
+    const bool ready = decoding.wait_for(waitLeft_) == std::future_status::ready;
+    waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
+    incomplete_ |= !ready;
+    return ready;
 }
 
 AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
@@ -80,7 +116,7 @@ AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
     if (level < entry.level || entry.revision != texture.Revision()) {
         Bitmap pixels = texture.Pixels();
         for (int i = 0; i < level; ++i) pixels = pixels.Halved();
-        Upload(entry, std::move(pixels));
+        Upload(entry, Prepare(std::move(pixels)));
         entry.level = level;
         entry.revision = texture.Revision();
     }
@@ -131,13 +167,18 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     return {&texture, corner / float(pageSide), (corner + Vec2(pixels.width, pixels.height)) / float(pageSide)};
 }
 
-void Atlas::Upload(Standalone& entry, Bitmap pixels) {
-    entry.opaque = pixels.IsOpaque();
-    if (!entry.opaque) pixels.BleedColors();
+Atlas::Decoded Atlas::Prepare(Bitmap pixels) {
+    const bool opaque = pixels.IsOpaque();
+    if (!opaque) pixels.BleedColors();
+    return {std::move(pixels), opaque};
+}
+
+void Atlas::Upload(Standalone& entry, Decoded decoded) {
+    entry.opaque = decoded.opaque;
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
-    entry.texture = backend_.CreateTexture(pixels.width, pixels.height);
-    entry.texture->Write(pixels, 0, 0);
+    entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
+    entry.texture->Write(decoded.pixels, 0, 0);
 }
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Platform/Core/Ref.h"
+#include "Platform/Core/WorkerThread.h"
 #include "Platform/Graphics/Backend.h"
 
 #include <array>
+#include <chrono>
 #include <compare>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +40,9 @@ struct AtlasGlyph {
 /// the largest that it has been shown at, so that it never shimmers and a small window needs little memory. Large
 /// pictures and run-time textures stand alone, and are released when they have long been unused.
 ///
+/// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
+/// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
+///
 /// Whatever it hands out holds until the next BeginFrame.
 class Atlas {
 public:
@@ -45,6 +52,11 @@ public:
 
     /// `pixelsPerUnit` is the scale of the picture about to be drawn.
     void BeginFrame(float pixelsPerUnit);
+    /// How long one frame may wait in all for sprites that are being decoded. None waits for every one, and is the
+    /// default.
+    void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { decodeWait_ = wait; }
+    /// Whether this frame has left a sprite out, or shown it coarser than asked, for want of time.
+    bool IsIncomplete() const { return incomplete_; }
 
     /// For a sprite that is shown at that many pixels to each of its units.
     AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
@@ -71,10 +83,20 @@ private:
     struct Packed {
         std::array<AtlasRegion, levelCount> levels;
         int finestLevel = levelCount;
+        /// From the finest level on, ready to pack.
+        std::future<std::vector<Bitmap>> decoding;
+        /// The finest level that was at hand before the decoding began.
+        int decodingFrom = levelCount;
+    };
+
+    struct Decoded {
+        Bitmap pixels;
+        bool opaque = false;
     };
 
     struct Standalone {
         std::unique_ptr<BackendTexture> texture;
+        std::future<Decoded> decoding;
         Lifetime source;
         std::uint64_t revision = 0;
         int level = levelCount;
@@ -91,8 +113,15 @@ private:
         auto operator<=>(const GlyphKey&) const = default;
     };
 
+    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int finest);
+    AtlasRegion RegionOfStandalone(const Sprite& sprite, int finest);
+    /// Whether the decoding has finished, after waiting as long as this frame may.
+    template <class T>
+    bool IsReady(std::future<T>& decoding);
     AtlasRegion Pack(const Bitmap& pixels);
-    void Upload(Standalone& entry, Bitmap pixels);
+    /// Makes the pixels ready to stand alone, and tells whether they are opaque.
+    static Decoded Prepare(Bitmap pixels);
+    void Upload(Standalone& entry, Decoded decoded);
     AtlasRegion Use(Standalone& entry, const Tracked& source) const;
 
     Backend& backend_;
@@ -102,10 +131,15 @@ private:
     std::map<GlyphKey, AtlasGlyph> glyphs_;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     AtlasRegion white_;
+    std::optional<std::chrono::microseconds> decodeWait_;
+    std::chrono::microseconds waitLeft_{0};
+    bool incomplete_ = false;
     float pixelsPerUnit_ = 1;
     std::size_t pageBudget_ = 2;
     bool justEmptied_ = false;
     std::int64_t frame_ = 0;
+    // Last, so that it stops before the entries that wait for it go.
+    WorkerThread decoder_;
 };
 
 } // namespace platform

@@ -104,8 +104,12 @@ public:
     /// After each frame. Asks the application to quit once both moments are told.
     void AfterFrame(Application& application) {
         if (!wanted_) return;
-        if (!std::exchange(shown_, true)) Print("first-frame");
-        if (interactive_) {
+        // A picture that still lacks a sprite is not the first frame yet.
+        if (!shown_ && Service<Renderer>().IsComplete()) {
+            shown_ = true;
+            Print("first-frame");
+        }
+        if (interactive_ && shown_) {
             Print("interactive");
             application.RequestQuit();
             wanted_ = false;
@@ -204,7 +208,9 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     };
     setup.preparations.insert(setup.preparations.begin(), [&window] {
         Screen::SetDisplay(window.CurrentDisplay());
-        Provide<Renderer>(std::make_shared<Renderer>(window));
+        const auto renderer = std::make_shared<Renderer>(window);
+        renderer->SetDecodeWait(Renderer::windowDecodeWait);
+        Provide<Renderer>(renderer);
         Provide<AudioOutput>(MakeSdlAudioOutput());
         Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());

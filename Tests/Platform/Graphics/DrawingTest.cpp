@@ -127,6 +127,41 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
     EXPECT_EQ(most, 3);
 }
 
+TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnce) {
+    struct Discarding : Backend {
+        struct Kept : BackendTexture {
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+    } backend;
+    WriteResource("sprites/broken.sprite", R"({"size": [10, 10]})");
+    WriteResource("sprites/broken.png", "not a picture");
+    // One that stands alone and one that goes into a page.
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const auto broken = Resources::Load<Sprite>("sprites/broken");
+
+    Atlas waiting(backend);
+    waiting.BeginFrame(0.75f);
+    EXPECT_TRUE(waiting.RegionOf(*background, 0.75f).texture);
+    EXPECT_TRUE(waiting.RegionOf(*dragon, 0.75f).texture);
+
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    const auto shown = [&] {
+        atlas.BeginFrame(0.75f);
+        const bool both = atlas.RegionOf(*background, 0.75f).texture && atlas.RegionOf(*dragon, 0.75f).texture;
+        EXPECT_FALSE(atlas.RegionOf(*broken, 0.75f).texture);
+        return both;
+    };
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(atlas.IsIncomplete());
+    EXPECT_TRUE(RunUntilInRealTime(shown));
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
+}
+
 TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {
     const auto texture = std::make_shared<Texture>(100, 100, TextureFormat::Rgb);
     const auto renderer = SceneObject::Create("Picture")->Add<SpriteRenderer>();
