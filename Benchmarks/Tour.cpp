@@ -8,6 +8,7 @@
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Harness.h"
@@ -51,6 +52,7 @@ public:
             renderer_ = std::make_shared<platform::Renderer>(window_);
             renderer_->SetDecodeWait(platform::Renderer::windowDecodeWait);
             platform::Provide<platform::Renderer>(renderer_);
+            platform::Provide<platform::AudioOutput>(platform::OpenSdlAudioOutputSoon());
         });
         onFrameTimed = [this](double seconds) {
             SDL_PumpEvents();

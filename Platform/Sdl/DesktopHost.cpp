@@ -211,7 +211,7 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
         const auto renderer = std::make_shared<Renderer>(window);
         renderer->SetDecodeWait(Renderer::windowDecodeWait);
         Provide<Renderer>(renderer);
-        Provide<AudioOutput>(MakeSdlAudioOutput());
+        Provide<AudioOutput>(OpenSdlAudioOutputSoon());
         Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
     });
