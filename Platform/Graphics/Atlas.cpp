@@ -38,6 +38,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     if (pages_.size() <= pageBudget_) return;
     pages_.clear();
     packed_.clear();
+    refining_.clear();
     glyphs_.clear();
     white_ = {};
     justEmptied_ = true;
@@ -46,19 +47,32 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    // A sprite that pops up from nothing will soon be at its own size; reading that at once saves decoding it again.
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    const int finest = std::min(level, levelAtRest);
-
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    if (longestSide / float(1 << finest) > largestPackedSide) return RegionOfStandalone(sprite, finest);
-    return RegionOfPacked(sprite, level, finest);
+    if (longestSide / float(1 << std::min(level, levelAtRest)) > largestPackedSide) {
+        return RegionOfStandalone(sprite, level, levelAtRest);
+    }
+    return RegionOfPacked(sprite, level, levelAtRest);
+}
+
+int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
+    if (present == levelCount) return atRest;
+    if (wanted >= present) {
+        refining_.erase(sprite);
+        return levelCount;
+    }
+    Refining& streak = refining_[sprite];
+    if (frame_ - streak.lastFrame > 1) streak.firstFrame = frame_;
+    streak.lastFrame = frame_;
+    return frame_ - streak.firstFrame >= FramesUntilRefined ? wanted : levelCount;
 }
 
 // In both cases the level is noted before the file is read, so that a damaged one is reported only once.
-AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int finest) {
+AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRest) {
     Packed& entry = packed_[sprite.ObjectId()];
-    if (level < entry.finestLevel && !entry.decoding.valid()) {
+    const int finest =
+        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
+    if (finest < entry.finestLevel) {
         const int present = std::exchange(entry.finestLevel, finest);
         entry.decodingFrom = present;
         Guarded([&] {
@@ -82,12 +96,14 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int finest) {
             for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
         });
     }
-    return entry.levels[level];
+    return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
 }
 
-AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int finest) {
+AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
-    if (finest < entry.level && !entry.decoding.valid()) {
+    const int finest =
+        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
+    if (finest < entry.level) {
         entry.level = finest;
         Guarded(
             [&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(finest)] { return Prepare(read()); }); });

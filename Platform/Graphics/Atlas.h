@@ -40,6 +40,9 @@ struct AtlasGlyph {
 /// the largest that it has been shown at, so that it never shimmers and a small window needs little memory. Large
 /// pictures and run-time textures stand alone, and are released when they have long been unused.
 ///
+/// A sprite is first read at its size at rest, since one that pops up from nothing or zooms in from large will soon
+/// be there, and only one that stays larger for a while is read again, finer.
+///
 /// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
 /// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
 ///
@@ -47,6 +50,7 @@ struct AtlasGlyph {
 class Atlas {
 public:
     static constexpr int FramesUntilRelease = 1800;
+    static constexpr int FramesUntilRefined = 60;
 
     explicit Atlas(Backend& backend) : backend_(backend) {}
 
@@ -113,8 +117,15 @@ private:
         auto operator<=>(const GlyphKey&) const = default;
     };
 
-    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int finest);
-    AtlasRegion RegionOfStandalone(const Sprite& sprite, int finest);
+    struct Refining {
+        std::int64_t firstFrame = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
+    /// The level to decode, given the finest that is at hand, or levelCount for none.
+    int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
     /// Whether the decoding has finished, after waiting as long as this frame may.
     template <class T>
     bool IsReady(std::future<T>& decoding);
@@ -128,6 +139,8 @@ private:
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Packed> packed_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
+    /// Sprites shown finer than they are at hand, since a frame in a row.
+    std::unordered_map<std::uint64_t, Refining> refining_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     AtlasRegion white_;

@@ -162,6 +162,33 @@ TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnc
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
 }
 
+TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
+    struct Measuring : Backend {
+        struct Kept : BackendTexture {
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int height) override {
+            heights.push_back(height);
+            return std::make_unique<Kept>();
+        }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+        std::vector<int> heights;
+    } backend;
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    // At rest the screen has three quarters of a pixel to the unit; the sprite is drawn at twice that and less.
+    for (int frame = 0; frame < 30; ++frame) {
+        atlas.BeginFrame(0.75f);
+        atlas.RegionOf(*background, 1.5f - 0.025f * float(frame));
+    }
+    EXPECT_THAT(backend.heights, testing::ElementsAre(960));
+    for (int frame = 0; frame <= Atlas::FramesUntilRefined; ++frame) {
+        atlas.BeginFrame(0.75f);
+        atlas.RegionOf(*background, 1.5f);
+    }
+    EXPECT_THAT(backend.heights, testing::ElementsAre(960, 1920));
+}
+
 TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {
     const auto texture = std::make_shared<Texture>(100, 100, TextureFormat::Rgb);
     const auto renderer = SceneObject::Create("Picture")->Add<SpriteRenderer>();
