@@ -8,6 +8,7 @@
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Sdl/DesktopHost.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/Preferences.h"
@@ -182,6 +183,7 @@ private:
 } // namespace
 
 int RunTour() {
+    platform::UseDesktopMemorySettings();
     Tour().Run();
     return 0;
 }

@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int pageSide = 2048;
+/// Pages after the first are smaller, since they are seldom full: most of the art of a screen is in the first.
+constexpr int laterPageSide = 1024;
 constexpr float largestPackedSide = 600;
 
 /// How often to halve a picture of which each pixel covers that many on the screen. Linear filtering copes with
@@ -159,13 +161,13 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
 Atlas::Shelf* Atlas::Page::ShelfFor(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= pageSide;
+        const bool fits = height <= shelf.height && shelf.usedWidth + width <= side;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     if (best && best->height <= height * 3 / 2 + 8) return best;
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + height > pageSide) return best;
-    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, pageSide - top), 0});
+    if (top + height > side || width > side) return best;
+    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, side - top), 0});
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
@@ -173,14 +175,17 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
     Shelf* shelf = pages_.empty() ? nullptr : pages_.back().ShelfFor(padded.width, padded.height);
     if (!shelf) {
-        pages_.push_back({backend_.CreateTexture(pageSide, pageSide)});
+        const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
+        const int side = small ? laterPageSide : pageSide;
+        pages_.push_back({backend_.CreateTexture(side, side), side});
         shelf = pages_.back().ShelfFor(padded.width, padded.height);
     }
-    BackendTexture& texture = *pages_.back().texture;
-    texture.Write(padded, shelf->usedWidth, shelf->y);
+    const Page& page = pages_.back();
+    page.texture->Write(padded, shelf->usedWidth, shelf->y);
     const Vec2 corner(shelf->usedWidth + 1, shelf->y + 1);
     shelf->usedWidth += padded.width;
-    return {&texture, corner / float(pageSide), (corner + Vec2(pixels.width, pixels.height)) / float(pageSide)};
+    const auto side = float(page.side);
+    return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side};
 }
 
 Atlas::Decoded Atlas::Prepare(Bitmap pixels) {

@@ -79,6 +79,7 @@ private:
 
     struct Page {
         std::unique_ptr<BackendTexture> texture;
+        int side = 0;
         std::vector<Shelf> shelves;
 
         Shelf* ShelfFor(int width, int height);

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 #include <thread>
 
 namespace platform {
@@ -228,6 +229,13 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
 
 } // namespace
 
+void UseDesktopMemorySettings() {
+    // Left to itself, the allocator raises this limit to the largest block freed so far, and then keeps every picture
+    // that it decodes.
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
     StartReport report;
     try {
@@ -238,6 +246,7 @@ int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
         } else if (options.version) {
             fmt::print("{} {}\n", program.setup.productName, program.setup.version);
         } else {
+            UseDesktopMemorySettings();
             Run(program, options, report);
         }
         return 0;
