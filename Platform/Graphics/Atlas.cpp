@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int pageSide = 2048;
+/// Pages after the first are smaller, since they are seldom full: most of the art of a screen is in the first.
+constexpr int laterPageSide = 1024;
 constexpr float largestPackedSide = 600;
 
 /// How often to halve a picture of which each pixel covers that many on the screen. Linear filtering copes with
@@ -25,6 +27,8 @@ int LevelFor(float scale, int levelCount) {
 
 void Atlas::BeginFrame(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
+    waitLeft_ = decodeWait_.value_or(std::chrono::microseconds(0));
+    incomplete_ = false;
     ++frame_;
     replaced_.clear();
     std::erase_if(standalone_, [this](const auto& entry) {
@@ -36,6 +40,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     if (pages_.size() <= pageBudget_) return;
     pages_.clear();
     packed_.clear();
+    refining_.clear();
     glyphs_.clear();
     white_ = {};
     justEmptied_ = true;
@@ -44,34 +49,83 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    // A sprite that pops up from nothing will soon be at its own size; reading that at once saves decoding it again.
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    const int finest = std::min(level, levelAtRest);
-
-    // In both cases the level is noted before the file is read, so that a damaged one is reported only once.
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    if (longestSide / float(1 << finest) > largestPackedSide) {
-        Standalone& entry = standalone_[sprite.ObjectId()];
-        if (finest < entry.level) {
-            entry.level = finest;
-            Guarded([&] { Upload(entry, sprite.ReadPixels(finest)); });
-        }
-        return Use(entry, sprite);
+    if (longestSide / float(1 << std::min(level, levelAtRest)) > largestPackedSide) {
+        return RegionOfStandalone(sprite, level, levelAtRest);
     }
+    return RegionOfPacked(sprite, level, levelAtRest);
+}
 
+int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
+    if (present == levelCount) return atRest;
+    if (wanted >= present) {
+        refining_.erase(sprite);
+        return levelCount;
+    }
+    Refining& streak = refining_[sprite];
+    if (frame_ - streak.lastFrame > 1) streak.firstFrame = frame_;
+    streak.lastFrame = frame_;
+    return frame_ - streak.firstFrame >= FramesUntilRefined ? wanted : levelCount;
+}
+
+// In both cases the level is noted before the file is read, so that a damaged one is reported only once.
+AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRest) {
     Packed& entry = packed_[sprite.ObjectId()];
-    if (level < entry.finestLevel) {
+    const int finest =
+        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
+    if (finest < entry.finestLevel) {
         const int present = std::exchange(entry.finestLevel, finest);
+        entry.decodingFrom = present;
         Guarded([&] {
-            Bitmap pixels = sprite.ReadPixels(finest);
-            for (int i = finest; i < present; ++i) {
-                if (i > finest) pixels = pixels.Halved();
-                pixels.BleedColors();
-                entry.levels[i] = Pack(pixels);
-            }
+            entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+                std::vector<Bitmap> levels;
+                Bitmap pixels = read();
+                for (int i = finest; i < present; ++i) {
+                    if (i > finest) pixels = pixels.Halved();
+                    pixels.BleedColors();
+                    levels.push_back(pixels);
+                }
+                return levels;
+            });
         });
     }
-    return entry.levels[level];
+    if (entry.decoding.valid()) {
+        if (!IsReady(entry.decoding))
+            return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
+        Guarded([&] {
+            const std::vector<Bitmap> levels = entry.decoding.get();
+            for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
+        });
+    }
+    return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
+    Standalone& entry = standalone_[sprite.ObjectId()];
+    const int finest =
+        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
+    if (finest < entry.level) {
+        entry.level = finest;
+        Guarded(
+            [&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(finest)] { return Prepare(read()); }); });
+    }
+    if (entry.decoding.valid() && IsReady(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
+    return Use(entry, sprite);
+}
+
+template <class T>
+bool Atlas::IsReady(std::future<T>& decoding) {
+    using namespace std::chrono;
+    if (!decodeWait_) {
+        decoding.wait();
+        return true;
+    }
+    const auto start = steady_clock::now();
+    const bool ready = decoding.wait_for(waitLeft_) == std::future_status::ready;
+    waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
+    incomplete_ |= !ready;
+    return ready;
 }
 
 AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
@@ -80,7 +134,7 @@ AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
     if (level < entry.level || entry.revision != texture.Revision()) {
         Bitmap pixels = texture.Pixels();
         for (int i = 0; i < level; ++i) pixels = pixels.Halved();
-        Upload(entry, std::move(pixels));
+        Upload(entry, Prepare(std::move(pixels)));
         entry.level = level;
         entry.revision = texture.Revision();
     }
@@ -107,13 +161,13 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
 Atlas::Shelf* Atlas::Page::ShelfFor(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= pageSide;
+        const bool fits = height <= shelf.height && shelf.usedWidth + width <= side;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     if (best && best->height <= height * 3 / 2 + 8) return best;
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + height > pageSide) return best;
-    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, pageSide - top), 0});
+    if (top + height > side || width > side) return best;
+    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, side - top), 0});
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
@@ -121,23 +175,31 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
     Shelf* shelf = pages_.empty() ? nullptr : pages_.back().ShelfFor(padded.width, padded.height);
     if (!shelf) {
-        pages_.push_back({backend_.CreateTexture(pageSide, pageSide)});
+        const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
+        const int side = small ? laterPageSide : pageSide;
+        pages_.push_back({backend_.CreateTexture(side, side), side});
         shelf = pages_.back().ShelfFor(padded.width, padded.height);
     }
-    BackendTexture& texture = *pages_.back().texture;
-    texture.Write(padded, shelf->usedWidth, shelf->y);
+    const Page& page = pages_.back();
+    page.texture->Write(padded, shelf->usedWidth, shelf->y);
     const Vec2 corner(shelf->usedWidth + 1, shelf->y + 1);
     shelf->usedWidth += padded.width;
-    return {&texture, corner / float(pageSide), (corner + Vec2(pixels.width, pixels.height)) / float(pageSide)};
+    const auto side = float(page.side);
+    return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side};
 }
 
-void Atlas::Upload(Standalone& entry, Bitmap pixels) {
-    entry.opaque = pixels.IsOpaque();
-    if (!entry.opaque) pixels.BleedColors();
+Atlas::Decoded Atlas::Prepare(Bitmap pixels) {
+    const bool opaque = pixels.IsOpaque();
+    if (!opaque) pixels.BleedColors();
+    return {std::move(pixels), opaque};
+}
+
+void Atlas::Upload(Standalone& entry, Decoded decoded) {
+    entry.opaque = decoded.opaque;
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
-    entry.texture = backend_.CreateTexture(pixels.width, pixels.height);
-    entry.texture->Write(pixels, 0, 0);
+    entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
+    entry.texture->Write(decoded.pixels, 0, 0);
 }
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Platform/Core/Ref.h"
+#include "Platform/Core/WorkerThread.h"
 #include "Platform/Graphics/Backend.h"
 
 #include <array>
+#include <chrono>
 #include <compare>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,15 +40,27 @@ struct AtlasGlyph {
 /// the largest that it has been shown at, so that it never shimmers and a small window needs little memory. Large
 /// pictures and run-time textures stand alone, and are released when they have long been unused.
 ///
+/// A sprite is first read at its size at rest, since one that pops up from nothing or zooms in from large will soon
+/// be there, and only one that stays larger for a while is read again, finer.
+///
+/// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
+/// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
+///
 /// Whatever it hands out holds until the next BeginFrame.
 class Atlas {
 public:
     static constexpr int FramesUntilRelease = 1800;
+    static constexpr int FramesUntilRefined = 60;
 
     explicit Atlas(Backend& backend) : backend_(backend) {}
 
     /// `pixelsPerUnit` is the scale of the picture about to be drawn.
     void BeginFrame(float pixelsPerUnit);
+    /// How long one frame may wait in all for sprites that are being decoded. None waits for every one, and is the
+    /// default.
+    void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { decodeWait_ = wait; }
+    /// Whether this frame has left a sprite out, or shown it coarser than asked, for want of time.
+    bool IsIncomplete() const { return incomplete_; }
 
     /// For a sprite that is shown at that many pixels to each of its units.
     AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
@@ -63,6 +79,7 @@ private:
 
     struct Page {
         std::unique_ptr<BackendTexture> texture;
+        int side = 0;
         std::vector<Shelf> shelves;
 
         Shelf* ShelfFor(int width, int height);
@@ -71,10 +88,20 @@ private:
     struct Packed {
         std::array<AtlasRegion, levelCount> levels;
         int finestLevel = levelCount;
+        /// From the finest level on, ready to pack.
+        std::future<std::vector<Bitmap>> decoding;
+        /// The finest level that was at hand before the decoding began.
+        int decodingFrom = levelCount;
+    };
+
+    struct Decoded {
+        Bitmap pixels;
+        bool opaque = false;
     };
 
     struct Standalone {
         std::unique_ptr<BackendTexture> texture;
+        std::future<Decoded> decoding;
         Lifetime source;
         std::uint64_t revision = 0;
         int level = levelCount;
@@ -91,21 +118,42 @@ private:
         auto operator<=>(const GlyphKey&) const = default;
     };
 
+    struct Refining {
+        std::int64_t firstFrame = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
+    /// The level to decode, given the finest that is at hand, or levelCount for none.
+    int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
+    /// Whether the decoding has finished, after waiting as long as this frame may.
+    template <class T>
+    bool IsReady(std::future<T>& decoding);
     AtlasRegion Pack(const Bitmap& pixels);
-    void Upload(Standalone& entry, Bitmap pixels);
+    /// Makes the pixels ready to stand alone, and tells whether they are opaque.
+    static Decoded Prepare(Bitmap pixels);
+    void Upload(Standalone& entry, Decoded decoded);
     AtlasRegion Use(Standalone& entry, const Tracked& source) const;
 
     Backend& backend_;
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Packed> packed_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
+    /// Sprites shown finer than they are at hand, since a frame in a row.
+    std::unordered_map<std::uint64_t, Refining> refining_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     AtlasRegion white_;
+    std::optional<std::chrono::microseconds> decodeWait_;
+    std::chrono::microseconds waitLeft_{0};
+    bool incomplete_ = false;
     float pixelsPerUnit_ = 1;
     std::size_t pageBudget_ = 2;
     bool justEmptied_ = false;
     std::int64_t frame_ = 0;
+    // Last, so that it stops before the entries that wait for it go.
+    WorkerThread decoder_;
 };
 
 } // namespace platform

@@ -5,7 +5,9 @@
 #include "Platform/Graphics/Drawable.h"
 #include "Platform/Graphics/TextLayout.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -14,6 +16,10 @@ namespace platform {
 /// without it, frames draw nothing.
 class Renderer {
 public:
+    /// What a frame in a window may wait in all for sprites that it shows for the first time. Those that take longer
+    /// show a frame or two later, and the frame keeps its pace.
+    static constexpr std::chrono::microseconds windowDecodeWait{4000};
+
     explicit Renderer(Backend& backend) : backend_(backend), atlas_(backend) {}
 
     /// The frame loop's step: draws the main camera's view at the screen's size, if there is a window to show it.
@@ -22,6 +28,10 @@ public:
     void Render(const CameraView& view, int width, int height);
     /// How many batches the last picture took.
     int DrawCalls() const { return static_cast<int>(list_.Result().batches.size()); }
+    /// A window sets a limit, so that a frame never waits long for a sprite that it shows for the first time.
+    void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { atlas_.SetDecodeWait(wait); }
+    /// Whether the last picture showed everything as it should be, with no sprite left for a later frame.
+    bool IsComplete() const { return !atlas_.IsIncomplete(); }
 
 private:
     struct Placed {

@@ -42,18 +42,24 @@ std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {
 }
 
 Bitmap Sprite::ReadPixels(int halvings) const {
-    std::optional<Bitmap> pixels;
-    if (texture_) {
-        pixels = texture_->Pixels();
-    } else {
-        // The build also renders every sprite at half size, which is sharper and four times as quick to read.
-        const char* extension = halvings > 0 ? ".half.png" : ".png";
-        halvings = std::max(halvings - 1, 0);
-        if (const auto file = Resources::ReadFile(Path(), extension)) pixels = DecodeImageFile(ToBytes(*file));
-        if (!pixels) throw DataError(Path() + extension + ": not a readable picture");
-    }
-    for (; halvings > 0; --halvings) pixels = pixels->Halved();
-    return std::move(*pixels);
+    return PixelReader(halvings)();
+}
+
+std::function<Bitmap()> Sprite::PixelReader(int halvings) const {
+    const auto halve = [](Bitmap pixels, int times) {
+        for (; times > 0; --times) pixels = pixels.Halved();
+        return pixels;
+    };
+    if (texture_) return [pixels = texture_->Pixels(), halvings, halve] { return halve(pixels, halvings); };
+    // The build also renders every sprite at half size, which is sharper and four times as quick to read.
+    std::string name = Path() + (halvings > 0 ? ".half.png" : ".png");
+    auto file = Resources::ReadFile(Path(), halvings > 0 ? ".half.png" : ".png");
+    return [file = std::move(file), name = std::move(name), halvings = std::max(halvings - 1, 0), halve] {
+        std::optional<Bitmap> pixels;
+        if (file) pixels = DecodeImageFile(ToBytes(*file));
+        if (!pixels) throw DataError(name + ": not a readable picture");
+        return halve(std::move(*pixels), halvings);
+    };
 }
 
 void Sprite::Describe(Fields& fields) {

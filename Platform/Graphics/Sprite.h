@@ -4,6 +4,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Scene/Resources.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     /// Decodes the file anew, at its full size halved that many times. Raises DataError when it is missing or damaged.
     Bitmap ReadPixels(int halvings = 0) const;
+    /// The same in two steps: this reads the file, and what it gives decodes it, on any thread.
+    std::function<Bitmap()> PixelReader(int halvings = 0) const;
 
     void Describe(Fields& fields);
 

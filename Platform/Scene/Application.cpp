@@ -124,4 +124,8 @@ void Application::Quit() {
     Network::FinishUploads();
 }
 
+void Application::ReportInteractive() {
+    if (!std::exchange(interactive_, true) && setup_.whenInteractive) setup_.whenInteractive();
+}
+
 } // namespace platform

@@ -37,6 +37,8 @@ struct ApplicationSetup {
     std::vector<std::function<void()>> preparations;
     /// Loaded in the first frame, unless empty.
     std::string firstScene;
+    /// Called once, when the program first takes input from the player. A host may time its start by it.
+    std::function<void()> whenInteractive;
 };
 
 /// One run of the program: the frame loop and the life of all process-wide state. There is one at a time, and another
@@ -68,6 +70,10 @@ public:
     void Quit();
     bool IsQuitting() const { return quitting_; }
 
+    /// For the program: it now takes input from the player, as a title screen does that waits for a tap. Only the
+    /// first call counts.
+    void ReportInteractive();
+
 private:
     void TearDown();
 
@@ -76,6 +82,7 @@ private:
     bool focused_ = true;
     bool quitRequested_ = false;
     bool quitting_ = false;
+    bool interactive_ = false;
 };
 
 } // namespace platform

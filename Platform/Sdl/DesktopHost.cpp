@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 #include <thread>
 
 namespace platform {
@@ -25,6 +26,8 @@ constexpr std::string_view usage = R"(Usage: {} [OPTION]...
   --data-dir DIR   keep saves and the log in DIR
   --profile NAME   start with that launch profile
   --verbose        also write the log to the terminal
+  --report-start   print the seconds to the first picture and to the first
+                   moment that the game takes input, then quit
   --version        print the version
   --help           print this text
 )";
@@ -37,6 +40,7 @@ struct Options {
     std::string dataFolder;
     std::string profile;
     bool verbose = false;
+    bool reportStart = false;
     bool version = false;
     bool help = false;
 };
@@ -50,6 +54,8 @@ Options ReadOptions(std::span<char* const> arguments) {
             (flag == "--profile" ? options.profile : options.dataFolder) = arguments[i];
         } else if (flag == "--verbose") {
             options.verbose = true;
+        } else if (flag == "--report-start") {
+            options.reportStart = true;
         } else if (flag == "--version") {
             options.version = true;
         } else if (flag == "--help") {
@@ -88,11 +94,46 @@ public:
     void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 };
 
+using SteadyClock = std::chrono::steady_clock;
+
+/// For --report-start: the moments of a start, in seconds from the host's own, on the standard output.
+class StartReport {
+public:
+    void Want() { wanted_ = true; }
+    void Interactive() { interactive_ = true; }
+
+    /// After each frame. Asks the application to quit once both moments are told.
+    void AfterFrame(Application& application) {
+        if (!wanted_) return;
+        // A picture that still lacks a sprite is not the first frame yet.
+        if (!shown_ && Service<Renderer>().IsComplete()) {
+            shown_ = true;
+            Print("first-frame");
+        }
+        if (interactive_ && shown_) {
+            Print("interactive");
+            application.RequestQuit();
+            wanted_ = false;
+        }
+    }
+
+private:
+    void Print(const char* moment) const {
+        fmt::print("{} {:.4f}\n", moment, std::chrono::duration<double>(SteadyClock::now() - start_).count());
+        std::fflush(stdout);
+    }
+
+    bool wanted_ = false;
+    bool shown_ = false;
+    bool interactive_ = false;
+    SteadyClock::time_point start_ = SteadyClock::now();
+};
+
 /// Feeds a running application with a window's events and paces its frames.
 class FrameLoop {
 public:
-    FrameLoop(Application& application, SdlWindow& window)
-        : application_(application), window_(window), input_(window) {}
+    FrameLoop(Application& application, SdlWindow& window, StartReport& report)
+        : application_(application), window_(window), input_(window), report_(report) {}
 
     void Run() {
         while (!signalled && !application_.IsQuitRequested()) {
@@ -101,6 +142,7 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (application_.IsPaused()) continue;
             application_.Frame();
+            report_.AfterFrame(application_);
             FollowRequests();
             WaitForNextFrame();
         }
@@ -108,8 +150,6 @@ public:
     }
 
 private:
-    using SteadyClock = std::chrono::steady_clock;
-
     void Handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) return application_.RequestQuit();
         if (event.type != SDL_WINDOWEVENT) return input_.Handle(event);
@@ -147,10 +187,11 @@ private:
     Application& application_;
     SdlWindow& window_;
     SdlInput input_;
+    StartReport& report_;
     SteadyClock::time_point deadline_ = SteadyClock::now();
 };
 
-void Run(const DesktopProgram& program, const Options& options) {
+void Run(const DesktopProgram& program, const Options& options, StartReport& report) {
     ApplicationSetup setup = program.setup;
     if (!options.profile.empty()) setup.profile = FindProfile(program, options.profile);
     setup.dataFolder =
@@ -168,31 +209,45 @@ void Run(const DesktopProgram& program, const Options& options) {
     };
     setup.preparations.insert(setup.preparations.begin(), [&window] {
         Screen::SetDisplay(window.CurrentDisplay());
-        Provide<Renderer>(std::make_shared<Renderer>(window));
-        Provide<AudioOutput>(MakeSdlAudioOutput());
+        const auto renderer = std::make_shared<Renderer>(window);
+        renderer->SetDecodeWait(Renderer::windowDecodeWait);
+        Provide<Renderer>(renderer);
+        Provide<AudioOutput>(OpenSdlAudioOutputSoon());
         Provide<AddressOpener>(std::make_shared<DesktopAddressOpener>());
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
     });
+
+    setup.whenInteractive = [&report] { report.Interactive(); };
 
     Application application(std::move(setup));
     const std::optional<std::string> damage = Database::Shared().DamageNotice();
     const auto icon = Resources::Load<Sprite>(program.iconSprite);
     window.Show(icon ? icon->ReadPixels(1) : Bitmap());
     if (damage) window.ShowWarning(*damage);
-    FrameLoop(application, window).Run();
+    FrameLoop(application, window, report).Run();
 }
 
 } // namespace
 
+void UseDesktopMemorySettings() {
+    // Left to itself, the allocator raises this limit to the largest block freed so far, and then keeps every picture
+    // that it decodes.
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
+    StartReport report;
     try {
         const Options options = ReadOptions(arguments);
+        if (options.reportStart) report.Want();
         if (options.help) {
             fmt::print(usage, program.command);
         } else if (options.version) {
             fmt::print("{} {}\n", program.setup.productName, program.setup.version);
         } else {
-            Run(program, options);
+            UseDesktopMemorySettings();
+            Run(program, options, report);
         }
         return 0;
     } catch (const std::exception& error) {

@@ -20,6 +20,10 @@ struct DesktopProgram {
     std::function<std::vector<std::string>()> listProfiles;
 };
 
+/// What RunOnDesktop sets for the whole process: large blocks, such as decoded pictures, go straight back to the system
+/// when freed, instead of staying with the allocator. A host of its own, such as a benchmark, calls it as well.
+void UseDesktopMemorySettings();
+
 /// Reads the command line, runs the program in a window until it is closed or signalled, and gives the exit status:
 /// 0, 1 when it could not run, or 2 for a bad command line. Either failure is one line on the standard error stream.
 int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments);

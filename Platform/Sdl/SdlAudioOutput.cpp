@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -140,6 +142,24 @@ private:
     std::uint64_t newestId_ = 0;
 };
 
+/// Hands the voices on once the device is open, or says nothing when it cannot be.
+class OpeningAudioOutput final : public AudioOutput {
+public:
+    OpeningAudioOutput() : opening_(std::async(std::launch::async, MakeSdlAudioOutput)) {}
+
+    void Present(std::span<const Voice> voices) override {
+        if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            device_ = opening_.get();
+        }
+        if (device_) device_->Present(voices);
+    }
+
+private:
+    // Destroyed last, so that an opening still under way is waited for.
+    std::future<std::shared_ptr<AudioOutput>> opening_;
+    std::shared_ptr<AudioOutput> device_;
+};
+
 } // namespace
 
 Samples DecodeSdlSound(const std::filesystem::path& file) {
@@ -150,6 +170,10 @@ Samples DecodeSdlSound(const std::filesystem::path& file) {
         Mix_FreeChunk(chunk);
     }
     return samples;
+}
+
+std::shared_ptr<AudioOutput> OpenSdlAudioOutputSoon() {
+    return std::make_shared<OpeningAudioOutput>();
 }
 
 std::shared_ptr<AudioOutput> MakeSdlAudioOutput() {

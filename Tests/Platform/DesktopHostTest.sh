@@ -31,6 +31,10 @@ refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game
 [ ! -e "$folder/data" ] || fail "a refused start made the data folder"
 refuses '/dev/null/data' "$game" --data-dir /dev/null/data
 
+# It times its start, and quits once the title takes a tap.
+report=$(timeout 60 "$game" --data-dir "$folder/timed" --report-start 2>/dev/null) || fail "--report-start failed"
+[[ $report =~ ^first-frame\ [0-9.]+$'\n'interactive\ [0-9.]+$ ]] || fail "--report-start said: $report"
+
 "$game" --data-dir "$folder/data" &
 running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Kessor Dragons' | head -n 1)

@@ -81,7 +81,10 @@ void Harness::RunFrames(int count) {
 
 void Harness::RunLongFrame(double seconds) {
     clock->Advance(platform::TimeSpan::FromSeconds(seconds));
+    if (!onFrameTimed) return App().Frame();
+    const auto start = std::chrono::steady_clock::now();
     App().Frame();
+    onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Harness::RunSeconds(double seconds) {

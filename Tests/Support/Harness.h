@@ -54,6 +54,8 @@ public:
     platform::ApplicationSetup setup;
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>(1);
+    /// When set, told the real seconds that each frame took, for the benchmarks.
+    std::function<void(double)> onFrameTimed;
 
     void Start();
     void Quit();

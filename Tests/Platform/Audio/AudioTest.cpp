@@ -63,7 +63,8 @@ TEST_F(AudioTest, TheDeviceGetsSoundAndItsAbsenceIsNoError) {
     for (const auto& [clip, pitch] : {std::pair{"sounds/sfx_button", 1.5f}, {"music/bg_ingame_level04_loop", 1.0f}}) {
         const auto recording = folder.Path() / std::to_string(pitch);
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-        Provide<AudioOutput>(MakeSdlAudioOutput());
+        // The sound starts before the device is open, and reaches it once it is.
+        Provide<AudioOutput>(OpenSdlAudioOutputSoon());
         const auto sound = SoundManager::Play(Resources::Load<AudioClip>(clip), {}, {.pitch = pitch, .loop = true});
         EXPECT_TRUE(RunUntilInRealTime([&] {
             std::ifstream file(recording, std::ios::binary);

@@ -127,6 +127,68 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
     EXPECT_EQ(most, 3);
 }
 
+TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnce) {
+    struct Discarding : Backend {
+        struct Kept : BackendTexture {
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+    } backend;
+    WriteResource("sprites/broken.sprite", R"({"size": [10, 10]})");
+    WriteResource("sprites/broken.png", "not a picture");
+    // One that stands alone and one that goes into a page.
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const auto broken = Resources::Load<Sprite>("sprites/broken");
+
+    Atlas waiting(backend);
+    waiting.BeginFrame(0.75f);
+    EXPECT_TRUE(waiting.RegionOf(*background, 0.75f).texture);
+    EXPECT_TRUE(waiting.RegionOf(*dragon, 0.75f).texture);
+
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    const auto shown = [&] {
+        atlas.BeginFrame(0.75f);
+        const bool both = atlas.RegionOf(*background, 0.75f).texture && atlas.RegionOf(*dragon, 0.75f).texture;
+        EXPECT_FALSE(atlas.RegionOf(*broken, 0.75f).texture);
+        return both;
+    };
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(atlas.IsIncomplete());
+    EXPECT_TRUE(RunUntilInRealTime(shown));
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
+}
+
+TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
+    struct Measuring : Backend {
+        struct Kept : BackendTexture {
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int height) override {
+            heights.push_back(height);
+            return std::make_unique<Kept>();
+        }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+        std::vector<int> heights;
+    } backend;
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    // At rest the screen has three quarters of a pixel to the unit; the sprite is drawn at twice that and less.
+    for (int frame = 0; frame < 30; ++frame) {
+        atlas.BeginFrame(0.75f);
+        atlas.RegionOf(*background, 1.5f - 0.025f * float(frame));
+    }
+    EXPECT_THAT(backend.heights, testing::ElementsAre(960));
+    for (int frame = 0; frame <= Atlas::FramesUntilRefined; ++frame) {
+        atlas.BeginFrame(0.75f);
+        atlas.RegionOf(*background, 1.5f);
+    }
+    EXPECT_THAT(backend.heights, testing::ElementsAre(960, 1920));
+}
+
 TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {
     const auto texture = std::make_shared<Texture>(100, 100, TextureFormat::Rgb);
     const auto renderer = SceneObject::Create("Picture")->Add<SpriteRenderer>();

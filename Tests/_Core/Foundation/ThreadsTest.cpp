@@ -1,5 +1,6 @@
 // Also built on its own for the thread sanitizer, so it uses the engine alone and no fixture.
 
+#include "Platform/Core/WorkerThread.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Foundation/AnyThreadEvent.h"
 #include "_Core/Scripts/Foundation/MainThreadDispatcher.h"
@@ -57,6 +58,25 @@ TEST(Threads, ListenersComeAndGoWhileAnEventIsRaised) {
     calls = 0;
     event.Raise();
     EXPECT_EQ(calls, threadCount);
+}
+
+TEST(Threads, AWorkerDoesItsWorkInOrderAndHandsBackWhatItRaises) {
+    std::vector<std::future<int>> results;
+    std::vector<int> done;
+    {
+        platform::WorkerThread worker;
+        for (int i = 0; i < perThread; ++i) {
+            results.push_back(worker.Run([&done, i] {
+                done.push_back(i);
+                return i * i;
+            }));
+        }
+        EXPECT_EQ(results.back().get(), (perThread - 1) * (perThread - 1));
+        EXPECT_THROW(worker.Run([]() -> int { throw std::runtime_error("damaged"); }).get(), std::runtime_error);
+    }
+    std::vector<int> expected(perThread);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(done, expected);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "Platform/Canvas/Text.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Scene/Application.h"
 #include "_Game/Scripts/Main.h"
 
 void InitScreen::EveryFrame() {
-    if (m_load.IsRunning() || !platform::Input::AnyKeyDown() || !m_tapText->Object().IsActiveInHierarchy()) return;
+    if (m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
+    platform::Application::Current().ReportInteractive();
+    if (!platform::Input::AnyKeyDown()) return;
     const auto loader = Main::Instance();
     m_load = loader->StartRoutine(loader->LoadAsyncScene("Gameplay", {}, {}));
 }

@@ -1,0 +1,48 @@
+// Eight hours of steady play on the virtual clock. The drawing goes to a backend that keeps no pixels, so that the
+// caches of the draw list and of the text count, and textures do not.
+
+#include "Benchmarks/SystemBench.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Tests/Support/Bot.h"
+#include "Tests/Support/Harness.h"
+
+#include <malloc.h>
+
+namespace systembench {
+namespace {
+
+constexpr double hour = 3600;
+
+class NoPixels final : public platform::Backend {
+    struct Texture final : platform::BackendTexture {
+        void Write(const platform::Bitmap&, int, int) override {}
+    };
+
+    std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Texture>(); }
+    void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
+};
+
+double HeapMebibytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+} // namespace
+
+int RunLongPlay() {
+    NoPixels backend;
+    Harness harness;
+    harness.setup.preparations.emplace_back(
+        [&] { platform::Provide<platform::Renderer>(std::make_shared<platform::Renderer>(backend)); });
+    harness.Start();
+    Bot bot(harness);
+    const auto never = [] { return false; };
+    bot.PlayUntil(never, hour);
+    Report("heap-1h-mib", HeapMebibytes());
+    bot.PlayUntil(never, 8 * hour);
+    Report("heap-8h-mib", HeapMebibytes());
+    harness.Quit();
+    return 0;
+}
+
+} // namespace systembench

@@ -1,0 +1,191 @@
+// The game in a real window, driven through real pointer events on the virtual clock. Frames follow each other with
+// no pause, so that each costs what the engine and the display driver need for it.
+
+#include "Benchmarks/SystemBench.h"
+#include "Platform/Canvas/Canvas.h"
+#include "Platform/Canvas/Layout.h"
+#include "Platform/Canvas/Pointer.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Scene/Scene.h"
+#include "Platform/Sdl/DesktopHost.h"
+#include "Platform/Sdl/SdlAudioOutput.h"
+#include "Platform/Sdl/SdlWindow.h"
+#include "Platform/Storage/Preferences.h"
+#include "Tests/Support/Harness.h"
+#include "_Game/Scripts/Gameplay/EvolveEffect.h"
+#include "_Game/Scripts/Gameplay/Gameplay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace systembench {
+namespace {
+
+namespace Scene = platform::Scene;
+
+/// Sixteen dragons in the meadow, and one in each further area so that all of them are open.
+constexpr std::string_view fullField = R"({"mergesDone": 1, "pendingPets": 0, "coin": 1000000,
+    "arrCows": [3, 3, 3, 3, 3, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0]})";
+
+/// How long a screen counts as opening, from the tap on its button.
+constexpr double openingSeconds = 1;
+constexpr int measuredFrames = 120;
+constexpr int measuredBlocks = 5;
+
+/// Whether the field is in play, with nothing in front of the buttons below it.
+bool IsOnField() {
+    const auto game = Gameplay::Instance();
+    if (!game || !game->IsStarted() || game->IsShowingTutorial() || Scene::FindFirst<EvolveEffect>()) return false;
+    const auto button = Scene::Find("Hud/Buttons/MenuButton");
+    if (!button || !button->Rectangle()) return false;
+    platform::Layout::RebuildChanged();
+    const platform::Vec2 center = button->Rectangle()->WorldRect().Center();
+    const auto hit = platform::Pointer::HitAt(platform::Canvas::WorldToScreen({center, 0}));
+    return hit && hit->IsWithin(*button);
+}
+
+class Tour : public Harness {
+public:
+    Tour() : window_("Kessor Dragons") {
+        setup.preparations.insert(setup.preparations.begin(), [this] {
+            platform::Screen::SetDisplay(window_.CurrentDisplay());
+            renderer_ = std::make_shared<platform::Renderer>(window_);
+            renderer_->SetDecodeWait(platform::Renderer::windowDecodeWait);
+            platform::Provide<platform::Renderer>(renderer_);
+            platform::Provide<platform::AudioOutput>(platform::OpenSdlAudioOutputSoon());
+        });
+        onFrameTimed = [this](double seconds) {
+            SDL_PumpEvents();
+            frameSeconds_ = seconds;
+            if (opening_.empty()) return;
+            if (seconds > worstOpening_) {
+                worstOpening_ = seconds;
+                worstScreen_ = opening_;
+            }
+        };
+        window_.Show({});
+        window_.SetSynchronised(false);
+    }
+
+    ~Tour() override {
+        renderer_.reset();
+        Kill();
+    }
+
+    void Run() {
+        Start();
+        if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) throw platform::Error("The title did not show");
+        platform::Preferences::SetText("GameData", std::string(fullField));
+        Tap({0, 0});
+        ReachField();
+        RunSeconds(3);
+
+        MeasureFullField();
+        MeasureOpenings();
+        Report("peak-mib", PeakMebibytes());
+        Quit();
+    }
+
+private:
+    void MeasureFullField() {
+        std::vector<double> drawn;
+        std::vector<double> bare;
+        int drawCalls = 0;
+        for (int block = 0; block < measuredBlocks; ++block) {
+            drawn.push_back(MeanFrame());
+            drawCalls = std::max(drawCalls, renderer_->DrawCalls());
+            platform::Provide<platform::Renderer>(nullptr);
+            bare.push_back(MeanFrame());
+            platform::Provide<platform::Renderer>(renderer_);
+        }
+        Report("frame-ms", Median(drawn) * 1000);
+        Report("logic-ms", Median(bare) * 1000);
+        Report("draw-calls", drawCalls);
+    }
+
+    double MeanFrame() {
+        double total = 0;
+        for (int i = 0; i < measuredFrames; ++i) {
+            RunFrames();
+            total += frameSeconds_;
+        }
+        return total / measuredFrames;
+    }
+
+    static double Median(std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    }
+
+    void MeasureOpenings() {
+        const auto inMenu = [this](const std::string& button) {
+            Press("MenuButton");
+            RunSeconds(0.5);
+            Open(button);
+        };
+        for (const char* button : {"DragonShop", "UpgradeShop", "GemShop", "Doubler"}) Open(button);
+        for (const char* button : {"Dragon Book", "Achievements", "Statistics", "Options"}) inMenu(button);
+        Open("Offer", [] { Gameplay::Instance()->OpenDiamondOfferPopup(); });
+        Open("Area full", [] { Gameplay::Instance()->ShowAreaFullPopup(); });
+        for (const char* area : {"Area2", "Area3", "Area4"}) Open(area);
+        Open("Reborn", [] { Gameplay::Instance()->OpenRebornPopup(false); });
+        Open("Area1");
+        Report("worst-opening-ms", worstOpening_ * 1000);
+        std::fprintf(stderr, "The worst opening frame was that of %s.\n", worstScreen_.c_str());
+    }
+
+    void Open(const std::string& name, const std::function<void()>& opener = {}) {
+        opening_ = name;
+        if (opener) {
+            // What a tap would have done within a frame is counted with the frame after it.
+            const auto start = std::chrono::steady_clock::now();
+            opener();
+            RunFrames();
+            onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        } else {
+            Press(name);
+        }
+        RunSeconds(openingSeconds);
+        opening_.clear();
+        ReachField();
+    }
+
+    /// Closes whatever covers the field, as a player would.
+    void ReachField() {
+        for (int tries = 0; !IsOnField(); ++tries) {
+            if (tries == 40) throw platform::Error("The tour is stuck on this screen:\n" + Dump());
+            for (const char* button : {"Panel/Close", "Back", "Close", "OK", "Finished/Continue"}) {
+                if (TryPress(button)) break;
+            }
+            if (!Gameplay::Instance()) Tap({0, 0});
+            RunSeconds(0.5);
+        }
+    }
+
+    bool TryPress(std::string_view name) {
+        try {
+            Press(name);
+            return true;
+        } catch (const platform::Error&) {
+            return false;
+        }
+    }
+
+    platform::SdlWindow window_;
+    std::shared_ptr<platform::Renderer> renderer_;
+    double frameSeconds_ = 0;
+    std::string opening_;
+    double worstOpening_ = 0;
+    std::string worstScreen_;
+};
+
+} // namespace
+
+int RunTour() {
+    platform::UseDesktopMemorySettings();
+    Tour().Run();
+    return 0;
+}
+
+} // namespace systembench
