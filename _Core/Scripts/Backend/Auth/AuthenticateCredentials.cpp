@@ -63,7 +63,8 @@ CredentialTask Authenticate::GetGameCenterCredential() {
 
 CredentialTask Authenticate::GetAppleCredential() {
     const auto credential = co_await SignInWithAppleHelper::GetCredential();
-    state_->linkingEmail = SignInWithAppleHelper::Email();
+    // A refused sign-in leaves the address of the last one that went through.
+    if (credential) state_->linkingEmail = SignInWithAppleHelper::Email();
     co_return credential;
 }
 

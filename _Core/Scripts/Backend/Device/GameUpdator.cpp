@@ -12,6 +12,13 @@ using platform::UpdateFlow;
 using platform::UpdateInfo;
 using platform::UpdateStatus;
 
+namespace {
+
+// The value of GlobalConfig::updateType that asks for the store's full-screen update; any other is flexible.
+constexpr int kImmediate = 1;
+
+} // namespace
+
 void GameUpdator::SimulateAppRequest::UpdateProgress(float progress) {
     downloadProgress = progress;
     if (progress >= 1) done = true;
@@ -35,7 +42,7 @@ Routine GameUpdator::Check() {
     const auto config = GlobalConfig::Ins();
     if (!info.available) co_return;
     if (config->stalenessDays > 0 && info.stalenessDays.value_or(0) < config->stalenessDays) co_return;
-    co_await (config->updateType == 0 ? StartFlexibleUpdate(info) : StartImmediateUpdate(info));
+    co_await (config->updateType == kImmediate ? StartImmediateUpdate(info) : StartFlexibleUpdate(info));
 }
 
 Routine GameUpdator::StartFlexibleUpdate(UpdateInfo info) {
