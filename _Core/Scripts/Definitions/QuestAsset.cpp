@@ -65,7 +65,8 @@ const QuestGroupLayer* QuestAsset::GetQuestGroupLayer(int layerId, int groupId) 
 
 void QuestAsset::Describe(Fields& fields) {
     BaseGroupAsset::Describe(fields);
-    DescribeLayers(fields);
+    fields("layerGroupId", layerGroupId); // unlike the other layered tables, the group comes first
+    fields("layerEnabled", layerEnabled);
 }
 
 } // namespace kessor

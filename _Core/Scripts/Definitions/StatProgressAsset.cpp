@@ -119,9 +119,10 @@ const ProgressDetail* StatProgressGroupDetail::After(const ProgressDetail& miles
 }
 
 void StatProgressGroupDetail::Describe(Fields& fields) {
-    StatGroup::Describe(fields);
+    BaseData::Describe(fields); // unlike the other stat groups, the stat id follows the step
     fields("type", type);
     fields("stepValue", stepValue);
+    fields("statId", statId);
     fields("bufferedStatId", bufferedStatId);
     fields("progressId", progressId);
     fields("bufferedProgressId", bufferedProgressId);
