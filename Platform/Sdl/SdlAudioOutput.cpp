@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Sdl/SdlPointer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -177,6 +178,7 @@ std::shared_ptr<AudioOutput> OpenSdlAudioOutputSoon() {
 }
 
 std::shared_ptr<AudioOutput> MakeSdlAudioOutput() {
+    ReleaseSdlStateWithThisThread();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
         return std::make_shared<SdlAudioOutput>();

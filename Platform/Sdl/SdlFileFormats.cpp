@@ -105,6 +105,7 @@ private:
 } // namespace
 
 std::optional<Bitmap> DecodeImageFile(std::span<const std::uint8_t> file) {
+    ReleaseSdlStateWithThisThread();
     if (file.empty() || file.size() > SDL_MAX_SINT32) return std::nullopt;
     const SdlPointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     return ToBitmap(Surface(IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
