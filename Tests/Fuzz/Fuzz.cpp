@@ -1,21 +1,35 @@
 // libFuzzer targets for everything that reads bytes from outside. KESSOR_FUZZ names the one to run; see run.sh.
 
+#include "Platform/Device/Device.h"
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Net/Url.h"
+#include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/Support/Harness.h"
+#include "_Core/Scripts/Backend/Auth/CloudFunctionHelper.h"
+#include "_Core/Scripts/Backend/Http/SerializeHelper.h"
 #include "_Core/Scripts/Backend/Http/UriExt.h"
 #include "_Core/Scripts/Backend/RemoteData/FirestoreUserData.h"
+#include "_Core/Scripts/Backend/Sync/SyncArena.h"
+#include "_Core/Scripts/Backend/Sync/SyncDate.h"
+#include "_Core/Scripts/Backend/WebHost/FBInstantPlugin.h"
 #include "_Core/Scripts/Crypto/XXTEA.h"
 #include "_Core/Scripts/Foundation/BigNumbers/BigNumber.h"
 #include "_Core/Scripts/Foundation/JsonHelper.h"
 #include "_Core/Scripts/Leaderboard/LeaderboardRecords.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/NativeAdmob.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/AppLovin/AppLovinAds.h"
+#include "_Core/Scripts/Monetization/InappPurchase/PaymentVerifier.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
+#include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
+#include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
+#include "_Core/Scripts/Tracking/Offers/BrindleOffer.h"
 #include "_Game/Scripts/Gameplay/CSVSheet.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -93,15 +107,88 @@ void Number(Input text) {
 
 void DeepLink(Input text) {
     UriExt::DecodeQueryParameters(platform::Url::Parse(text));
+    const auto parameters = kessor::AppsFlyerTracking::ParseQueryString(text);
+    const std::string query = brindle_offer::BrindleOfferUtility::ToQueryString(parameters.Pairs());
+    Require(kessor::LinkParameters::Parse(query).Pairs() == parameters.Pairs());
+}
+
+// A link from outside, as the device hands it over: through the attribution bridge to the offer client, which keeps
+// the session token it carries. The token alone goes to the decoder as well.
+void Token(Input text) {
+    try {
+        brindle_offer::JwtDecoder::DecodeToJwtPayload(text);
+    } catch (const platform::Error&) {
+    }
+    platform::Device::ActivateDeepLink(text);
+}
+
+void ListenForLinks() {
+    kessor::AppsFlyerTracking::RegisterDirectDeepLink();
+    const auto offer = SceneObject::Create("BrindleOffer")->Add<brindle_offer::BrindleOffer>();
+    offer->Object().KeepAcrossScenes();
+    kessor::AppsFlyerTracking::OnDeepLinkResolved->Add(offer,
+                                                        &brindle_offer::BrindleOffer::HandleAppsFlyerDeepLinkResolved);
+}
+
+// Each line is a message from a plug-in: the receiving object, the operation and its text, divided by spaces.
+void PluginMessage(Input text) {
+    kessor::FBInstantPlugin::GetMyProfile(); // so that the host's graph answer finds its query
+    for (const std::string& line : platform::Split(text, '\n')) {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second == std::string::npos) continue;
+        platform::Scene::Post(line.substr(0, first), line.substr(first + 1, second - first - 1),
+                              line.substr(second + 1));
+    }
+    harness->RunFrames(2);
+}
+
+void StartPlugins() {
+    kessor::ads::NativeAdmob::Ins();
+    kessor::ads::NativeAppLovin::Ins();
+    kessor::ConsentInfoUpdator::Ins();
+    kessor::FBInstantPlugin::Initialize();
+    const auto attribution = SceneObject::Create("AppsFlyer");
+    attribution->Add<kessor::AppsFlyerHandler>();
+    attribution->KeepAcrossScenes();
 }
 
 void ServiceAnswer(Input text) {
     const JsonValue answer = JsonValue::Parse(text);
     platform::FromJson<kessor::LeaderboardDataInternal>(answer, platform::Strictness::Lenient);
     platform::FromJson<kessor::FirestoreUserData>(answer, platform::Strictness::Stored).ToString();
+    platform::FromJson<::DeepLinkTrackingResponse>(answer, platform::Strictness::Stored);
+    platform::FromJson<::TrackingEstimateRevenueResponse>(answer, platform::Strictness::Stored);
+    kessor::SerializeHelper::Deserialize<brindle_offer::GeoCountry>(text);
 }
 
-constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
+// The game's server functions answer with JSON as text; each caller reads its own answer from it.
+void FunctionAnswer(Input text) {
+    auto& functions = platform::Service<platform::LocalCloudFunctions>();
+    for (const char* name : {"syncdate-pushseconds", "syncdate-gets", "syncdate-get", "arena-get",
+                             "apple-getrefreshtoken", "apple-revoketoken", "iap-verify"}) {
+        functions.fixedAnswers.Set(name, text);
+    }
+    kessor::SyncDate::PushSeconds("timers", 1, 60);
+    kessor::SyncDate::SendRequests();
+    kessor::SyncDate::Gets("timers");
+    kessor::SyncDate::Get("timers", 1);
+    kessor::SyncArena::GetArena();
+    CloudFunctionHelper::GetRefreshToken("code");
+    CloudFunctionHelper::RevokeToken("code");
+    static kessor::CloudFunctionVerifier verifier;
+    verifier.Verify({.id = "gems"}, {NoOwner, [](const kessor::VerifyResult&) {}},
+                                           {NoOwner, [](platform::PurchaseFailureReason) {}});
+    harness->RunFrames(2);
+}
+
+struct Target {
+    std::string_view name;
+    void (*run)(Input);
+    void (*prepare)() = nullptr;
+};
+
+constexpr Target targets[] = {
     {"save-record", SaveRecord},
     {"save-entry", SaveEntry},
     {"csv", Csv},
@@ -112,7 +199,10 @@ constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
     {"xxtea", Cipher},
     {"big-number", Number},
     {"deep-link", DeepLink},
+    {"token", Token, ListenForLinks},
+    {"plugin-message", PluginMessage, StartPlugins},
     {"service-answer", ServiceAnswer},
+    {"function-answer", FunctionAnswer},
 };
 
 void (*target)(Input) = nullptr;
@@ -121,10 +211,8 @@ void (*target)(Input) = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* wanted = std::getenv("KESSOR_FUZZ");
-    for (const auto& [name, function] : targets) {
-        if (wanted && name == wanted) target = function;
-    }
-    if (!target) {
+    const auto chosen = std::ranges::find_if(targets, [&](const Target& each) { return wanted && each.name == wanted; });
+    if (chosen == std::end(targets)) {
         fmt::print(stderr, "Set KESSOR_FUZZ to the name of a folder in Tests/Fuzz/Cases.\n");
         std::exit(2);
     }
@@ -132,6 +220,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness->setup.firstScene.clear();
     harness->UseGallery();
     harness->Start();
+    target = chosen->run;
+    if (chosen->prepare) chosen->prepare();
+    harness->RunFrames();
     std::atexit([] { harness.reset(); });
     return 0;
 }
