@@ -3,6 +3,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Net/Url.h"
+#include "Platform/Scene/Resources.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/Support/Harness.h"
@@ -26,7 +27,7 @@
 #include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
 #include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
 #include "_Core/Scripts/Tracking/Offers/BrindleOffer.h"
-#include "_Game/Scripts/Gameplay/CSVSheet.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
 
 #include <algorithm>
@@ -62,10 +63,24 @@ void SaveEntry(Input text) {
     LoadModuleFrom<kessor::UserInventory>(text);
 }
 
+// Each of the game's tables in turn, as its loader reads it; the rest stay as shipped.
+const char* const tables[] = {"cow_configs", "achievement_configs", "upgrade_configs", "iap_configs"};
+std::vector<std::string> shippedTables;
+
 void Csv(Input text) {
-    CSVSheet sheet;
-    sheet.LoadContent(platform::Split(text, '\n'));
-    for (int row = 0; row < sheet.NumberRow(); ++row) sheet.GetFloat(row, "CPS");
+    for (std::size_t table = 0; table < std::size(tables); ++table) {
+        const std::string file = std::string(tables[table]) + ".csv";
+        harness->WriteResource(file, text);
+        try {
+            DataConfigMrg::Instance()->Init();
+        } catch (const platform::Error&) {
+        }
+        harness->WriteResource(file, shippedTables[table]);
+    }
+}
+
+void KeepShippedTables() {
+    for (const char* table : tables) shippedTables.push_back(platform::Deref(platform::Resources::ReadText(table)));
 }
 
 void EngineJson(Input text) {
@@ -127,7 +142,7 @@ void ListenForLinks() {
     const auto offer = SceneObject::Create("BrindleOffer")->Add<brindle_offer::BrindleOffer>();
     offer->Object().KeepAcrossScenes();
     kessor::AppsFlyerTracking::OnDeepLinkResolved->Add(offer,
-                                                        &brindle_offer::BrindleOffer::HandleAppsFlyerDeepLinkResolved);
+                                                       &brindle_offer::BrindleOffer::HandleAppsFlyerDeepLinkResolved);
 }
 
 // Each line is a message from a plug-in: the receiving object, the operation and its text, divided by spaces.
@@ -178,7 +193,7 @@ void FunctionAnswer(Input text) {
     CloudFunctionHelper::RevokeToken("code");
     static kessor::CloudFunctionVerifier verifier;
     verifier.Verify({.id = "gems"}, {NoOwner, [](const kessor::VerifyResult&) {}},
-                                           {NoOwner, [](platform::PurchaseFailureReason) {}});
+                    {NoOwner, [](platform::PurchaseFailureReason) {}});
     harness->RunFrames(2);
 }
 
@@ -191,7 +206,7 @@ struct Target {
 constexpr Target targets[] = {
     {"save-record", SaveRecord},
     {"save-entry", SaveEntry},
-    {"csv", Csv},
+    {"csv", Csv, KeepShippedTables},
     {"engine-json", EngineJson},
     {"framework-json", FrameworkJson},
     {"template", Template},
@@ -211,7 +226,8 @@ void (*target)(Input) = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* wanted = std::getenv("KESSOR_FUZZ");
-    const auto chosen = std::ranges::find_if(targets, [&](const Target& each) { return wanted && each.name == wanted; });
+    const auto chosen =
+        std::ranges::find_if(targets, [&](const Target& each) { return wanted && each.name == wanted; });
     if (chosen == std::end(targets)) {
         fmt::print(stderr, "Set KESSOR_FUZZ to the name of a folder in Tests/Fuzz/Cases.\n");
         std::exit(2);
