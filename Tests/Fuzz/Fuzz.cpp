@@ -10,6 +10,7 @@
 #include "_Core/Scripts/Backend/Auth/CloudFunctionHelper.h"
 #include "_Core/Scripts/Backend/Http/SerializeHelper.h"
 #include "_Core/Scripts/Backend/Http/UriExt.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Backend/RemoteData/FirestoreUserData.h"
 #include "_Core/Scripts/Backend/Sync/SyncArena.h"
 #include "_Core/Scripts/Backend/Sync/SyncDate.h"
@@ -17,7 +18,9 @@
 #include "_Core/Scripts/Crypto/XXTEA.h"
 #include "_Core/Scripts/Foundation/BigNumbers/BigNumber.h"
 #include "_Core/Scripts/Foundation/JsonHelper.h"
+#include "_Core/Scripts/Foundation/ThirdPartyConfig.h"
 #include "_Core/Scripts/Leaderboard/LeaderboardRecords.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/NativeAdmob.h"
 #include "_Core/Scripts/Monetization/Ads/AdsNetworks/AppLovin/AppLovinAds.h"
 #include "_Core/Scripts/Monetization/InappPurchase/PaymentVerifier.h"
@@ -27,6 +30,7 @@
 #include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
 #include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
 #include "_Core/Scripts/Tracking/Offers/BrindleOffer.h"
+#include "_Core/Scripts/Tracking/TrackingManager.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
 
@@ -147,7 +151,8 @@ void ListenForLinks() {
 
 // Each line is a message from a plug-in: the receiving object, the operation and its text, divided by spaces.
 void PluginMessage(Input text) {
-    kessor::FBInstantPlugin::GetMyProfile(); // so that the host's graph answer finds its query
+    kessor::FBInstantPlugin::GetMyProfile();   // so that the host's graph answer finds its query
+    kessor::ads::Ads::ShowRewardInter("fuzz"); // and the ad plug-in's answers a show that waits for them
     for (const std::string& line : platform::Split(text, '\n')) {
         const std::size_t first = line.find(' ');
         const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
@@ -159,6 +164,14 @@ void PluginMessage(Input text) {
 }
 
 void StartPlugins() {
+    auto& ads = kessor::ThirdPartyConfig::Ins()->adsConfig;
+    kessor::ads::DisplayConfig appOpen;
+    appOpen.networkId = kessor::ads::AdsNetworkID::ADMOB;
+    appOpen.placement = "app-open";
+    ads.android.formats.push_back({kessor::ads::AdsType::APP_OPEN, {appOpen}});
+    kessor::tracking::TrackingManager::Init();
+    kessor::RemoteConfig::Init();
+    kessor::ads::Ads::Init();
     kessor::ads::NativeAdmob::Ins();
     kessor::ads::NativeAppLovin::Ins();
     kessor::ConsentInfoUpdator::Ins();
