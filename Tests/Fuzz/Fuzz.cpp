@@ -47,6 +47,30 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
+// Our own typed errors are how bad input is refused. Any other exception is a finding, also one that the frame loop
+// caught and logged.
+void RequireTyped(const std::exception_ptr& error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Error&) {
+    } catch (const std::exception& other) {
+        fmt::print(stderr, "An untyped error: {}\n", other.what());
+        std::abort();
+    }
+}
+
+// A task that nobody awaits only logs its failure.
+template <class T>
+void RequireTyped(const Task<T>& task) {
+    if (!task.HasFailed()) return;
+    try {
+        task.Result();
+    } catch (...) {
+        RequireTyped(std::current_exception());
+    }
+}
+
 void SaveRecord(Input text) {
     GameData data = GameData::FromJson(text);
     data.Verify();
@@ -151,8 +175,9 @@ void ListenForLinks() {
 
 // Each line is a message from a plug-in: the receiving object, the operation and its text, divided by spaces.
 void PluginMessage(Input text) {
-    kessor::FBInstantPlugin::GetMyProfile();   // so that the host's graph answer finds its query
-    kessor::ads::Ads::ShowRewardInter("fuzz"); // and the ad plug-in's answers a show that waits for them
+    // So that the host's graph answer finds its query, and the ad plug-in's answers a show that waits for them.
+    const auto profile = kessor::FBInstantPlugin::GetMyProfile();
+    kessor::ads::Ads::ShowRewardInter("fuzz");
     for (const std::string& line : platform::Split(text, '\n')) {
         const std::size_t first = line.find(' ');
         const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
@@ -161,6 +186,7 @@ void PluginMessage(Input text) {
                               line.substr(second + 1));
     }
     harness->RunFrames(2);
+    RequireTyped(profile);
 }
 
 void StartPlugins() {
@@ -197,17 +223,24 @@ void FunctionAnswer(Input text) {
                              "apple-getrefreshtoken", "apple-revoketoken", "iap-verify"}) {
         functions.fixedAnswers.Set(name, text);
     }
-    kessor::SyncDate::PushSeconds("timers", 1, 60);
+    const auto pushed = kessor::SyncDate::PushSeconds("timers", 1, 60);
     kessor::SyncDate::SendRequests();
-    kessor::SyncDate::Gets("timers");
-    kessor::SyncDate::Get("timers", 1);
-    kessor::SyncArena::GetArena();
-    CloudFunctionHelper::GetRefreshToken("code");
-    CloudFunctionHelper::RevokeToken("code");
+    const auto timers = kessor::SyncDate::Gets("timers");
+    const auto timer = kessor::SyncDate::Get("timers", 1);
+    const auto arena = kessor::SyncArena::GetArena();
+    const auto refreshToken = CloudFunctionHelper::GetRefreshToken("code");
+    const auto revoked = CloudFunctionHelper::RevokeToken("code");
     static kessor::CloudFunctionVerifier verifier;
-    verifier.Verify({.id = "gems"}, {NoOwner, [](const kessor::VerifyResult&) {}},
-                    {NoOwner, [](platform::PurchaseFailureReason) {}});
+    const auto verified = verifier.Verify({.id = "gems"}, {NoOwner, [](const kessor::VerifyResult&) {}},
+                                          {NoOwner, [](platform::PurchaseFailureReason) {}});
     harness->RunFrames(2);
+    RequireTyped(pushed);
+    RequireTyped(timers);
+    RequireTyped(timer);
+    RequireTyped(arena);
+    RequireTyped(refreshToken);
+    RequireTyped(revoked);
+    RequireTyped(verified);
 }
 
 struct Target {
@@ -246,6 +279,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::exit(2);
     }
     harness = std::make_unique<Harness>();
+    harness->setup.log = [log = harness->setup.log](platform::LogLevel level, std::string_view text) {
+        log(level, text);
+        if (level == platform::LogLevel::Error) RequireTyped(std::current_exception());
+    };
     harness->setup.firstScene.clear();
     harness->UseGallery();
     harness->Start();
@@ -256,7 +293,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// Our own typed errors are how bad input is refused. Any other exception is a finding.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         target(std::string(data, data + size));
