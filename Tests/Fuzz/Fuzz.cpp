@@ -4,6 +4,7 @@
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Net/Url.h"
 #include "Platform/Scene/Resources.h"
+#include "Platform/Services/Local/LocalCloud.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/Support/Harness.h"
@@ -214,6 +215,16 @@ void ServiceAnswer(Input text) {
     platform::FromJson<::DeepLinkTrackingResponse>(answer, platform::Strictness::Stored);
     platform::FromJson<::TrackingEstimateRevenueResponse>(answer, platform::Strictness::Stored);
     kessor::SerializeHelper::Deserialize<brindle_offer::GeoCountry>(text);
+    if (!answer.IsObject()) return;
+    // As the remote settings' values, each read in every way.
+    platform::Service<platform::LocalRemoteSettings>().Activate(answer.AsObject());
+    for (const auto& [key, value] : answer.AsObject()) {
+        kessor::RemoteConfig::GetInt(key, 1);
+        kessor::RemoteConfig::GetLong(key, 2);
+        kessor::RemoteConfig::GetDouble(key, 3);
+        kessor::RemoteConfig::GetString(key, "4");
+        kessor::RemoteConfig::GetBool(key, true);
+    }
 }
 
 // The game's server functions answer with JSON as text; each caller reads its own answer from it.
@@ -262,7 +273,7 @@ constexpr Target targets[] = {
     {"deep-link", DeepLink},
     {"token", Token, ListenForLinks},
     {"plugin-message", PluginMessage, StartPlugins},
-    {"service-answer", ServiceAnswer},
+    {"service-answer", ServiceAnswer, kessor::RemoteConfig::Init},
     {"function-answer", FunctionAnswer},
 };
 
