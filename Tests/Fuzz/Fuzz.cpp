@@ -1,21 +1,41 @@
 // libFuzzer targets for everything that reads bytes from outside. KESSOR_FUZZ names the one to run; see run.sh.
 
+#include "Platform/Device/Device.h"
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Net/Url.h"
+#include "Platform/Scene/Resources.h"
+#include "Platform/Services/Local/LocalCloud.h"
+#include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/Support/Harness.h"
+#include "_Core/Scripts/Backend/Auth/CloudFunctionHelper.h"
+#include "_Core/Scripts/Backend/Http/SerializeHelper.h"
 #include "_Core/Scripts/Backend/Http/UriExt.h"
+#include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Backend/RemoteData/FirestoreUserData.h"
+#include "_Core/Scripts/Backend/Sync/SyncArena.h"
+#include "_Core/Scripts/Backend/Sync/SyncDate.h"
+#include "_Core/Scripts/Backend/WebHost/FBInstantPlugin.h"
 #include "_Core/Scripts/Crypto/XXTEA.h"
 #include "_Core/Scripts/Foundation/BigNumbers/BigNumber.h"
 #include "_Core/Scripts/Foundation/JsonHelper.h"
+#include "_Core/Scripts/Foundation/ThirdPartyConfig.h"
 #include "_Core/Scripts/Leaderboard/LeaderboardRecords.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/Admob/NativeAdmob.h"
+#include "_Core/Scripts/Monetization/Ads/AdsNetworks/AppLovin/AppLovinAds.h"
+#include "_Core/Scripts/Monetization/InappPurchase/PaymentVerifier.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserData.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
-#include "_Game/Scripts/Gameplay/CSVSheet.h"
+#include "_Core/Scripts/Tracking/AppsFlyerTracking.h"
+#include "_Core/Scripts/Tracking/ConsentInfoUpdator.h"
+#include "_Core/Scripts/Tracking/Offers/BrindleOffer.h"
+#include "_Core/Scripts/Tracking/TrackingManager.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +46,30 @@ std::unique_ptr<Harness> harness;
 
 void Require(bool holds) {
     if (!holds) std::abort();
+}
+
+// Our own typed errors are how bad input is refused. Any other exception is a finding, also one that the frame loop
+// caught and logged.
+void RequireTyped(const std::exception_ptr& error) {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Error&) {
+    } catch (const std::exception& other) {
+        fmt::print(stderr, "An untyped error: {}\n", other.what());
+        std::abort();
+    }
+}
+
+// A task that nobody awaits only logs its failure.
+template <class T>
+void RequireTyped(const Task<T>& task) {
+    if (!task.HasFailed()) return;
+    try {
+        task.Result();
+    } catch (...) {
+        RequireTyped(std::current_exception());
+    }
 }
 
 void SaveRecord(Input text) {
@@ -48,10 +92,24 @@ void SaveEntry(Input text) {
     LoadModuleFrom<kessor::UserInventory>(text);
 }
 
+// Each of the game's tables in turn, as its loader reads it; the rest stay as shipped.
+const char* const tables[] = {"cow_configs", "achievement_configs", "upgrade_configs", "iap_configs"};
+std::vector<std::string> shippedTables;
+
 void Csv(Input text) {
-    CSVSheet sheet;
-    sheet.LoadContent(platform::Split(text, '\n'));
-    for (int row = 0; row < sheet.NumberRow(); ++row) sheet.GetFloat(row, "CPS");
+    for (std::size_t table = 0; table < std::size(tables); ++table) {
+        const std::string file = std::string(tables[table]) + ".csv";
+        harness->WriteResource(file, text);
+        try {
+            DataConfigMrg::Instance()->Init();
+        } catch (const platform::Error&) {
+        }
+        harness->WriteResource(file, shippedTables[table]);
+    }
+}
+
+void KeepShippedTables() {
+    for (const char* table : tables) shippedTables.push_back(platform::Deref(platform::Resources::ReadText(table)));
 }
 
 void EngineJson(Input text) {
@@ -93,18 +151,119 @@ void Number(Input text) {
 
 void DeepLink(Input text) {
     UriExt::DecodeQueryParameters(platform::Url::Parse(text));
+    const auto parameters = kessor::AppsFlyerTracking::ParseQueryString(text);
+    const std::string query = brindle_offer::BrindleOfferUtility::ToQueryString(parameters.Pairs());
+    Require(kessor::LinkParameters::Parse(query).Pairs() == parameters.Pairs());
+}
+
+// A link from outside, as the device hands it over: through the attribution bridge to the offer client, which keeps
+// the session token it carries. The token alone goes to the decoder as well.
+void Token(Input text) {
+    try {
+        brindle_offer::JwtDecoder::DecodeToJwtPayload(text);
+    } catch (const platform::Error&) {
+    }
+    platform::Device::ActivateDeepLink(text);
+}
+
+void ListenForLinks() {
+    kessor::AppsFlyerTracking::RegisterDirectDeepLink();
+    const auto offer = SceneObject::Create("BrindleOffer")->Add<brindle_offer::BrindleOffer>();
+    offer->Object().KeepAcrossScenes();
+    kessor::AppsFlyerTracking::OnDeepLinkResolved->Add(offer,
+                                                       &brindle_offer::BrindleOffer::HandleAppsFlyerDeepLinkResolved);
+}
+
+// Each line is a message from a plug-in: the receiving object, the operation and its text, divided by spaces.
+void PluginMessage(Input text) {
+    // So that the host's graph answer finds its query, and the ad plug-in's answers a show that waits for them.
+    const auto profile = kessor::FBInstantPlugin::GetMyProfile();
+    kessor::ads::Ads::ShowRewardInter("fuzz");
+    for (const std::string& line : platform::Split(text, '\n')) {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second == std::string::npos) continue;
+        platform::Scene::Post(line.substr(0, first), line.substr(first + 1, second - first - 1),
+                              line.substr(second + 1));
+    }
+    harness->RunFrames(2);
+    RequireTyped(profile);
+}
+
+void StartPlugins() {
+    auto& ads = kessor::ThirdPartyConfig::Ins()->adsConfig;
+    kessor::ads::DisplayConfig appOpen;
+    appOpen.networkId = kessor::ads::AdsNetworkID::ADMOB;
+    appOpen.placement = "app-open";
+    ads.android.formats.push_back({kessor::ads::AdsType::APP_OPEN, {appOpen}});
+    kessor::tracking::TrackingManager::Init();
+    kessor::RemoteConfig::Init();
+    kessor::ads::Ads::Init();
+    kessor::ads::NativeAdmob::Ins();
+    kessor::ads::NativeAppLovin::Ins();
+    kessor::ConsentInfoUpdator::Ins();
+    kessor::FBInstantPlugin::Initialize();
+    const auto attribution = SceneObject::Create("AppsFlyer");
+    attribution->Add<kessor::AppsFlyerHandler>();
+    attribution->KeepAcrossScenes();
 }
 
 void ServiceAnswer(Input text) {
     const JsonValue answer = JsonValue::Parse(text);
     platform::FromJson<kessor::LeaderboardDataInternal>(answer, platform::Strictness::Lenient);
     platform::FromJson<kessor::FirestoreUserData>(answer, platform::Strictness::Stored).ToString();
+    platform::FromJson<::DeepLinkTrackingResponse>(answer, platform::Strictness::Stored);
+    platform::FromJson<::TrackingEstimateRevenueResponse>(answer, platform::Strictness::Stored);
+    kessor::SerializeHelper::Deserialize<brindle_offer::GeoCountry>(text);
+    if (!answer.IsObject()) return;
+    // As the remote settings' values, each read in every way.
+    platform::Service<platform::LocalRemoteSettings>().Activate(answer.AsObject());
+    for (const auto& [key, value] : answer.AsObject()) {
+        kessor::RemoteConfig::GetInt(key, 1);
+        kessor::RemoteConfig::GetLong(key, 2);
+        kessor::RemoteConfig::GetDouble(key, 3);
+        kessor::RemoteConfig::GetString(key, "4");
+        kessor::RemoteConfig::GetBool(key, true);
+    }
 }
 
-constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
+// The game's server functions answer with JSON as text; each caller reads its own answer from it.
+void FunctionAnswer(Input text) {
+    auto& functions = platform::Service<platform::LocalCloudFunctions>();
+    for (const char* name : {"syncdate-pushseconds", "syncdate-gets", "syncdate-get", "arena-get",
+                             "apple-getrefreshtoken", "apple-revoketoken", "iap-verify"}) {
+        functions.fixedAnswers.Set(name, text);
+    }
+    const auto pushed = kessor::SyncDate::PushSeconds("timers", 1, 60);
+    kessor::SyncDate::SendRequests();
+    const auto timers = kessor::SyncDate::Gets("timers");
+    const auto timer = kessor::SyncDate::Get("timers", 1);
+    const auto arena = kessor::SyncArena::GetArena();
+    const auto refreshToken = CloudFunctionHelper::GetRefreshToken("code");
+    const auto revoked = CloudFunctionHelper::RevokeToken("code");
+    static kessor::CloudFunctionVerifier verifier;
+    const auto verified = verifier.Verify({.id = "gems"}, {NoOwner, [](const kessor::VerifyResult&) {}},
+                                          {NoOwner, [](platform::PurchaseFailureReason) {}});
+    harness->RunFrames(2);
+    RequireTyped(pushed);
+    RequireTyped(timers);
+    RequireTyped(timer);
+    RequireTyped(arena);
+    RequireTyped(refreshToken);
+    RequireTyped(revoked);
+    RequireTyped(verified);
+}
+
+struct Target {
+    std::string_view name;
+    void (*run)(Input);
+    void (*prepare)() = nullptr;
+};
+
+constexpr Target targets[] = {
     {"save-record", SaveRecord},
     {"save-entry", SaveEntry},
-    {"csv", Csv},
+    {"csv", Csv, KeepShippedTables},
     {"engine-json", EngineJson},
     {"framework-json", FrameworkJson},
     {"template", Template},
@@ -112,7 +271,10 @@ constexpr std::pair<std::string_view, void (*)(Input)> targets[] = {
     {"xxtea", Cipher},
     {"big-number", Number},
     {"deep-link", DeepLink},
-    {"service-answer", ServiceAnswer},
+    {"token", Token, ListenForLinks},
+    {"plugin-message", PluginMessage, StartPlugins},
+    {"service-answer", ServiceAnswer, kessor::RemoteConfig::Init},
+    {"function-answer", FunctionAnswer},
 };
 
 void (*target)(Input) = nullptr;
@@ -121,22 +283,27 @@ void (*target)(Input) = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* wanted = std::getenv("KESSOR_FUZZ");
-    for (const auto& [name, function] : targets) {
-        if (wanted && name == wanted) target = function;
-    }
-    if (!target) {
+    const auto chosen =
+        std::ranges::find_if(targets, [&](const Target& each) { return wanted && each.name == wanted; });
+    if (chosen == std::end(targets)) {
         fmt::print(stderr, "Set KESSOR_FUZZ to the name of a folder in Tests/Fuzz/Cases.\n");
         std::exit(2);
     }
     harness = std::make_unique<Harness>();
+    harness->setup.log = [log = harness->setup.log](platform::LogLevel level, std::string_view text) {
+        log(level, text);
+        if (level == platform::LogLevel::Error) RequireTyped(std::current_exception());
+    };
     harness->setup.firstScene.clear();
     harness->UseGallery();
     harness->Start();
+    target = chosen->run;
+    if (chosen->prepare) chosen->prepare();
+    harness->RunFrames();
     std::atexit([] { harness.reset(); });
     return 0;
 }
 
-// Our own typed errors are how bad input is refused. Any other exception is a finding.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         target(std::string(data, data + size));

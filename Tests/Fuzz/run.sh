@@ -5,18 +5,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-limit=(-max_total_time="$1")
-[[ $1 != 0 ]] || limit=(-runs=1000 -seed=1)
+seconds=$1
 shift
 (($#)) || set -- $(ls Tests/Fuzz/Cases)
+
+# fuzz TARGET OPTION...: one run of libFuzzer over the target's corpus and kept cases.
+fuzz() {
+    KESSOR_FUZZ=$1 build/asan/fuzz "${@:2}" -max_len=2048 -timeout=60 -artifact_prefix="build/asan/findings/$1-" \
+        "build/asan/corpus/$1" "Tests/Fuzz/Cases/$1" 2>>"$log"
+}
 
 for target in "$@"; do
     mkdir -p "build/asan/corpus/$target" build/asan/findings
     log=build/asan/corpus/$target.log
-    if ! KESSOR_FUZZ=$target build/asan/fuzz "${limit[@]}" -max_len=2048 -timeout=60 \
-        -artifact_prefix="build/asan/findings/$target-" "build/asan/corpus/$target" "Tests/Fuzz/Cases/$target" 2>"$log"; then
-        tail -n 60 "$log"
-        exit 1
+    : >"$log"
+    if ((seconds == 0)); then
+        fuzz "$target" -runs=1000 -seed=1 || { tail -n 60 "$log" && exit 1; }
+    else
+        # Looking for leaks after every input that keeps some memory costs more than the input, so a timed run looks
+        # for them once, over all that it found.
+        fuzz "$target" -max_total_time="$seconds" -detect_leaks=0 && fuzz "$target" -runs=0 ||
+            { tail -n 60 "$log" && exit 1; }
     fi
-    echo "$target: $(tail -n 1 "$log")"
+    echo "$target: $(grep -m 1 '^Done' "$log"), $(grep -m 1 -o 'DONE.*corp: [^ ]*' "$log")"
 done
