@@ -1,5 +1,7 @@
+#include "Platform/Navigation/ActionButton.h"
 #include "Platform/Navigation/ProgressBar.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
@@ -35,15 +37,20 @@ protected:
 
 TEST_F(GatchaScreens, FreePaidAndAdTurnsStopOnTheSliceThatTheyPay) {
     OpenWheel(0);
+    ads::Ads::Init();
+    RunFrames(10);
     const auto spin = UserGatcha::Ins()->Spin();
     EXPECT_EQ(TextAt("Wheel/Spin/Price/Amount"), "Free");
+    EXPECT_TRUE(Wheel()->spinWithAdsButton->button->IsInteractable());
     Roll(10000);
     TapOn(At("Wheel/Spin"));
     TapOn(At("Wheel/Spin"));
     EXPECT_EQ(Balance(gallery::Gem), 0);
+    EXPECT_FALSE(Wheel()->spinWithAdsButton->button->IsInteractable());
     RunSeconds(0.5);
     EXPECT_EQ(Balance(gallery::Gem), 50);
     EXPECT_EQ(spin->SpinRemain(), 20);
+    EXPECT_TRUE(Wheel()->spinWithAdsButton->button->IsInteractable());
 
     Roll(9999);
     TapOn(At("Wheel/Spin"));
