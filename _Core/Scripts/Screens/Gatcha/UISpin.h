@@ -43,7 +43,8 @@ private:
 using SpinEvent = SceneEvent<UISpinItem&>;
 
 /// The prize wheel. A turn is free, paid, one of a discounted batch, or earned with an ad. Its slice is drawn before
-/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over.
+/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over. A screen
+/// that goes before then still grants what was paid for.
 class UISpin : public Component, public IObserver {
 public:
     Ref<SceneObject> cursor;
