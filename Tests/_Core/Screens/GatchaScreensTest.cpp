@@ -1,5 +1,7 @@
+#include "Platform/Navigation/ActionButton.h"
 #include "Platform/Navigation/ProgressBar.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
+#include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
@@ -35,15 +37,20 @@ protected:
 
 TEST_F(GatchaScreens, FreePaidAndAdTurnsStopOnTheSliceThatTheyPay) {
     OpenWheel(0);
+    ads::Ads::Init();
+    RunFrames(10);
     const auto spin = UserGatcha::Ins()->Spin();
     EXPECT_EQ(TextAt("Wheel/Spin/Price/Amount"), "Free");
+    EXPECT_TRUE(Wheel()->spinWithAdsButton->button->IsInteractable());
     Roll(10000);
     TapOn(At("Wheel/Spin"));
     TapOn(At("Wheel/Spin"));
     EXPECT_EQ(Balance(gallery::Gem), 0);
+    EXPECT_FALSE(Wheel()->spinWithAdsButton->button->IsInteractable());
     RunSeconds(0.5);
     EXPECT_EQ(Balance(gallery::Gem), 50);
     EXPECT_EQ(spin->SpinRemain(), 20);
+    EXPECT_TRUE(Wheel()->spinWithAdsButton->button->IsInteractable());
 
     Roll(9999);
     TapOn(At("Wheel/Spin"));
@@ -85,18 +92,38 @@ TEST_F(GatchaScreens, ABatchIsPaidOnceAndEarnsAMilestoneThatPaysOnce) {
     EXPECT_TRUE(Shown("Wheel/Points/Markers/Marker/Done"));
 }
 
-TEST_F(GatchaScreens, ABrokenWheelTakesNothingAndADestroyedOneIsNotCalled) {
+TEST_F(GatchaScreens, ABrokenWheelTakesNothingAndADestroyedOneStillPaysOut) {
     OpenWheel(100);
+    const auto spin = UserGatcha::Ins()->Spin();
     const auto rotator = std::exchange(Wheel()->rotator, {});
     TapOn(At("Wheel/Spin"));
     EXPECT_EQ(TakeErrors("Rotator can not be null!!!"), 1);
-    EXPECT_TRUE(UserGatcha::Ins()->Spin()->FreeSpin());
+    EXPECT_TRUE(spin->FreeSpin());
 
     Wheel()->rotator = rotator;
+    Roll(10000);
     TapOn(At("Wheel/Spin"));
     Wheel()->RemoveFromObject();
     RunSeconds(1);
-    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Balance(gallery::Gem), 150);
+    EXPECT_EQ(spin->SpinRemain(), 20);
+    EXPECT_EQ(spin->Point(), 1);
+}
+
+TEST_F(GatchaScreens, ABatchWhoseWheelGoesBetweenTurnsGrantsEveryTurnOnce) {
+    OpenWheel(100);
+    const auto spin = UserGatcha::Ins()->Spin();
+    spin->SetFreeSpin(false);
+    Wheel()->UpdateUI();
+    for (int turn = 0; turn < 5; ++turn) Roll(10000);
+    TapOn(At("Wheel/Multi"));
+    ASSERT_TRUE(RunUntil([&] { return won.size() == 2; }));
+    Wheel()->Object().Destroy();
+    RunSeconds(3);
+    EXPECT_EQ(grants, 5);
+    EXPECT_EQ(spin->SpinRemain(), 19);
+    EXPECT_EQ(spin->Point(), 5);
 }
 
 TEST_F(GatchaScreens, TheEndOfThePeriodShowsTheRefilledWheel) {

@@ -186,15 +186,16 @@ void UISpin::Spin() {
     if (!CanStart() || RenewIfReplaced()) return;
     UpdateUI(); // a new day brings its free turn without telling anyone
     if (!price || !price->UserCanPay() || !spin->SpinAvailable()) return;
-    const bool isFree = spin->FreeSpin();
-    if (isFree) {
+    freeTurn_ = spin->FreeSpin();
+    adTurn_ = false;
+    if (freeTurn_) {
         spin->SetFreeSpin(false);
     } else {
         price->Pay();
     }
     UserGatcha::Ins()->dirty = true;
-    DoSpin({this, [this, isFree](UISpinItem& item) {
-                if (!isFree) spin->UpdateSpinRemain(1);
+    DoSpin({this, [this](UISpinItem& item) {
+                if (!freeTurn_) spin->UpdateSpinRemain(1);
                 HandleSpinDone(item);
             }});
 }
@@ -203,6 +204,7 @@ void UISpin::OnSpinRewarded() {
     RenewIfReplaced(); // the ad has been watched, so its turn carries over to a new wheel
     if (!CanStart()) return;
     Elements::Show(spinWithAdsButton, false);
+    adTurn_ = true;
     DoSpin({this, [this](UISpinItem& item) {
                 spin->UpdateSpinWithAdsRemain(1);
                 HandleSpinDone(item);
@@ -213,6 +215,7 @@ void UISpin::MultiSpin() {
     if (!CanStart() || RenewIfReplaced() || !multiSpinPrice || !multiSpinPrice->UserCanPay()) return;
     if (spinDetail->multiSpin < 1 || !spin->SpinAvailable()) return;
     multiSpinCount = spinDetail->multiSpin;
+    adTurn_ = false;
     multiSpinPrice->Pay();
     UserGatcha::Ins()->dirty = true;
     onMultiSpinStart.Raise();
@@ -237,16 +240,16 @@ void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
     const float sliceAngle = selectedItem->Object().Angles().z - rotator->Angles().z;
     Vec3 target = Object().Angles();
     target.z = -(sliceAngle + Random::Float(-anglePadding, anglePadding) + round * 360);
-    platform::Tweens::Rotate(rotator, target, rotateDuration)
-        .SetEase(rotationEase)
-        .OnComplete(this, [this, onCompleted] {
-            spining = false;
-            if (spinSfx) spinSfx->Stop();
-            if (bigWinSfx && selectedItem->Config()->isBigReward) bigWinSfx->Play();
-            if (spinDetail->pointEnabled) spin->AddPoint(1);
-            onCompleted(*selectedItem);
-            RenewIfReplaced(); // the period ended during the turn
-        });
+    dt = platform::Tweens::Rotate(rotator, target, rotateDuration)
+             .SetEase(rotationEase)
+             .OnComplete(this, [this, onCompleted] {
+                 spining = false;
+                 if (spinSfx) spinSfx->Stop();
+                 if (bigWinSfx && selectedItem->Config()->isBigReward) bigWinSfx->Play();
+                 if (spinDetail->pointEnabled) spin->AddPoint(1);
+                 onCompleted(*selectedItem);
+                 RenewIfReplaced(); // the period ended during the turn
+             });
 }
 
 void UISpin::HandleSpinDone(UISpinItem& item) {
@@ -263,7 +266,34 @@ void UISpin::HandleMultiSpinDone(UISpinItem& item) {
     UpdateUI();
     onSpinStop.Raise(item);
     if (last) return onMultiSpinStop.Raise();
-    CallAfter(RealSeconds(delayPerSpin), this, [this] { DoSpin({this, &UISpin::HandleMultiSpinDone}); });
+    nextTurn_ = CallAfter(RealSeconds(delayPerSpin), this, [this] { DoSpin({this, &UISpin::HandleMultiSpinDone}); });
+}
+
+void UISpin::SettleUnfinishedTurns() {
+    if (!Busy() || !UserGatcha::Ins()) return;
+    UserGatcha::Ins()->Unsubscribe(this);
+    dt.Kill();
+    nextTurn_.Cancel();
+    const bool batch = multiSpinCount > 0;
+    const bool batchCounted = batch && (multiSpinCount < spinDetail->multiSpin || !spining);
+    int turns = batch ? multiSpinCount : 1;
+    multiSpinCount = 0;
+    if (spining) {
+        spining = false;
+        if (spinSfx) spinSfx->Stop();
+    } else {
+        selectedItem = CalculateSelectedItem(); // the batch was between two turns
+    }
+    if (batch ? !batchCounted : !adTurn_ && !freeTurn_) {
+        spin->UpdateSpinRemain(1);
+    } else if (!batch && adTurn_) {
+        spin->UpdateSpinWithAdsRemain(1);
+    }
+    for (; turns > 0; --turns) {
+        if (spinDetail->pointEnabled) spin->AddPoint(1);
+        RewardConsumer::ConsumeReward(*selectedItem->Config()->reward, 1);
+        if (turns > 1) selectedItem = CalculateSelectedItem();
+    }
 }
 
 } // namespace kessor

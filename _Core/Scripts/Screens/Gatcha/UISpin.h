@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Animation/Ease.h"
+#include "Platform/Animation/Tween.h"
 #include "_Core/Scripts/Foundation/ObserverProvider.h"
 #include "_Core/Scripts/UI/Helper/BaseUIData.h"
 #include "_Core/Scripts/UI/Helper/Elements.h"
@@ -42,7 +43,8 @@ private:
 using SpinEvent = SceneEvent<UISpinItem&>;
 
 /// The prize wheel. A turn is free, paid, one of a discounted batch, or earned with an ad. Its slice is drawn before
-/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over.
+/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over. A screen
+/// that goes before then still grants what was paid for.
 class UISpin : public Component, public IObserver {
 public:
     Ref<SceneObject> cursor;
@@ -97,6 +99,8 @@ public:
 protected:
     void FirstFrame() override;
     void WhenEnabled() override;
+    void WhenQuitting() override { SettleUnfinishedTurns(); }
+    void WhenDestroyed() override { SettleUnfinishedTurns(); }
 
     virtual void HandleMultiSpinDone(UISpinItem& item);
     virtual void HandleSpinDone(UISpinItem& item);
@@ -115,6 +119,9 @@ private:
     void UpdateAdTurn();
     void UpdateMultiSpin();
     std::string RemainText(int left, int limit) const;
+    /// The turns that have been paid for, but that the screen will not be there to end: each is drawn if it has not
+    /// been, counted and granted, with no show.
+    void SettleUnfinishedTurns();
 
     std::vector<Ref<UISpinItem>> spinItems;
     Ref<UISpinItem> selectedItem;
@@ -123,6 +130,10 @@ private:
     bool spining = false;
     bool initialized = false;
     int multiSpinCount = 0;
+    bool adTurn_ = false; // the running turn was earned with an ad
+    bool freeTurn_ = false;
+    platform::Tween dt;
+    platform::ScheduledCall nextTurn_;
 };
 
 } // namespace kessor
