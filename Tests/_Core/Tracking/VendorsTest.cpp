@@ -40,6 +40,13 @@ TEST_F(TrackingVendors, AnalyticsQueuesUntilTheCloudStartsAndKeepsTheKindsApart)
     EXPECT_EQ(sent[1].ToString(), R"({"name":"single","parameters":{"value":7}})");
 }
 
+TEST_F(TrackingVendors, AnalyticsStartedAfterTheCloudDeliversAtOnce) {
+    FirebaseManager::OnInitialized(platform::DependencyStatus::Available);
+    Init("FirebaseTrackingVendor");
+    Hub::OnBootCompleted();
+    EXPECT_EQ(Service<LocalAnalytics>().Events("boot_completed").size(), 1U);
+}
+
 TEST_F(TrackingVendors, OneFailingQueuedEventDoesNotEndTheReplay) {
     Init("FirebaseTrackingVendor");
     Hub::OnBootStep(1);
@@ -96,6 +103,7 @@ TEST_F(TrackingVendors, DeepLinksAreRaisedOnceEachAndNeverLogged) {
         NoOwner, [&](const LinkParameters& link) { seen.push_back(platform::Deref(link.Find("b"))); });
     platform::Device::SetLaunchUrl("game://open?a=1&&B=secret+one%2F%zz#b=no");
     Init("AppFlyerTrackingVendor");
+    platform::Device::ActivateDeepLink("");
     platform::Device::ActivateDeepLink("b=first&B=secret2");
     for (const bool deferred : {false, true}) {
         Service<LocalAttribution>().DeliverDeepLink(

@@ -75,8 +75,9 @@ void AppsFlyerTracking::OnAdRevenueAdmob(Text monetizationNetwork, double eventR
 }
 
 void AppsFlyerTracking::RegisterDirectDeepLink() {
-    platform::Device::DeepLinkActivated().Add(NoOwner,
-                                              [](Text url) { ProcessDirectDeepLink(url, "deepLinkActivated: "); });
+    platform::Device::DeepLinkActivated().Add(NoOwner, [](Text url) {
+        if (!url.empty()) ProcessDirectDeepLink(url, "deepLinkActivated: ");
+    });
     if (const std::string url = platform::Device::LaunchUrl(); !url.empty()) ProcessDirectDeepLink(url, "");
 }
 

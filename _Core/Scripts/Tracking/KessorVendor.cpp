@@ -71,6 +71,7 @@ void KessorVendor::Init() {
 
 void KessorVendor::LoadDayCounters() {
     const auto ticks = platform::ParseLong(Preferences::GetText(dateKey, noDate));
+    // The whole date, so that a start on the same day of a later year does not join that year's counts.
     if (ticks && DateTime(*ticks).Date() == DateTime::Today()) {
         lastSessionTime = Preferences::GetFloat(sessionTimeKey);
         playInDateCount = std::max(Preferences::GetInt(sessionCountKey), 0);

@@ -17,11 +17,13 @@ JsonValue ToAnalyticsValue(const ParameterValue& value) {
 } // namespace
 
 void FirebaseTrackingVendor::Init() {
-    firebaseInitialized = false;
-    FirebaseManager::onInitialized->Add(this, &FirebaseTrackingVendor::OnFirebaseInitialized);
+    // The boot starts the hub before the cloud, but a hub started later must not queue for ever.
+    firebaseInitialized = FirebaseManager::Initialized();
+    if (!firebaseInitialized) FirebaseManager::onInitialized->Add(this, &FirebaseTrackingVendor::OnFirebaseInitialized);
 }
 
 void FirebaseTrackingVendor::OnFirebaseInitialized() {
+    FirebaseManager::onInitialized->Remove(this, &FirebaseTrackingVendor::OnFirebaseInitialized);
     firebaseInitialized = true;
     for (const auto& pending : std::exchange(pendingEvents, {})) platform::Guarded([&] { OnEvent(pending); });
 }

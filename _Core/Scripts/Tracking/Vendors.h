@@ -4,7 +4,7 @@
 
 namespace kessor::tracking {
 
-/// Delivers to the cloud's analytics, and queues events until the cloud has started. It must be started first.
+/// Delivers to the cloud's analytics, and queues events until the cloud has started.
 class FirebaseTrackingVendor final : public TrackingVendor {
 public:
     void Init() override;
