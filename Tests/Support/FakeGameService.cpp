@@ -29,9 +29,9 @@ std::string Picture(const std::string& sprite, int halvings, int widthPerHeight)
 
 FakeGameService::FakeGameService(std::string address)
     : address_(std::move(address)), key_(kessor::GlobalConfig::Ins()->payloadKey) {
-    pictures_["/pictures/isles"] = Picture("sprites/field/background_2", 2, 2);
+    pictures_["/pictures/isles"] = Picture("sprites/field/background_3", 2, 2);
     pictures_["/pictures/isles-icon"] = Picture("sprites/icons/chest_open", 0, 1);
-    pictures_["/pictures/brew"] = Picture("sprites/field/background_3", 2, 2);
+    pictures_["/pictures/brew"] = Picture("sprites/field/background_2", 2, 2);
     pictures_["/pictures/brew-icon"] = Picture("sprites/icons/potion", 0, 1);
     Fill(10'000, 5'000);
 }

@@ -261,11 +261,15 @@ Leaderboard::Rows Leaderboard::LoadScores(std::string leaderboardId, Leaderboard
 }
 
 void Leaderboard::RemoveAllCached(const std::string& leaderboardId) {
-    for (const LeaderboardTimeForm timeForm : {Current, Last}) {
-        for (const LeaderboardTimespan timespan : platform::EnumValues<LeaderboardTimespan>()) {
-            ClearLearderboard(TopCache(timeForm), leaderboardId, timespan);
-            for (const int maxRow : caches->maxCenterRowCacheds)
-                ClearLearderboard(CenterCache(timeForm), leaderboardId, timespan, maxRow);
+    // The daily board too: a kept one would go on showing the old score, and a climb on it could never be seen.
+    const auto periods = platform::EnumValues<LeaderboardTimespan>();
+    for (Cache* cache : {&TopCache(Current), &TopCache(Last)}) {
+        for (const LeaderboardTimespan timespan : periods) ClearLearderboard(*cache, leaderboardId, timespan);
+    }
+    for (const int maxRow : caches->maxCenterRowCacheds) {
+        for (Cache* cache : {&CenterCache(Current), &CenterCache(Last)}) {
+            for (const LeaderboardTimespan timespan : periods)
+                ClearLearderboard(*cache, leaderboardId, timespan, maxRow);
         }
     }
     caches->byRangeLeaderboards.Clear();
@@ -291,7 +295,8 @@ void Leaderboard::UpdateMetadataLocally(const std::string& metadata) {
 }
 
 void Leaderboard::UpdateNameLocally() {
-    for (const auto& row : RunningPlayerRows()) row->UpdateUserName(UserData::UserName());
+    const std::string userName = UserData::UserName();
+    for (const auto& row : RunningPlayerRows()) row->UpdateUserName(userName);
 }
 
 std::string Leaderboard::MetadataText(const JsonValue& metadata) {

@@ -33,12 +33,14 @@ public:
 
     void UpdateRank(int newRank) { rank = newRank; }
     void UpdateUserName(std::string name) { userName = std::move(name); }
+    /// The decoded form is dropped with the old text, so that a patched row reads as what it now says.
     void UpdateMetadata(std::string text) {
         metadata = std::move(text);
         metaObject.reset();
     }
 
-    /// The metadata as a record, decoded once. Null for empty metadata; a FormatError for a text that is not JSON.
+    /// The metadata as a record, decoded once for each text. Null for empty metadata; a FormatError for a text that is
+    /// not JSON.
     template <class T>
     std::shared_ptr<T> GetMetaObject() const {
         if (metadata.empty()) return nullptr;
