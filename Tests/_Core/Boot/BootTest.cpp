@@ -6,6 +6,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Core/Scripts/Backend/Http/InternetConnectionWatcher.h"
 #include "_Core/Scripts/Boot/BootLoader.h"
 #include "_Core/Scripts/Boot/BootNodes.h"
 #include "_Core/Scripts/Boot/BootStep.h"
@@ -88,6 +89,16 @@ TEST_F(BootChain, AStepThatNeedsTheConnectionWaitsForIt) {
     ASSERT_TRUE(RunUntilBooted(1));
     EXPECT_THAT(progress, testing::ElementsAre(1.0f / 3, 2.0f / 3, 2.0f / 3, 1));
     EXPECT_EQ(steps[1]->frames.size(), 1U);
+}
+
+TEST_F(BootChain, AProbeThatCannotRunFindsNoConnection) {
+    steps[1]->checkInternet = true;
+    InternetConnectionWatcher::Ins()->Object().Destroy();
+    RunFrames(5);
+    InternetConnectionWatcher::OnHaveConnection->Raise();
+    RunFrames(5);
+    EXPECT_THAT(steps[1]->frames, testing::IsEmpty());
+    EXPECT_THAT(progress, testing::ElementsAre(1.0f / 3, 2.0f / 3, 2.0f / 3));
 }
 
 TEST_F(BootChain, ARestartRepeatsTheUnfinishedStepAndSkipsThoseCalledOnce) {

@@ -41,7 +41,12 @@ void BootStep::Describe(Fields& fields) {
 }
 
 Task<> BootStep::StepInWhenOnline() {
-    if (co_await InternetConnectionWatcher::CheckInternet()) {
+    bool online = false;
+    try {
+        online = co_await InternetConnectionWatcher::CheckInternet();
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a probe that fails finds no connection
+    }
+    if (online) {
         MainThreadDispatcher::Enqueue(Handler<>(this, &BootStep::UpdateOnStep));
     } else {
         Cancel();

@@ -16,13 +16,20 @@ namespace kessor {
 using platform::Culture;
 
 void SystemBoot::FixThaiCalendar() {
-    if (Culture::Current().name == "th-TH") Culture::SetCurrent(Culture::Named("en-US"));
+    try {
+        if (Culture::Current().name == "th-TH") Culture::SetCurrent(Culture::Named("en-US"));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 void SystemBoot::FixFloatParse() {
-    Culture culture = Culture::Current();
-    culture.numberDecimalSeparator = culture.currencyDecimalSeparator = ".";
-    Culture::SetCurrent(std::move(culture));
+    try {
+        Culture culture = Culture::Current();
+        culture.numberDecimalSeparator = culture.currencyDecimalSeparator = ".";
+        Culture::SetCurrent(std::move(culture));
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the culture's own separator will do
+    }
 }
 
 void SystemBoot::Describe(Fields& fields) {
@@ -31,7 +38,7 @@ void SystemBoot::Describe(Fields& fields) {
     fields("useCustomConsent", useCustomConsent);
 }
 
-void SystemBoot::WhenCreated() {
+void SystemBoot::FirstFrame() {
     FirebaseManager::onInitialized->Add(&OnFirebaseInitialized);
 }
 

@@ -27,7 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void WhenCreated() override;
+    void FirstFrame() override;
     void OnStep() override;
 
 private:

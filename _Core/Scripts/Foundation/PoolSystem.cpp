@@ -80,7 +80,9 @@ public:
 
 protected:
     void ReturnToContainer(const Ref<SceneObject>& copy) override {
-        if (ArrayExt::Contains(requiredObjects, copy)) copy->SetParent(container, platform::Keep::WorldPlacement);
+        if (ArrayExt::Contains(requiredObjects, copy) || ArrayExt::Contains(freeObjects, copy)) {
+            copy->SetParent(container, platform::Keep::WorldPlacement);
+        }
     }
 };
 

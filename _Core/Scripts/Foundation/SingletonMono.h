@@ -14,19 +14,19 @@ public:
     /// Empty once a T has been destroyed and no registered one is left. T's own creation hook may call it.
     static Ref<T> Ins() {
         State& state = *state_;
-        if (!state.instance && !state.applicationIsQuitting) {
+        if (!state._instance && !state.applicationIsQuitting) {
             const Ref<T> placed = platform::Scene::FindFirst<T>();
             Register(placed ? placed : Create());
         }
-        return state.instance;
+        return state._instance;
     }
 
     /// The registered instance, if there is one; never looks for or makes any.
-    static Ref<T> Existing() { return state_->instance; }
+    static Ref<T> Existing() { return state_->_instance; }
 
 protected:
     void FirstFrame() override {
-        if (!state_->instance) Register(Object().template Get<T>());
+        if (!state_->_instance) Register(Object().template Get<T>());
     }
 
     // Any T counts, registered or not: a service that is going away must not be made again by those who say goodbye.
@@ -34,7 +34,7 @@ protected:
 
 private:
     struct State {
-        Ref<T> instance;
+        Ref<T> _instance;
         bool applicationIsQuitting = false;
     };
 
@@ -43,7 +43,7 @@ private:
     }
 
     static void Register(const Ref<T>& instance) {
-        state_->instance = instance;
+        state_->_instance = instance;
         if (!instance->Object().Parent()) instance->Object().KeepAcrossScenes();
     }
 

@@ -21,18 +21,18 @@ public:
             return {};
         }
 
-        const std::lock_guard guard(state.lock);
-        if (state.instance) return state.instance;
+        const std::lock_guard guard(state._lock);
+        if (state._instance) return state._instance;
 
         const std::vector<Ref<T>> placed = platform::Scene::FindAll<T>();
-        state.instance = placed.empty() ? SceneObject::Create("(singleton) " + name)->template Add<T>() : placed[0];
+        state._instance = placed.empty() ? SceneObject::Create("(singleton) " + name)->template Add<T>() : placed[0];
         if (placed.size() > 1) {
             Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
                        "Reopening the scene might fix it.");
-            return state.instance;
+            return state._instance;
         }
 
-        SceneObject& object = state.instance->Object();
+        SceneObject& object = state._instance->Object();
         object.KeepAcrossScenes();
         if (placed.empty()) {
             Log::Info(
@@ -41,7 +41,7 @@ public:
         } else {
             Log::Info("[Singleton] Using instance already created: {}", object.Name());
         }
-        return state.instance;
+        return state._instance;
     }
 
 protected:
@@ -49,8 +49,8 @@ protected:
 
 private:
     struct State {
-        Ref<T> instance;
-        std::recursive_mutex lock;
+        Ref<T> _instance;
+        std::recursive_mutex _lock;
         bool applicationIsQuitting = false;
     };
 

@@ -31,9 +31,9 @@ void ThirdPartyConfig::Describe(Fields& fields) {
     fields("syncIds", syncIds);
     fields("mobileDefine", mobileDefine);
     fields("webGLDefine", webGLDefine);
+    fields("trackingConfig", trackingConfig);
     fields("adsConfig", adsConfig);
     fields("pushNotiConfig", pushNotiConfig);
-    fields("trackingConfig", trackingConfig);
     fields("firbaseConfig", firbaseConfig);
 }
 

@@ -46,9 +46,9 @@ public:
     bool syncIds = true;
     SymbolDefined mobileDefine;
     SymbolDefined webGLDefine;
+    tracking::TrackingConfig trackingConfig;
     ads::AdsConfig adsConfig;
     PushNotificationConfig pushNotiConfig;
-    tracking::TrackingConfig trackingConfig;
     FirbaseConfig firbaseConfig;
 
     void Describe(Fields& fields) override;
