@@ -158,32 +158,59 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
     return entry->second;
 }
 
-Atlas::Shelf* Atlas::Page::ShelfFor(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= side;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+Atlas::Page::Page(std::unique_ptr<BackendTexture> texture, int side)
+    : texture(std::move(texture)), side(side), skyline{{0, 0, side}} {}
+
+std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
+    std::optional<glm::ivec2> best;
+    std::size_t bestFirst = 0;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= side; ++first) {
+        // The picture rests on the highest of the runs that it spans.
+        int top = 0;
+        for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
+            top = std::max(top, skyline[i].y);
+        }
+        if (top + height <= side && (!best || top < best->y)) {
+            best = glm::ivec2(skyline[first].x, top);
+            bestFirst = first;
+        }
     }
-    if (best && best->height <= height * 3 / 2 + 8) return best;
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + height > side || width > side) return best;
-    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, side - top), 0});
+    if (!best) return std::nullopt;
+
+    const int right = best->x + width;
+    std::size_t end = bestFirst;
+    while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
+    if (end < skyline.size() && skyline[end].x < right) {
+        skyline[end].width -= right - skyline[end].x;
+        skyline[end].x = right;
+    }
+    skyline.erase(skyline.begin() + std::ptrdiff_t(bestFirst), skyline.begin() + std::ptrdiff_t(end));
+    skyline.insert(skyline.begin() + std::ptrdiff_t(bestFirst), {best->x, best->y + height, width});
+    for (std::size_t i = 1; i < skyline.size();) {
+        if (skyline[i - 1].y == skyline[i].y) {
+            skyline[i - 1].width += skyline[i].width;
+            skyline.erase(skyline.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+    return best;
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     const Bitmap padded = pixels.Padded();
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
-    Shelf* shelf = pages_.empty() ? nullptr : pages_.back().ShelfFor(padded.width, padded.height);
-    if (!shelf) {
+    std::optional<glm::ivec2> place;
+    if (!pages_.empty()) place = pages_.back().Place(padded.width, padded.height);
+    if (!place) {
         const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
         const int side = small ? laterPageSide : pageSide;
-        pages_.push_back({backend_.CreateTexture(side, side), side});
-        shelf = pages_.back().ShelfFor(padded.width, padded.height);
+        pages_.emplace_back(backend_.CreateTexture(side, side), side);
+        place = pages_.back().Place(padded.width, padded.height);
     }
     const Page& page = pages_.back();
-    page.texture->Write(padded, shelf->usedWidth, shelf->y);
-    const Vec2 corner(shelf->usedWidth + 1, shelf->y + 1);
-    shelf->usedWidth += padded.width;
+    page.texture->Write(padded, place->x, place->y);
+    const Vec2 corner = Vec2(*place) + 1.0f;
     const auto side = float(page.side);
     return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side};
 }

@@ -71,18 +71,23 @@ public:
 private:
     static constexpr int levelCount = 4;
 
-    struct Shelf {
+    /// The lowest free row of a run of columns, from the top of a page.
+    struct Skyline {
+        int x = 0;
         int y = 0;
-        int height = 0;
-        int usedWidth = 0;
+        int width = 0;
     };
 
+    /// Filled by the skyline rule: each picture goes where it rests highest up the page, so the gaps that it leaves are
+    /// small, and a page takes some four fifths of its area before the next is needed.
     struct Page {
         std::unique_ptr<BackendTexture> texture;
         int side = 0;
-        std::vector<Shelf> shelves;
+        std::vector<Skyline> skyline;
 
-        Shelf* ShelfFor(int width, int height);
+        Page(std::unique_ptr<BackendTexture> texture, int side);
+        /// The top left corner for a picture of that size, which is then taken; none when it does not fit.
+        std::optional<glm::ivec2> Place(int width, int height);
     };
 
     struct Packed {

@@ -127,6 +127,45 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
     EXPECT_EQ(most, 3);
 }
 
+TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
+    struct Counting : Backend {
+        struct Kept : BackendTexture {
+            void Write(const Bitmap&, int, int) override {}
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+        void Draw(const Geometry&, int, int, Pixel) override {}
+    } backend;
+    Atlas atlas(backend);
+    atlas.BeginFrame(0.75f);
+    const auto font = Font::Default();
+    constexpr float side = 2048;
+    // Glyphs of many sizes in a mixed order, with their one pixel of padding all round.
+    std::vector<Rect> placed;
+    BackendTexture* firstPage = nullptr;
+    for (unsigned seed = 1;; ++seed) {
+        const int size = 12 + static_cast<int>(seed * 2654435761u % 160);
+        const AtlasRegion region = atlas.GlyphOf(*font, U'A' + seed % 26, size, 0).region;
+        if (!region.texture) continue;
+        if (!firstPage) firstPage = region.texture;
+        if (region.texture != firstPage) break;
+        const Vec2 min = region.topLeft * side - 1.0f;
+        const Vec2 max = region.bottomRight * side + 1.0f;
+        placed.push_back(Rect::FromCorners(min, max));
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Rect& a = placed[i];
+        area += a.width * a.height;
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.Max().x <= side && a.Max().y <= side) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect& b = placed[j];
+            const bool apart = a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+            ASSERT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+    EXPECT_GT(area / (side * side), 0.8f);
+}
+
 TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnce) {
     struct Discarding : Backend {
         struct Kept : BackendTexture {
