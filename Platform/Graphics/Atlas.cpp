@@ -141,6 +141,12 @@ AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
     return Use(entry, texture);
 }
 
+bool Atlas::IsKnownOpaque(const Sprite& sprite) const {
+    const auto entry =
+        standalone_.find(sprite.SourceTexture() ? sprite.SourceTexture()->ObjectId() : sprite.ObjectId());
+    return entry != standalone_.end() && entry->second.texture && entry->second.opaque;
+}
+
 AtlasRegion Atlas::White() {
     if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}));
     return white_;

@@ -66,6 +66,8 @@ public:
     AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
     AtlasRegion RegionOf(const Texture& texture, float shownScale);
     AtlasRegion White();
+    /// Whether the sprite is at hand, standing alone, and has no translucent pixel. It looks nothing up.
+    bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
 
 private:

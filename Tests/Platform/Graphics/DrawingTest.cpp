@@ -48,6 +48,38 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenHierarchy) {
     EXPECT_THROW(first->SetSortingLayer("Nowhere"), ArgumentError);
 }
 
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorLookedUp) {
+    int behindPainted = 0;
+    Paint([&](DrawList& list) {
+        ++behindPainted;
+        list.AddSprite(Resources::Load<Sprite>("sprites/play_screen/dragons/5").get(), {-50, -50, 100, 100}, {});
+    });
+    Rect cover{-360, -640, 720, 1280};
+    Color color = red.ToColor();
+    const auto front = Paint([&](DrawList& list) { list.AddRect(cover, color); });
+    EXPECT_EQ(At(0, 0), red);
+    EXPECT_EQ(behindPainted, 0);
+
+    // A cover that falls short, or lets anything through, hides nothing.
+    for (const auto& [rect, alpha] : {std::pair{Rect{-360, -630, 720, 1270}, 1.0f}, {cover, 0.5f}}) {
+        cover = rect;
+        color.a = alpha;
+        behindPainted = 0;
+        At(0, 0);
+        EXPECT_GT(behindPainted, 0);
+    }
+
+    // A picture counts once it is known to be opaque: here one large enough to stand alone.
+    front->paint = [](DrawList& list) {
+        list.AddSprite(Resources::Load<Sprite>("sprites/field/background_1").get(), {-360, -640, 720, 1280}, {});
+    };
+    RenderTarget target(540, 960);
+    target.Render();
+    behindPainted = 0;
+    target.Render();
+    EXPECT_EQ(behindPainted, 0);
+}
+
 TEST_F(DrawingTest, FillsAndClipsCoverTheRightQuarters) {
     const std::pair<Fill, std::string> cases[] = {
         {{FillMethod::Horizontal, FillOrigin::Right, 0.5f}, ".#.#"},
