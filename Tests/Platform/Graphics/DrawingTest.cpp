@@ -14,6 +14,15 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel white{255, 255, 255, 255};
 
+/// Keeps no pixels, for tests of what the atlas looks up and where it puts it.
+struct Discarding : Backend {
+    struct Kept : BackendTexture {
+        void Write(const Bitmap&, int, int) override {}
+    };
+    std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+    void Draw(const Geometry&, int, int, Pixel) override {}
+};
+
 struct Painter : Drawable {
     std::function<void(DrawList&)> paint;
     void Draw(DrawList& list) override { paint(list); }
@@ -160,13 +169,7 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
 }
 
 TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
-    struct Counting : Backend {
-        struct Kept : BackendTexture {
-            void Write(const Bitmap&, int, int) override {}
-        };
-        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
-        void Draw(const Geometry&, int, int, Pixel) override {}
-    } backend;
+    Discarding backend;
     Atlas atlas(backend);
     atlas.BeginFrame(0.75f);
     const auto font = Font::Default();
@@ -199,13 +202,7 @@ TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
 }
 
 TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnce) {
-    struct Discarding : Backend {
-        struct Kept : BackendTexture {
-            void Write(const Bitmap&, int, int) override {}
-        };
-        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
-        void Draw(const Geometry&, int, int, Pixel) override {}
-    } backend;
+    Discarding backend;
     WriteResource("sprites/broken.sprite", R"({"size": [10, 10]})");
     WriteResource("sprites/broken.png", "not a picture");
     // One that stands alone and one that goes into a page.
