@@ -31,6 +31,13 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     incomplete_ = false;
     ++frame_;
     replaced_.clear();
+    std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
+        Packed& entry = packed_.at(sprite);
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            FinishPacking(entry);
+        }
+        return !entry.decoding.valid();
+    });
     std::erase_if(standalone_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
     });
@@ -40,6 +47,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     if (pages_.size() <= pageBudget_) return;
     pages_.clear();
     packed_.clear();
+    decodingPacked_.clear();
     refining_.clear();
     glyphs_.clear();
     white_ = {};
@@ -89,16 +97,21 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
                 return levels;
             });
         });
+        if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
     }
     if (entry.decoding.valid()) {
         if (!IsReady(entry.decoding))
             return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
-        Guarded([&] {
-            const std::vector<Bitmap> levels = entry.decoding.get();
-            for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
-        });
+        FinishPacking(entry);
     }
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+void Atlas::FinishPacking(Packed& entry) {
+    Guarded([&] {
+        const std::vector<Bitmap> levels = entry.decoding.get();
+        for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
+    });
 }
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {

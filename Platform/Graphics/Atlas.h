@@ -131,6 +131,8 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// Packs the levels that have been decoded, once they are ready.
+    void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
     int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
@@ -146,6 +148,9 @@ private:
     Backend& backend_;
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Packed> packed_;
+    /// Those of packed_ that are being decoded. A sprite that stops showing meanwhile is still packed, so that its
+    /// pixels do not wait in memory until it shows again.
+    std::vector<std::uint64_t> decodingPacked_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;

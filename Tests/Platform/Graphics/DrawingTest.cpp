@@ -230,6 +230,28 @@ TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnc
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
 }
 
+TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
+    struct Counting : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : BackendTexture {
+                int* writes;
+                explicit Counted(int* writes) : writes(writes) {}
+                void Write(const Bitmap&, int, int) override { ++*writes; }
+            };
+            return std::make_unique<Counted>(&writes);
+        }
+        int writes = 0;
+    } backend;
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.RegionOf(*Resources::Load<Sprite>("sprites/play_screen/dragons/5"), 0.75f);
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.writes > 0;
+    }));
+}
+
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
     struct Measuring : Backend {
         struct Kept : BackendTexture {
