@@ -1,5 +1,5 @@
-// Usage: system-bench [tour | hours]. Without an argument it runs the floor, the game and the two measures as
-// processes of their own, and prints each figure beside the floor's and the reach. It needs a display.
+// Usage: system-bench [tour [FLOOR-COMMAND] | hours]. Without an argument it runs the floor, the game and the two
+// measures as processes of their own, and prints each figure beside the floor's and the reach. It needs a display.
 
 #include "Benchmarks/SystemBench.h"
 #include "Tests/Support/Folders.h"
@@ -40,11 +40,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int launches = 5;
 constexpr int floorRuns = 3;
 
-/// What a process printed, by name, and when each line came in seconds from its start.
-struct Output {
-    std::map<std::string, double> values;
-    std::map<std::string, double> arrivals;
-};
+} // namespace
 
 Output RunProcess(const std::string& command) {
     Output output;
@@ -65,6 +61,8 @@ Output RunProcess(const std::string& command) {
     }
     return output;
 }
+
+namespace {
 
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
@@ -118,19 +116,16 @@ int RunAll(const fs::path& self) {
         gameInteractive.push_back(game.arrivals.at("interactive"));
     }
 
-    std::vector<double> floorFrame, floorPeak;
-    for (int i = 0; i < floorRuns; ++i) {
-        const Output run = RunProcess(floor);
-        floorFrame.push_back(run.values.at("frame-ms"));
-        floorPeak.push_back(run.values.at("peak-mib"));
-    }
-    const Output tour = RunProcess(fmt::format("'{}' tour", self.string()));
+    std::vector<double> floorPeak;
+    for (int i = 0; i < floorRuns; ++i) floorPeak.push_back(RunProcess(floor).values.at("peak-mib"));
+    const Output tour = RunProcess(fmt::format("'{}' tour \"{}\"", self.string(), floor));
     const Output hours = RunProcess(fmt::format("'{}' hours", self.string()));
 
     const double launch = Median(floorFirst);
-    const double frame = Median(floorFrame);
     const double peak = Median(floorPeak);
     const auto& figures = tour.values;
+    // Run between the tour's own blocks of frames, so that the two frames meet the same load.
+    const double frame = figures.at("floor-frame-ms");
     fmt::print("\n");
     Table table;
     table.Header();
@@ -157,10 +152,10 @@ int RunAll(const fs::path& self) {
 int main(int argc, char** argv) {
     try {
         const std::string_view mode = argc > 1 ? argv[1] : "";
-        if (mode == "tour") return systembench::RunTour();
+        if (mode == "tour") return systembench::RunTour(argc > 2 ? argv[2] : "");
         if (mode == "hours") return systembench::RunLongPlay();
         if (!mode.empty()) {
-            fmt::print(stderr, "Usage: system-bench [tour | hours]\n");
+            fmt::print(stderr, "Usage: system-bench [tour [FLOOR-COMMAND] | hours]\n");
             return 2;
         }
         return systembench::RunAll(std::filesystem::read_symlink("/proc/self/exe"));

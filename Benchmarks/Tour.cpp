@@ -16,6 +16,8 @@
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -47,7 +49,7 @@ bool IsOnField() {
 
 class Tour : public Harness {
 public:
-    Tour() : window_("Kessor Dragons") {
+    explicit Tour(std::string floor) : window_("Kessor Dragons"), floor_(std::move(floor)) {
         setup.preparations.insert(setup.preparations.begin(), [this] {
             platform::Screen::SetDisplay(window_.CurrentDisplay());
             renderer_ = std::make_shared<platform::Renderer>(window_);
@@ -91,6 +93,7 @@ private:
     void MeasureFullField() {
         std::vector<double> drawn;
         std::vector<double> bare;
+        std::vector<double> floor;
         int drawCalls = 0;
         for (int block = 0; block < measuredBlocks; ++block) {
             drawn.push_back(MeanFrame());
@@ -98,7 +101,11 @@ private:
             platform::Provide<platform::Renderer>(nullptr);
             bare.push_back(MeanFrame());
             platform::Provide<platform::Renderer>(renderer_);
+            if (!floor_.empty()) {
+                floor.push_back(RunProcess(fmt::format("{} {}", floor_, measuredFrames)).values.at("frame-ms"));
+            }
         }
+        if (!floor.empty()) Report("floor-frame-ms", Median(floor));
         Report("frame-ms", Median(drawn) * 1000);
         Report("logic-ms", Median(bare) * 1000);
         Report("draw-calls", drawCalls);
@@ -173,6 +180,7 @@ private:
     }
 
     platform::SdlWindow window_;
+    std::string floor_;
     std::shared_ptr<platform::Renderer> renderer_;
     double frameSeconds_ = 0;
     std::string opening_;
@@ -182,9 +190,9 @@ private:
 
 } // namespace
 
-int RunTour() {
+int RunTour(const std::string& floor) {
     platform::UseDesktopMemorySettings();
-    Tour().Run();
+    Tour(floor).Run();
     return 0;
 }
 

@@ -31,6 +31,13 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     incomplete_ = false;
     ++frame_;
     replaced_.clear();
+    std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
+        Packed& entry = packed_.at(sprite);
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            FinishPacking(entry);
+        }
+        return !entry.decoding.valid();
+    });
     std::erase_if(standalone_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
     });
@@ -40,6 +47,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     if (pages_.size() <= pageBudget_) return;
     pages_.clear();
     packed_.clear();
+    decodingPacked_.clear();
     refining_.clear();
     glyphs_.clear();
     white_ = {};
@@ -89,16 +97,21 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
                 return levels;
             });
         });
+        if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
     }
     if (entry.decoding.valid()) {
         if (!IsReady(entry.decoding))
             return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
-        Guarded([&] {
-            const std::vector<Bitmap> levels = entry.decoding.get();
-            for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
-        });
+        FinishPacking(entry);
     }
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+void Atlas::FinishPacking(Packed& entry) {
+    Guarded([&] {
+        const std::vector<Bitmap> levels = entry.decoding.get();
+        for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
+    });
 }
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
@@ -141,6 +154,12 @@ AtlasRegion Atlas::RegionOf(const Texture& texture, float shownScale) {
     return Use(entry, texture);
 }
 
+bool Atlas::IsKnownOpaque(const Sprite& sprite) const {
+    const auto entry =
+        standalone_.find(sprite.SourceTexture() ? sprite.SourceTexture()->ObjectId() : sprite.ObjectId());
+    return entry != standalone_.end() && entry->second.texture && entry->second.opaque;
+}
+
 AtlasRegion Atlas::White() {
     if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}));
     return white_;
@@ -158,32 +177,59 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
     return entry->second;
 }
 
-Atlas::Shelf* Atlas::Page::ShelfFor(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= side;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+Atlas::Page::Page(std::unique_ptr<BackendTexture> texture, int side)
+    : texture(std::move(texture)), side(side), skyline{{0, 0, side}} {}
+
+std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
+    std::optional<glm::ivec2> best;
+    std::size_t bestFirst = 0;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= side; ++first) {
+        // The picture rests on the highest of the runs that it spans.
+        int top = 0;
+        for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
+            top = std::max(top, skyline[i].y);
+        }
+        if (top + height <= side && (!best || top < best->y)) {
+            best = glm::ivec2(skyline[first].x, top);
+            bestFirst = first;
+        }
     }
-    if (best && best->height <= height * 3 / 2 + 8) return best;
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + height > side || width > side) return best;
-    return &shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, side - top), 0});
+    if (!best) return std::nullopt;
+
+    const int right = best->x + width;
+    std::size_t end = bestFirst;
+    while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
+    if (end < skyline.size() && skyline[end].x < right) {
+        skyline[end].width -= right - skyline[end].x;
+        skyline[end].x = right;
+    }
+    skyline.erase(skyline.begin() + std::ptrdiff_t(bestFirst), skyline.begin() + std::ptrdiff_t(end));
+    skyline.insert(skyline.begin() + std::ptrdiff_t(bestFirst), {best->x, best->y + height, width});
+    for (std::size_t i = 1; i < skyline.size();) {
+        if (skyline[i - 1].y == skyline[i].y) {
+            skyline[i - 1].width += skyline[i].width;
+            skyline.erase(skyline.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+    return best;
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     const Bitmap padded = pixels.Padded();
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
-    Shelf* shelf = pages_.empty() ? nullptr : pages_.back().ShelfFor(padded.width, padded.height);
-    if (!shelf) {
+    std::optional<glm::ivec2> place;
+    if (!pages_.empty()) place = pages_.back().Place(padded.width, padded.height);
+    if (!place) {
         const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
         const int side = small ? laterPageSide : pageSide;
-        pages_.push_back({backend_.CreateTexture(side, side), side});
-        shelf = pages_.back().ShelfFor(padded.width, padded.height);
+        pages_.emplace_back(backend_.CreateTexture(side, side), side);
+        place = pages_.back().Place(padded.width, padded.height);
     }
     const Page& page = pages_.back();
-    page.texture->Write(padded, shelf->usedWidth, shelf->y);
-    const Vec2 corner(shelf->usedWidth + 1, shelf->y + 1);
-    shelf->usedWidth += padded.width;
+    page.texture->Write(padded, place->x, place->y);
+    const Vec2 corner = Vec2(*place) + 1.0f;
     const auto side = float(page.side);
     return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side};
 }

@@ -66,23 +66,30 @@ public:
     AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
     AtlasRegion RegionOf(const Texture& texture, float shownScale);
     AtlasRegion White();
+    /// Whether the sprite is at hand, standing alone, and has no translucent pixel. It looks nothing up.
+    bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
 
 private:
     static constexpr int levelCount = 4;
 
-    struct Shelf {
+    /// The lowest free row of a run of columns, from the top of a page.
+    struct Skyline {
+        int x = 0;
         int y = 0;
-        int height = 0;
-        int usedWidth = 0;
+        int width = 0;
     };
 
+    /// Filled by the skyline rule: each picture goes where it rests highest up the page, so the gaps that it leaves are
+    /// small, and a page takes some four fifths of its area before the next is needed.
     struct Page {
         std::unique_ptr<BackendTexture> texture;
         int side = 0;
-        std::vector<Shelf> shelves;
+        std::vector<Skyline> skyline;
 
-        Shelf* ShelfFor(int width, int height);
+        Page(std::unique_ptr<BackendTexture> texture, int side);
+        /// The top left corner for a picture of that size, which is then taken; none when it does not fit.
+        std::optional<glm::ivec2> Place(int width, int height);
     };
 
     struct Packed {
@@ -124,6 +131,8 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// Packs the levels that have been decoded, once they are ready.
+    void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
     int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
@@ -139,6 +148,9 @@ private:
     Backend& backend_;
     std::vector<Page> pages_;
     std::unordered_map<std::uint64_t, Packed> packed_;
+    /// Those of packed_ that are being decoded. A sprite that stops showing meanwhile is still packed, so that its
+    /// pixels do not wait in memory until it shows again.
+    std::vector<std::uint64_t> decodingPacked_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;

@@ -111,6 +111,16 @@ bool DrawList::IsHidden(const Rect& rect, Color color) const {
     return !shows || !clip_.Overlaps(Rect::FromCorners(centre - reach, centre + reach));
 }
 
+bool DrawList::Covers(const Sprite* sprite, const Rect& rect, Color color) const {
+    const bool upright = toPixels_.x.y == 0 && toPixels_.y.x == 0;
+    const bool unclipped = clip_.Min() == Vec2(0) && clip_.Max() == size_;
+    if (!(color.a >= 1) || !upright || !unclipped || (sprite && !atlas_->IsKnownOpaque(*sprite))) return false;
+    const Vec2 a = toPixels_(rect.Min());
+    const Vec2 b = toPixels_(rect.Max());
+    return glm::all(glm::lessThanEqual(glm::min(a, b), Vec2(0))) &&
+           glm::all(glm::greaterThanEqual(glm::max(a, b), size_));
+}
+
 AtlasRegion DrawList::RegionOf(const Sprite* sprite, Vec2 shownSize) {
     if (!sprite) return atlas_->White();
     const Vec2 stretch = glm::abs(shownSize) / sprite->Size();
@@ -118,23 +128,27 @@ AtlasRegion DrawList::RegionOf(const Sprite* sprite, Vec2 shownSize) {
 }
 
 void DrawList::AddSprite(const Sprite* sprite, const Rect& rect, Color color) {
+    if (probing_) {
+        covered_ |= Covers(sprite, rect, color);
+        return;
+    }
     if (!IsHidden(rect, color)) AddQuad(RegionOf(sprite, rect.Size()), rect, whole, Pixel::From(color));
 }
 
 void DrawList::AddTexture(const Texture& texture, const Rect& rect, Color color) {
-    if (IsHidden(rect, color)) return;
+    if (probing_ || IsHidden(rect, color)) return;
     const Vec2 stretch = glm::abs(rect.Size()) / Vec2(texture.Width(), texture.Height());
     AddQuad(atlas_->RegionOf(texture, PixelScale() * std::max(stretch.x, stretch.y)), rect, whole, Pixel::From(color));
 }
 
 void DrawList::AddSliced(const Sprite* sprite, const Rect& rect, Color color, float borderScale) {
-    if (!sprite || !sprite->HasBorder()) return AddSprite(sprite, rect, color);
+    if (!sprite || !sprite->HasBorder() || probing_) return AddSprite(sprite, rect, color);
     if (!IsHidden(rect, color)) AddSlices(*sprite, rect, color, borderScale, whole);
 }
 
 void DrawList::AddFilled(const Sprite* sprite, const Rect& rect, Color color, const Fill& fill) {
     const float amount = Clamp01(fill.amount);
-    if (!(amount > 0) || IsHidden(rect, color)) return;
+    if (probing_ || !(amount > 0) || IsHidden(rect, color)) return;
     if (fill.method == FillMethod::Radial)
         return AddSweep(RegionOf(sprite, rect.Size()), rect, Pixel::From(color), fill);
 
@@ -195,6 +209,7 @@ void DrawList::AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color
 }
 
 void DrawList::AddText(const TextLayout& text, Color color) {
+    if (probing_) return;
     if (text.Style().outlineWidth > 0) AddGlyphs(text, text.Style().outlineColor * Color().WithAlpha(color.a), true);
     AddGlyphs(text, color, false);
 }

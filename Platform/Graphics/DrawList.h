@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -56,6 +57,10 @@ public:
 
     /// Empties the list for a picture of that many pixels.
     void Begin(Atlas& atlas, const CameraView& view, Vec2 size);
+    /// While probing, nothing is added or looked up: the list only notes whether anything covers the whole picture
+    /// with a plain colour or a picture known to be opaque. TakeCovered() tells, and resets.
+    void SetProbing(bool probing) { probing_ = probing; }
+    bool TakeCovered() { return std::exchange(covered_, false); }
     /// From here on, coordinates are those of a screen of that size, whatever the camera.
     void UseScreenSpace(Vec2 screenSize);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
@@ -74,6 +79,8 @@ private:
     Vec2 Project(Vec3 direction) const;
     float PixelScale() const;
     bool IsHidden(const Rect& rect, Color color) const;
+    /// Whether that rectangle, drawn in that colour from the sprite, would hide the whole picture. It looks nothing up.
+    bool Covers(const Sprite* sprite, const Rect& rect, Color color) const;
     AtlasRegion RegionOf(const Sprite* sprite, Vec2 shownSize);
     void AddSlices(const Sprite& sprite, const Rect& rect, Color color, float borderScale, const Rect& shown);
     void AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color, const Fill& fill);
@@ -90,6 +97,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    bool probing_ = false;
+    bool covered_ = false;
 };
 
 } // namespace platform

@@ -21,9 +21,10 @@ void Renderer::DrawFrame() {
 
 void Renderer::Render(const CameraView& view, int width, int height) {
     list_.Begin(atlas_, view, Vec2(width, height));
-    AddDrawables();
+    const bool covered = AddDrawables();
     AddOverlay();
-    backend_.Draw(list_.Result(), width, height, Pixel::From(view.background));
+    // Black costs the backend no fill.
+    backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
 }
 
 void Renderer::Collect(const SceneObject& object) {
@@ -35,7 +36,7 @@ void Renderer::Collect(const SceneObject& object) {
     }
 }
 
-void Renderer::AddDrawables() {
+bool Renderer::AddDrawables() {
     Stage& stage = Stage::Current();
     if (std::exchange(structureVersion_, stage.StructureVersion()) != stage.StructureVersion()) {
         drawables_.clear();
@@ -48,14 +49,26 @@ void Renderer::AddDrawables() {
     }
     std::ranges::sort(order_);
 
-    for (const Placed& placed : order_) {
+    const auto draw = [this](const Placed& placed) {
         Guarded([&] {
             Drawable& drawable = *drawables_[placed.index];
             list_.SetTransform(drawable.Object().LocalToWorld());
             list_.SetClip({});
             drawable.Draw(list_);
         });
+    };
+    // What lies behind an opaque picture of the whole screen, such as a full-screen panel over the field, is neither
+    // drawn nor decoded.
+    auto first = order_.end();
+    bool covered = false;
+    list_.SetProbing(true);
+    while (!covered && first != order_.begin()) {
+        draw(*--first);
+        covered = list_.TakeCovered();
     }
+    list_.SetProbing(false);
+    std::for_each(first, order_.end(), draw);
+    return covered;
 }
 
 void Renderer::AddOverlay() {

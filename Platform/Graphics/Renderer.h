@@ -42,7 +42,8 @@ private:
     };
 
     void Collect(const SceneObject& object);
-    void AddDrawables();
+    /// Whether something covers the whole picture.
+    bool AddDrawables();
     void AddOverlay();
 
     Backend& backend_;

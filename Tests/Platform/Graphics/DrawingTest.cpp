@@ -14,6 +14,15 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel white{255, 255, 255, 255};
 
+/// Keeps no pixels, for tests of what the atlas looks up and where it puts it.
+struct Discarding : Backend {
+    struct Kept : BackendTexture {
+        void Write(const Bitmap&, int, int) override {}
+    };
+    std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+    void Draw(const Geometry&, int, int, Pixel) override {}
+};
+
 struct Painter : Drawable {
     std::function<void(DrawList&)> paint;
     void Draw(DrawList& list) override { paint(list); }
@@ -46,6 +55,38 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenHierarchy) {
     second->SetEnabled(false);
     EXPECT_EQ(At(0, 0), red);
     EXPECT_THROW(first->SetSortingLayer("Nowhere"), ArgumentError);
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorLookedUp) {
+    int behindPainted = 0;
+    Paint([&](DrawList& list) {
+        ++behindPainted;
+        list.AddSprite(Resources::Load<Sprite>("sprites/play_screen/dragons/5").get(), {-50, -50, 100, 100}, {});
+    });
+    Rect cover{-360, -640, 720, 1280};
+    Color color = red.ToColor();
+    const auto front = Paint([&](DrawList& list) { list.AddRect(cover, color); });
+    EXPECT_EQ(At(0, 0), red);
+    EXPECT_EQ(behindPainted, 0);
+
+    // A cover that falls short, or lets anything through, hides nothing.
+    for (const auto& [rect, alpha] : {std::pair{Rect{-360, -630, 720, 1270}, 1.0f}, {cover, 0.5f}}) {
+        cover = rect;
+        color.a = alpha;
+        behindPainted = 0;
+        At(0, 0);
+        EXPECT_GT(behindPainted, 0);
+    }
+
+    // A picture counts once it is known to be opaque: here one large enough to stand alone.
+    front->paint = [](DrawList& list) {
+        list.AddSprite(Resources::Load<Sprite>("sprites/field/background_1").get(), {-360, -640, 720, 1280}, {});
+    };
+    RenderTarget target(540, 960);
+    target.Render();
+    behindPainted = 0;
+    target.Render();
+    EXPECT_EQ(behindPainted, 0);
 }
 
 TEST_F(DrawingTest, FillsAndClipsCoverTheRightQuarters) {
@@ -127,14 +168,41 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
     EXPECT_EQ(most, 3);
 }
 
+TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
+    Discarding backend;
+    Atlas atlas(backend);
+    atlas.BeginFrame(0.75f);
+    const auto font = Font::Default();
+    constexpr float side = 2048;
+    // Glyphs of many sizes in a mixed order, with their one pixel of padding all round.
+    std::vector<Rect> placed;
+    BackendTexture* firstPage = nullptr;
+    for (unsigned seed = 1;; ++seed) {
+        const int size = 12 + static_cast<int>(seed * 2654435761u % 160);
+        const AtlasRegion region = atlas.GlyphOf(*font, U'A' + seed % 26, size, 0).region;
+        if (!region.texture) continue;
+        if (!firstPage) firstPage = region.texture;
+        if (region.texture != firstPage) break;
+        const Vec2 min = region.topLeft * side - 1.0f;
+        const Vec2 max = region.bottomRight * side + 1.0f;
+        placed.push_back(Rect::FromCorners(min, max));
+    }
+    float area = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Rect& a = placed[i];
+        area += a.width * a.height;
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.Max().x <= side && a.Max().y <= side) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect& b = placed[j];
+            const bool apart = a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+            ASSERT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+    EXPECT_GT(area / (side * side), 0.8f);
+}
+
 TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnce) {
-    struct Discarding : Backend {
-        struct Kept : BackendTexture {
-            void Write(const Bitmap&, int, int) override {}
-        };
-        std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
-        void Draw(const Geometry&, int, int, Pixel) override {}
-    } backend;
+    Discarding backend;
     WriteResource("sprites/broken.sprite", R"({"size": [10, 10]})");
     WriteResource("sprites/broken.png", "not a picture");
     // One that stands alone and one that goes into a page.
@@ -160,6 +228,28 @@ TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnc
     EXPECT_TRUE(RunUntilInRealTime(shown));
     EXPECT_FALSE(atlas.IsIncomplete());
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
+}
+
+TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
+    struct Counting : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : BackendTexture {
+                int* writes;
+                explicit Counted(int* writes) : writes(writes) {}
+                void Write(const Bitmap&, int, int) override { ++*writes; }
+            };
+            return std::make_unique<Counted>(&writes);
+        }
+        int writes = 0;
+    } backend;
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.RegionOf(*Resources::Load<Sprite>("sprites/play_screen/dragons/5"), 0.75f);
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.writes > 0;
+    }));
 }
 
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
