@@ -126,20 +126,20 @@ TEST_F(GameBadInput, TheFirstTutorialCanBeFinishedFromAFieldThatItDoesNotExpect)
     }
 }
 
-TEST_F(GameBadInput, AClockSetBackPausesTheIncomeUntilItHasCaughtUp) {
+TEST_F(GameBadInput, AClockSetBackYearsGoesOnEarningAndPaysNothingForTheGap) {
     const TimeSpan tenYears = TimeSpan::FromDays(3650);
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
     clock->utc = clock->utc - tenYears;
     RunSeconds(2);
-    EXPECT_EQ(Data().coin, 0);
+    EXPECT_NEAR(Data().coin, 2, 1);
 
-    RestartThroughTheTitle();
+    RestartThroughTheTitle(-tenYears);
     EXPECT_FALSE(Sees("when away"));
-    EXPECT_EQ(Data().coin, 0);
+    EXPECT_LT(Data().coin, 60);
     VisitEveryAreaAndScreen();
 
     const float coins = Data().coin;
-    clock->utc = clock->utc + tenYears + TimeSpan::FromSeconds(1000);
+    clock->utc = clock->utc + TimeSpan::FromSeconds(1000);
     RunFrames();
     EXPECT_NEAR(Data().coin - coins, 1000 * Game().GetTotalCPS(), 30);
 }

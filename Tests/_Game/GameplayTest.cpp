@@ -112,6 +112,41 @@ TEST_F(GameIncome, ACoinIsPaidEvenAfterItsAreaIsLeft) {
     EXPECT_EQ(Data().coin, 1);
 }
 
+TEST_F(GameIncome, TheClockGoingBackStopsNoTimerAndPaysNothingForTheGap) {
+    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,1,0,0])");
+    const auto earnedIn = [&](double seconds) {
+        const auto before = std::pair(Data().coin, Data().pendingPets);
+        RunSeconds(seconds);
+        return std::pair(Data().coin - before.first, Data().pendingPets - before.second);
+    };
+    RunSeconds(1);
+    // Two dragons earn a coin a second, and a crate comes every 8.5 s.
+    clock->utcOffset = TimeSpan::FromHours(1); // the local time falls back in the autumn
+    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
+    clock->utc = clock->utc + TimeSpan::FromDays(-1);
+    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
+    clock->utc = clock->utc + TimeSpan::FromHours(1);
+    EXPECT_NEAR(earnedIn(Harness::frameSeconds).first, 3600, 2);
+
+    Game().BuyRainbow(false);
+    RunSeconds(60);
+    clock->utcOffset = TimeSpan();
+    RunSeconds(230);
+    EXPECT_TRUE(Game().Rainbowing());
+    RunSeconds(20);
+    EXPECT_FALSE(Game().Rainbowing());
+}
+
+TEST_F(GameIncome, AClockSetBackWhileAwayEarnsFromTheStart) {
+    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
+    Quit();
+    clock->utc = clock->utc + TimeSpan::FromHours(-3);
+    Start();
+    RunSeconds(10);
+    EXPECT_NEAR(Data().coin, 10, 1);
+    EXPECT_FALSE(Sees("when away"));
+}
+
 TEST_F(GameMerging, APressMergesAndOnlyALaterPressClosesTheOverlay) {
     StartWith({{0, 2}});
     MergePair(0);
@@ -226,6 +261,35 @@ TEST_F(GameEconomy, OffersNeedRoomAndARewardDoesNotSurviveTheReborn) {
     Game().ProcessReborn();
     EXPECT_TRUE(Game().ActivePets().empty());
     EXPECT_EQ(Game().ActiveBoxes().size(), 1U);
+}
+
+TEST_F(GameEconomy, AClockSetBackDoesNotHoldBackTheNextOffer) {
+    StartWith({{18, 4}});
+    random->nextInts = {4};
+    ASSERT_TRUE(Game().CanSpawnRandomDragon());
+    Game().Instance_onRewardAds(true, Gameplay::AdsRewardType::RANDOM_DRAGON);
+    clock->utc = clock->utc + TimeSpan::FromDays(-1);
+    EXPECT_EQ(Game().RandomOfferText(), "02:00");
+    RunSeconds(121);
+    EXPECT_TRUE(Game().CanShowRandomOffer());
+}
+
+TEST_F(GameEconomy, ARebornEndsTheCoinBonusButNotTheStarsOnTheirWay) {
+    // The bonus drops coins of level 6 here, a million each; a star pays 10^3 to 10^5.
+    for (const double flown : {0.3, 2.5, 3.5}) {
+        StartWith({{18, 4}});
+        Game().OnSetWorld(3);
+        Game().SpawnRasingStar();
+        Game().ShowMotherDragon();
+        RunSeconds(flown);
+        Game().ProcessReborn();
+        RunSeconds(6);
+        if (flown < 0.5) {
+            EXPECT_THAT(Data().coin, testing::AllOf(testing::Ge(1840), testing::Le(100840)));
+        } else {
+            EXPECT_EQ(Data().coin, 840) << flown;
+        }
+    }
 }
 
 TEST_F(GameEconomy, AScreenWaitsForAConnection) {

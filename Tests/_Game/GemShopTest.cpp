@@ -124,4 +124,19 @@ TEST_F(GameGemShop, TheCounterEndsAtTheBalanceWhateverHappensDuringAFlight) {
     }
 }
 
+TEST_F(GameGemShop, ADoublerBoughtWhileGemsFlyInLeavesTheCounterRising) {
+    BootWithGems(20);
+    Gem::AddValue(30);
+    RunFrames(20);
+    ASSERT_TRUE(Game().BuyRainbow(true));
+    std::vector<int> shown;
+    for (int frame = 0; frame < 180; ++frame) {
+        const int amount = std::stoi(Counter());
+        if (shown.empty() || shown.back() != amount) shown.push_back(amount);
+        RunFrames();
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), 45);
+}
+
 } // namespace

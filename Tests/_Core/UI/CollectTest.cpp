@@ -35,6 +35,16 @@ protected:
 
     static Currency& Coins() { return *UserCurrency::Get(gallery::Coin); }
     static std::string Shown(std::string_view path) { return Find(path)->Get<platform::Text>()->GetText(); }
+    /// The amounts that the coin counter shows over that many seconds, without repeats.
+    std::vector<int> ShownFor(double seconds) {
+        std::vector<int> shown;
+        for (double passed = 0; passed < seconds; passed += frameSeconds) {
+            const int amount = std::stoi(Shown("Coins/Amount"));
+            if (shown.empty() || shown.back() != amount) shown.push_back(amount);
+            RunFrames();
+        }
+        return shown;
+    }
     static int Flying(std::string_view shape) {
         return static_cast<int>(Find(shape)->FindAllInChildren<platform::Image>().size());
     }
@@ -64,15 +74,58 @@ TEST_F(Counters, TheCounterEndsOnTheTrueAmountWhateverOverlaps) {
     EXPECT_EQ(Shown("Coins/Amount"), "252");
 
     Coins().AddValue(100.75);
-    Coins().AddValue(0.5); // makes no unit
-    EXPECT_EQ(Shown("Coins/Amount"), "353");
+    Coins().AddValue(0.5); // makes no unit, and is shown at once; the hundred are still on their way
+    EXPECT_EQ(Shown("Coins/Amount"), "253");
     RunSeconds(3);
+    EXPECT_EQ(Shown("Coins/Amount"), "353");
     Coins().AddValue(-53);
     EXPECT_EQ(Shown("Coins/Amount"), "300");
 
     CollectingManager::Ins()->AddIgnoredCurrency(gallery::Coin);
     Coins().AddValue(5);
     EXPECT_EQ(std::pair(Shown("Coins/Amount"), Flying("CoinBurst")), std::pair(std::string("305"), 0));
+}
+
+TEST_F(Counters, TheCounterOnlyEverMovesTowardsTheBalance) {
+    Coins().AddValue(100);
+    RunSeconds(3);
+    const auto popup = platform::Popups::Get("Cover");
+    popup->Enqueue();
+    Coins().AddValue(30);
+    Coins().AddValue(-20);
+    Coins().AddValue(40);
+    EXPECT_EQ(Shown("Coins/Amount"), "100");
+    popup->Hide(true);
+    const std::vector<int> rising = ShownFor(3);
+    EXPECT_TRUE(std::ranges::is_sorted(rising));
+    EXPECT_EQ(std::pair(rising.front(), rising.back()), std::pair(100, 150));
+
+    // A spend that outruns what is still on its way shows at once, and the counter then waits for the balance.
+    const auto again = platform::Popups::Get("Cover");
+    again->Enqueue();
+    Coins().AddValue(10);
+    Coins().AddValue(-60);
+    EXPECT_EQ(Shown("Coins/Amount"), "100");
+    again->Hide(true);
+    EXPECT_THAT(ShownFor(3), testing::ElementsAre(100));
+}
+
+TEST_F(Counters, EachCollectOnOneShapeEndsOnceWithItsLastUnit) {
+    const auto handler = Find("ItemBurst")->Get<CollectHandler>();
+    int arrived = 0;
+    std::vector<int> endsAfter;
+    handler->OnProcess.Add(NoOwner, [&] { ++arrived; });
+    handler->OnEnd.Add(NoOwner, [&] { endsAfter.push_back(arrived); });
+    const auto popup = platform::Popups::Get("Cover");
+    popup->Enqueue();
+    CollectingManager::Ins()->AddRequest(CollectItem(1, 5, Coins().Icon(), {}));
+    CollectingManager::Ins()->AddRequest(CollectItem(1, 3, Coins().Icon(), {}));
+    popup->Hide(true);
+    EXPECT_EQ(Flying("ItemBurst"), 8);
+    RunSeconds(3);
+    ASSERT_EQ(endsAfter.size(), 2u);
+    EXPECT_GE(endsAfter[0], 3);
+    EXPECT_EQ(endsAfter[1], 8);
 }
 
 TEST_F(Counters, AScreenHiddenBeforeItsFirstFrameKeepsItsTargetsSize) {
@@ -84,7 +137,7 @@ TEST_F(Counters, AScreenHiddenBeforeItsFirstFrameKeepsItsTargetsSize) {
     EXPECT_EQ(screen->FindChild("Bag")->LocalScale(), Vec3(1));
 }
 
-TEST_F(Counters, AUnitThatArrivesAfterAnEmptyCollectReportsAWholeShare) {
+TEST_F(Counters, AUnitReportsTheShareOfItsOwnCollectEvenAfterAnEmptyOne) {
     const auto shape = Find("CoinBurst")->Get<AnimConfig>();
     std::vector<float> shares;
     shape->onAnimDone.Add(NoOwner, [&](int, float percent) { shares.push_back(percent); });
@@ -93,7 +146,7 @@ TEST_F(Counters, AUnitThatArrivesAfterAnEmptyCollectReportsAWholeShare) {
     shape->Collect(2);
     shape->Collect(0);
     RunSeconds(3);
-    EXPECT_THAT(shares, testing::ElementsAre(0.5f, 1, 1, 1));
+    EXPECT_THAT(shares, testing::ElementsAre(0.5f, 1, 0.5f, 1));
 }
 
 TEST_F(Counters, ALargeStatIsCountedUpToItsExactValue) {

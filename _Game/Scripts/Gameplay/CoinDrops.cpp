@@ -32,6 +32,7 @@ void PoopObject::SetInfo(int level, int world) {
     AudioManager::Instance()->PlayInterfaceSound(fmt::format("snd_ingame_cow_poop_{:02}", level + 1));
     m_poopLevel = level;
     m_myWorld = world;
+    m_bFromBonus = false;
     m_boxImage->SetSprite(SpriteResourceManager::GetSprite(fmt::format("poop/Poop{}", level + 1)));
     m_boxImage->SetNativeSize();
 
@@ -46,6 +47,12 @@ void PoopObject::Collect() {
     Object().SetActive(false);
     Pay(m_poopLevel, Object(), m_myWorld == Gameplay::Instance()->curWorld(), DamageInfo::DamageType::Buff);
     AudioManager::Instance()->PlayInterfaceSound("snd_ingame_coin_spawn");
+}
+
+void PoopObject::Withdraw() {
+    platform::Tweens::KillAll(Object());
+    m_boxImage->SetColor(Color::White());
+    Object().SetActive(false);
 }
 
 void PoopObject::Describe(Fields& fields) {

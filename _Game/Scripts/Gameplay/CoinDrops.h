@@ -15,6 +15,11 @@ public:
 
     void SetInfo(int level, int world);
     void Collect();
+    /// A coin of the fusion bonus's trail, which a reborn takes back.
+    void MarkAsBonus() { m_bFromBonus = true; }
+    bool isFromBonus() const { return m_bFromBonus; }
+    /// Back to the pool without paying.
+    void Withdraw();
 
     void Describe(Fields& fields) override;
 
@@ -22,6 +27,7 @@ private:
     Ref<platform::Image> m_boxImage;
     int m_poopLevel = 0;
     int m_myWorld = 0;
+    bool m_bFromBonus = false;
 };
 
 /// The shooting star that a tap on the ultimate dragon sends across the last area.

@@ -89,6 +89,7 @@ void Gameplay::LoadProfile() {
     if (!stored) return;
     m_gameData = std::move(*stored);
     m_gameData.Verify();
+    BringStampsBackToNow();
     CreditTimeAway();
     // The balance may be newer than the record: a paid pack can arrive while the game boots.
     if (m_gameData.gem > Gem::Value()) Gem::SetValue(m_gameData.gem);
@@ -125,8 +126,22 @@ void Gameplay::CreditTimeAway() {
     NewMessage()->ShowOkPopup("Tractor", fmt::format("You got {} coins when away.", shown));
 }
 
+/// A clock set back, by hand or by the change to winter time, leaves the income's stamp ahead of now, and the income
+/// would wait until the clock had passed it again. The stamp comes back to now, so nothing is paid for the time in
+/// between; a running doubler comes back by as much, so that it keeps the time it had left.
+void Gameplay::BringStampsBackToNow() {
+    const std::int64_t ahead = m_gameData.lastCollectCoinTimeMS - m_lastTimeMS;
+    if (ahead <= 0) return;
+    m_gameData.lastCollectCoinTimeMS = m_lastTimeMS;
+    if (m_gameData.rainbowExpire > m_lastTimeMS) {
+        m_gameData.rainbowExpire = std::max(m_lastTimeMS, m_gameData.rainbowExpire - ahead);
+    }
+    SaveProfile();
+}
+
 void Gameplay::EveryFrame() {
     m_lastTimeMS = UtilsFunc::NowMS();
+    BringStampsBackToNow();
     if (++currentFrame >= framesBetweenSaves) {
         SaveProfile(true);
         currentFrame = 0;

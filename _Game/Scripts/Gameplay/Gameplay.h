@@ -189,6 +189,7 @@ protected:
 private:
     void EveryFrame() override;
     void CreditTimeAway();
+    void BringStampsBackToNow();
     void PromptFusionBonus();
     void StepCrateTimer();
     void StepIncome();

@@ -2,6 +2,7 @@
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/GameObjectPool.h"
+#include "_Game/Scripts/Gameplay/CoinDrops.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
@@ -46,9 +47,15 @@ bool IsKnown(UpgradeType::Value type) {
     return type >= 0 && type < UpgradeType::Count;
 }
 
+/// A last offer that lies ahead of now, after the clock was set back, counts from now.
 TimeSpan TimeToNextOffer() {
-    const DateTime last(LocalPlayerProfile::lastRewardAds() & (utcMark - 1));
-    return last.AddMinutes(minutesBetweenOffers) - DateTime::UtcNow();
+    const DateTime now = DateTime::UtcNow();
+    DateTime last(LocalPlayerProfile::lastRewardAds() & (utcMark - 1));
+    if (last > now) {
+        last = now;
+        LocalPlayerProfile::SetLastRewardAds(now.Ticks() | utcMark);
+    }
+    return last.AddMinutes(minutesBetweenOffers) - now;
 }
 
 } // namespace
@@ -164,6 +171,11 @@ void Gameplay::ShowMotherDragon() {
 }
 
 void Gameplay::ProcessReborn() {
+    // The bonus belongs to the life that earned it: coins it has yet to drop, and those still lying, are not paid.
+    m_motherPetObject->Hide();
+    for (const Ref<PoopObject>& coin : m_poopPools->QueryActivated<PoopObject>()) {
+        if (coin && coin->isFromBonus()) coin->Withdraw();
+    }
     m_gameData.Reborn();
     UnlockAchievement(AchievementType::Time_Traveler);
     m_rebornButton->Object().SetActive(false);

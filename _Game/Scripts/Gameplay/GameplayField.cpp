@@ -176,7 +176,7 @@ void Gameplay::SpawnPoop(int level, int world, Vec2 startPos, Vec2 targetPos) {
 }
 
 void Gameplay::SpawnMotherPoop(int poopLevel, Vec2 targetPos) {
-    NewPoop(targetPos, poopLevel);
+    NewPoop(targetPos, poopLevel)->MarkAsBonus();
 }
 
 void Gameplay::SpawnRasingStar() {

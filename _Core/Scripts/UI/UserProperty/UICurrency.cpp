@@ -30,7 +30,15 @@ void UICurrency::WhenEnabled() {
 }
 
 void UICurrency::WhenDisabled() {
+    shown_.reset();
     if (const auto currency = Currency()) currency->Unsubscribe(this);
+}
+
+double UICurrency::Coming() const {
+    const auto manager = CollectingManager::Ins();
+    if (!CollectHandlerListening || !manager->AllowCollect || manager->Ignores(currencyId)) return 0;
+    const auto queued = manager->FindCurrency(currencyId);
+    return AmountInFlight + (queued ? static_cast<double>(queued->amount) : 0);
 }
 
 void UICurrency::OnNotify(IObservable&, const Scopes&) {
@@ -44,7 +52,7 @@ void UICurrency::UpdateUI() {
     const auto currency = Currency();
     if (!currency) return;
     Elements::SetSprite(icon, currency->Icon());
-    ShowAmount(currency->Value());
+    ShowBalance();
     if (!growCountdown) return;
     Elements::Show(growCountdown, currency->GrowOverTime() && currency->Value() < currency->GrowMaxValue());
     growCountdown->StartWithDuration(static_cast<float>(currency->LastSeconds()));
@@ -59,7 +67,22 @@ void UICurrency::ShowLastValueWithPercent(float percent) {
         ShowAmount(std::max(0.0, currency->LastValue() + currency->Modifier() * percent));
 }
 
-void UICurrency::ShowAmount(double amount) const {
+void UICurrency::ShowBalance() {
+    const auto currency = Currency();
+    if (!currency) return;
+    const double balance = currency->Value();
+    const double least = std::max(0.0, balance - Coming());
+    if (!shown_) {
+        ShowAmount(least);
+    } else if (*shown_ <= balance) {
+        ShowAmount(std::max(*shown_, least));
+    } else {
+        ShowAmount(balance);
+    }
+}
+
+void UICurrency::ShowAmount(double amount) {
+    shown_ = amount;
     Elements::SetText(valueText, NumberExt::ToShortString(amount, digit, 0));
 }
 

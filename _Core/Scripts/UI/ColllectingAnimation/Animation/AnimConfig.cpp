@@ -4,6 +4,7 @@
 #include "Platform/Canvas/Image.h"
 #include "_Core/Scripts/Foundation/PoolSystem.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace kessor {
@@ -33,13 +34,29 @@ void AnimConfig::Collect(std::int64_t amount) {
     if (!cachePoint || Points.empty()) GeneratePoints();
     count = 0;
     units_ = static_cast<int>(platform::Clamp<std::int64_t>(amount, 0, maxUnit));
+    ++latest_;
+    // A unit that was destroyed on its way never arrives.
+    std::erase_if(unitCollects_, [](const auto& entry) { return !entry.first; });
+    std::erase_if(flights_, [this](const Flight& flight) {
+        return std::ranges::none_of(unitCollects_, [&](const auto& entry) { return entry.second == flight.collect; });
+    });
+    if (units_ > 0) flights_.push_back({.collect = latest_, .units = units_});
 }
 
 Ref<SceneObject> AnimConfig::CreateUnit() {
     const Ref<SceneObject> unit = Prefab ? PoolSystem::RequireObject(Prefab) : CreateImageUnit();
     unit->SetParent(Object());
     unit->SetLocalPosition(Vec3(0));
+    unitCollects_.emplace_back(unit, latest_);
     return unit;
+}
+
+int AnimConfig::TakeCollectOf(const Ref<SceneObject>& unit) {
+    const auto entry = std::ranges::find(unitCollects_, unit, &std::pair<Ref<SceneObject>, int>::first);
+    if (entry == unitCollects_.end()) return latest_;
+    const int collect = entry->second;
+    unitCollects_.erase(entry);
+    return collect;
 }
 
 Ref<SceneObject> AnimConfig::CreateImageUnit() {
@@ -61,7 +78,17 @@ void AnimConfig::FlyToTarget(const Ref<SceneObject>& unit, float duration) {
     Tweens::Move(unit, target->Position(), duration).SetEase(platform::Ease::InSine).OnComplete(this, [this, unit] {
         ++count;
         unit->SetActive(false);
-        onAnimDone.Raise(count, units_ < 1 ? 1 : static_cast<float>(count) / static_cast<float>(units_));
+        const int collect = TakeCollectOf(unit);
+        const auto flight = std::ranges::find(flights_, collect, &Flight::collect);
+        int arrived = count;
+        float share = 1;
+        if (flight != flights_.end()) {
+            arrived = ++flight->arrived;
+            share = static_cast<float>(arrived) / static_cast<float>(flight->units);
+            if (arrived >= flight->units) flights_.erase(flight);
+        }
+        arriving_ = collect;
+        onAnimDone.Raise(arrived, share);
         if (bumpTarget) Bump();
     });
 }

@@ -11,8 +11,8 @@ class Sprite;
 namespace kessor {
 
 /// The shape of a collect animation: it spawns small icons at its own place, moves them in its own way, and flies each
-/// to a target. It serves one collect at a time; units of an earlier one count towards the latest, so `percent` can
-/// pass 1.
+/// to a target. Collects may overlap: each counts its own units, so that every one of them reaches a share of 1 once,
+/// with its last unit.
 class AnimConfig : public Component {
 public:
     using AnimDoneEvent = Event<int, float>;
@@ -30,11 +30,14 @@ public:
     Ref<SceneObject> Prefab;
     std::shared_ptr<platform::Sprite> Icon;
 
-    /// For each unit that arrives: how many have, and their share of `MaxUnit`.
+    /// For each unit that arrives: how many of its collect have, and their share of that collect's units.
     AnimDoneEvent onAnimDone;
 
     /// The number of units of the latest collect.
     int MaxUnit() const { return units_; }
+    /// Numbers each collect: the latest one, and, while `onAnimDone` is raised, the one whose unit arrives.
+    int LatestCollect() const { return latest_; }
+    int ArrivingCollect() const { return arriving_; }
 
     /// An override calls this first, and then brings each of `MaxUnit` units to FlyToTarget exactly once.
     virtual void Collect(std::int64_t amount);
@@ -49,18 +52,32 @@ protected:
     /// A pooled unit at this object's place. Deactivating it gives it back.
     Ref<SceneObject> CreateUnit();
 
+    /// Units arrived since the latest collect began, whichever collect they belong to.
     int count = 0;
     /// Offsets from this object.
     std::vector<Vec3> Points;
     Vec3 targetScale{0};
 
 private:
+    struct Flight {
+        int collect = 0;
+        int units = 0;
+        int arrived = 0;
+    };
+
     Ref<SceneObject> CreateImageUnit();
     void Bump();
+    /// The collect that made the unit; the latest for a unit that CreateUnit did not make.
+    int TakeCollectOf(const Ref<SceneObject>& unit);
 
     Ref<SceneObject> imagePrefab;
     int units_ = 0;
     bool prepared_ = false;
+    int latest_ = 0;
+    int arriving_ = 0;
+    /// Collects with units still on their way, and which collect each unit on its way belongs to.
+    std::vector<Flight> flights_;
+    std::vector<std::pair<Ref<SceneObject>, int>> unitCollects_;
 };
 
 /// Bursts the units onto a ring.

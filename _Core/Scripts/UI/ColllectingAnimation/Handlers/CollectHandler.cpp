@@ -8,6 +8,8 @@
 #include "_Core/Scripts/UI/UserProperty/UICurrency.h"
 #include "_Core/Scripts/UI/UserProperty/UIUserStat.h"
 
+#include <algorithm>
+
 namespace kessor {
 
 void CollectHandler::Describe(Fields& fields) {
@@ -79,15 +81,33 @@ void CollectCurrencyHandler::PlayAnim() {
     if (!uiCurrency->Currency()) return;
     const auto request = CollectingManager::Ins()->FindCurrency(uiCurrency->currencyId, true);
     if (!request) return;
-    uiCurrency->ShowLastValue();
+    // Counted as on its way from the moment it leaves the queue, so that the counter never sees it as arrived.
+    const auto amount = static_cast<double>(request->amount);
+    uiCurrency->AmountInFlight += amount;
     Play({*request});
-    // Too small a gain makes no unit, and then no arrival would bring the counter up to date.
-    if (animConfig->MaxUnit() < 1) uiCurrency->UpdateUI();
+    const int units = animConfig->MaxUnit();
+    if (units > 0) {
+        landings_.push_back({.collect = animConfig->LatestCollect(), .amount = request->amount, .units = units});
+    } else {
+        // Too small a gain makes no unit, and then no arrival would bring the counter up to date.
+        uiCurrency->AmountInFlight -= amount;
+        uiCurrency->UpdateUI();
+    }
 }
 
-void CollectCurrencyHandler::OnAnimDone(int /*count*/, float percent) {
+void CollectCurrencyHandler::OnAnimDone(int count, float percent) {
     if (collectSfx) collectSfx->Play();
-    uiCurrency->ShowLastValueWithPercent(std::min(percent, 1.0f));
+    const auto landing = std::ranges::find(landings_, animConfig->ArrivingCollect(), &Landing::collect);
+    if (landing != landings_.end()) {
+        const std::int64_t whole = landing->amount / landing->units;
+        const std::int64_t part = landing->amount % landing->units;
+        const std::int64_t landed =
+            count >= landing->units ? landing->amount : whole * count + part * count / landing->units;
+        uiCurrency->AmountInFlight -= static_cast<double>(landed - landing->landed);
+        landing->landed = landed;
+        if (count >= landing->units) landings_.erase(landing);
+    }
+    uiCurrency->ShowBalance();
     platform::Deref(uiCurrency->Currency()).NewValueChanged = false;
     UserCurrency::Ins()->dirty = true;
     if (percent >= 1) OnEnd.Raise();

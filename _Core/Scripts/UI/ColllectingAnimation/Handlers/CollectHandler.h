@@ -48,7 +48,7 @@ private:
     void PlayIfAllowed();
 };
 
-/// Counts a currency up as its units arrive. It raises no `OnProcess`.
+/// Counts a currency up as its units arrive, each unit bringing its share of its own gain. It raises no `OnProcess`.
 class CollectCurrencyHandler final : public CollectHandler {
 public:
     Ref<UICurrency> uiCurrency;
@@ -56,10 +56,20 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// A gain on its way.
+    struct Landing {
+        int collect = 0;
+        std::int64_t amount = 0;
+        int units = 0;
+        std::int64_t landed = 0;
+    };
+
     void WhenEnabled() override;
     void WhenDisabled() override;
     void PlayAnim() override;
     void OnAnimDone(int count, float percent) override;
+
+    std::vector<Landing> landings_;
 };
 
 class CollectItemHandler final : public CollectHandler {
