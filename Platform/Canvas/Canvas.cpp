@@ -3,6 +3,8 @@
 #include "Platform/Core/Fields.h"
 #include "Platform/Scene/SceneObject.h"
 
+#include <glm/common.hpp>
+
 namespace platform {
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
@@ -32,6 +34,7 @@ void Canvas::Describe(Fields& fields) {
     key_.Describe(fields);
     fields("overrideSorting", overrideSorting_);
     fields("receivesPointer", receivesPointer_);
+    fields("fillScreen", fillsScreen_);
 }
 
 void Canvas::WhenEnabled() {
@@ -39,11 +42,18 @@ void Canvas::WhenEnabled() {
     CoverScreenIfRoot();
 }
 
+void Canvas::LateFrame() {
+    if (!fillsScreen_) return;
+    const Ref<RectTransform> rectangle = Object().Rectangle();
+    if (IsRoot() && rectangle && rectangle->Size() != glm::max(View().Size(), Vec2(Width, Height))) CoverScreenIfRoot();
+}
+
 void Canvas::CoverScreenIfRoot() {
     const Ref<RectTransform> rectangle = Object().GetOrAdd<RectTransform>();
     if (!IsRoot()) return;
+    const Vec2 size = fillsScreen_ ? glm::max(View().Size(), Vec2(Width, Height)) : Vec2(Width, Height);
     rectangle->SetPivot(Vec2(0.5f));
-    rectangle->SetSize({Width, Height});
+    rectangle->SetSize(size);
     Object().SetPosition(Vec2(0));
 }
 

@@ -11,8 +11,9 @@
 namespace platform {
 
 /// Gives the graphics below it their place in the draw order; among themselves they follow the hierarchy. A root
-/// canvas covers 720 x 1280 world units about the origin. A nested one keeps its own rectangle, and sorts with the
-/// canvas above it unless it overrides sorting. Disabling a canvas hides what is below it.
+/// canvas covers 720 x 1280 world units about the origin, which every screen shows whole; one that fills the screen
+/// also covers what a screen of another shape shows beside or above them. A nested one keeps its own rectangle, and
+/// sorts with the canvas above it unless it overrides sorting. Disabling a canvas hides what is below it.
 class Canvas final : public CanvasScope {
 public:
     static constexpr float Width = 720;
@@ -28,6 +29,7 @@ public:
     void SetSortingLayer(std::string_view name) { key_.SetLayer(name); }
     int SortingOrder() const { return key_.order; }
     void SetSortingOrder(int order) { key_.order = order; }
+    bool FillsScreen() const { return fillsScreen_; }
     bool OverridesSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool overrides) { overrideSorting_ = overrides; }
 
@@ -44,17 +46,20 @@ public:
     static bool ContainsScreenPoint(const RectTransform& rectangle, Vec2 point);
 
     void Affect(Surroundings& surroundings) const override;
-    /// "sortingLayer", "sortingOrder", "overrideSorting" and "receivesPointer".
+    /// "sortingLayer", "sortingOrder", "overrideSorting", "receivesPointer" and "fillScreen".
     void Describe(Fields& fields) override;
 
 private:
     void WhenEnabled() override;
     void WhenParentChanged() override { CoverScreenIfRoot(); }
+    /// Follows the screen's shape, for one that fills it.
+    void LateFrame() override;
     void CoverScreenIfRoot();
 
     SortKey key_;
     bool overrideSorting_ = false;
     bool receivesPointer_ = true;
+    bool fillsScreen_ = false;
 };
 
 } // namespace platform

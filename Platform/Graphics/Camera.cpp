@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -20,7 +22,11 @@ Vec3 DirectionOf(Vec3 axis, Vec3 fallback) {
 } // namespace
 
 float CameraView::PixelsPerUnit() const {
-    return Screen::Size().y / height;
+    return PixelsPerUnitFor(Screen::Size());
+}
+
+float CameraView::PixelsPerUnitFor(Vec2 pixels) const {
+    return std::min(pixels.y / height, pixels.x / FittedWidth());
 }
 
 Vec2 CameraView::Size() const {
@@ -64,6 +70,7 @@ CameraView Camera::View() const {
     view.up = DirectionOf(placement[1], view.up);
     view.forward = DirectionOf(placement[2], view.forward);
     view.height = height_;
+    view.width = width_;
     view.background = background_;
     return view;
 }
@@ -72,8 +79,10 @@ void Camera::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("main", main_);
     fields("height", height_);
+    fields("width", width_);
     fields("background", background_);
     if (fields.IsReading() && !(height_ > 0)) fields.Fail("the height must be above 0");
+    if (fields.IsReading() && !(width_ >= 0)) fields.Fail("the width must not be below 0");
 }
 
 void Camera::WhenEnabled() {

@@ -22,11 +22,17 @@ struct CameraView {
     Vec3 right{1, 0, 0};
     Vec3 up{0, 1, 0};
     Vec3 forward{0, 0, 1};
-    /// The world units between the bottom and the top of the screen.
+    /// The world units between the bottom and the top of a screen that is no wider than `height` x `width`.
     float height = 1280;
+    /// The world units across, 0 being those of a 9:16 portrait. Height x width is always seen whole; a screen of
+    /// another shape shows more beside or above it.
+    float width = 0;
     Color background = Color::Black();
 
+    float FittedWidth() const { return width > 0 ? width : height * 9 / 16; }
     float PixelsPerUnit() const;
+    /// On a picture of that many pixels.
+    float PixelsPerUnitFor(Vec2 pixels) const;
     /// The width and height of what is seen, in world units.
     Vec2 Size() const;
 
@@ -52,7 +58,7 @@ public:
     Vec3 ScreenToWorld(Vec2 point, float depth = 0) const { return View().ScreenToWorld(point, depth); }
     Ray ScreenPointToRay(Vec2 point) const { return View().ScreenPointToRay(point); }
 
-    /// "main" (true unless given), "height" and "background".
+    /// "main" (true unless given), "height", "width" and "background".
     void Describe(Fields& fields) override;
 
 private:
@@ -61,6 +67,7 @@ private:
 
     bool main_ = true;
     float height_ = CameraView().height;
+    float width_ = CameraView().width;
     Color background_ = Color::Black();
 };
 

@@ -67,7 +67,7 @@ void DrawList::Begin(Atlas& atlas, const CameraView& view, Vec2 size) {
     atlas_ = &atlas;
     view_ = view;
     size_ = size;
-    pixelsPerUnit_ = size.y / view.height;
+    pixelsPerUnit_ = view.PixelsPerUnitFor(size);
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -75,7 +75,7 @@ void DrawList::Begin(Atlas& atlas, const CameraView& view, Vec2 size) {
 }
 
 void DrawList::UseScreenSpace(Vec2 screenSize) {
-    view_ = {.position = Vec3(screenSize / 2.0f, 0), .height = screenSize.y};
+    view_ = {.position = Vec3(screenSize / 2.0f, 0), .height = screenSize.y, .width = screenSize.x};
     pixelsPerUnit_ = size_.y / screenSize.y;
     SetTransform(glm::mat4(1));
     SetClip({});

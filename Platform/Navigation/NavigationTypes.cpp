@@ -1,6 +1,7 @@
 #include "Platform/Navigation/NavigationTypes.h"
 
 #include "Platform/Navigation/ActionButton.h"
+#include "Platform/Navigation/BackButton.h"
 #include "Platform/Navigation/GameEvents.h"
 #include "Platform/Navigation/NavigationCanvas.h"
 #include "Platform/Navigation/Popup.h"
@@ -12,6 +13,7 @@ namespace platform {
 
 void RegisterNavigationTypes() {
     Types::Register<ActionButton>("ActionButton");
+    Types::Register<BackButton>("BackButton");
     Types::Register<Drawer>("Drawer");
     Types::Register<GameEventListener>("GameEventListener");
     Types::Register<NavigationCanvas>("NavigationCanvas");

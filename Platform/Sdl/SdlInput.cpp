@@ -71,7 +71,7 @@ void SdlInput::HandleMouse(Uint32 type, int x, int y) {
     const Vec2 position = window_.ToScreenPoint(Vec2(x, y) + 0.5f);
     TouchPhase phase = TouchPhase::Moved;
     if (type == SDL_MOUSEBUTTONDOWN) {
-        // A press on the bars beside the picture is not meant for the game.
+        // A press that began outside the window is not meant for the game.
         if (!Rect::FromCorners({0, 0}, Screen::Size()).Contains(position)) return;
         phase = TouchPhase::Began;
     } else if (type == SDL_MOUSEBUTTONUP) {

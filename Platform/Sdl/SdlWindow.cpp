@@ -99,8 +99,8 @@ void SdlWindow::SetSynchronised(bool synchronised) {
 }
 
 Display SdlWindow::CurrentDisplay() const {
-    const SDL_Rect area = PictureArea();
-    Display display{{area.w, area.h}, 0};
+    const glm::ivec2 size = SizeInPixels();
+    Display display{{size.x, size.y}, 0};
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &display.dpi, nullptr, nullptr);
     return display;
 }
@@ -119,16 +119,8 @@ Vec2 SdlWindow::SizeInPixels() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-SDL_Rect SdlWindow::PictureArea() const {
-    const glm::ivec2 size = SizeInPixels();
-    const int height = std::min(size.y, size.x * 16 / 9);
-    const int width = std::max(WidthFor(height), 1);
-    return {(size.x - width) / 2, (size.y - height) / 2, width, height};
-}
-
 Vec2 SdlWindow::ToScreenPoint(Vec2 windowPoint) const {
-    const SDL_Rect area = PictureArea();
-    const Vec2 share = (windowPoint / Size() * SizeInPixels() - Vec2(area.x, area.y)) / Vec2(area.w, area.h);
+    const Vec2 share = windowPoint / Size();
     return Vec2(share.x, 1 - share.y) * Screen::Size();
 }
 
@@ -138,15 +130,15 @@ std::unique_ptr<BackendTexture> SdlWindow::CreateTexture(int width, int height) 
 
 void SdlWindow::Draw(const Geometry& geometry, int width, int height, Pixel background) {
     SDL_Renderer* renderer = renderer_.get();
-    const SDL_Rect area = PictureArea();
-    const bool isReduced = (width != area.w || height != area.h) && UseReducedTarget(width, height);
+    const glm::ivec2 size = SizeInPixels();
+    const bool isReduced = (width != size.x || height != size.y) && UseReducedTarget(width, height);
     if (isReduced) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         DrawBatches(geometry, background);
         SDL_SetRenderTarget(renderer, nullptr);
     }
-    SDL_RenderSetViewport(renderer, &area);
+    SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (isReduced) {

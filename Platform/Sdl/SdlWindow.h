@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// A resizable window that shows a portrait picture between black bars, and the backend that draws into it.
+/// A resizable window, all of which is the screen, and the backend that draws into it. The scene decides what a
+/// window of another shape than its own shows beside or above it.
 class SdlWindow final : public Backend {
 public:
     /// Hidden until Show. Raises an IoError of one line when there is no display.
@@ -38,7 +39,6 @@ private:
     };
 
     Vec2 SizeInPixels() const;
-    SDL_Rect PictureArea() const;
     bool UseReducedTarget(int width, int height);
     void DrawBatches(const Geometry& geometry, Pixel background);
 

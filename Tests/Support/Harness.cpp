@@ -1,5 +1,7 @@
 #include "Tests/Support/Harness.h"
 
+#include "Platform/Graphics/Screen.h"
+
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Template.h"
@@ -129,6 +131,12 @@ platform::Ref<platform::SceneObject> Harness::Build(std::string_view json,
 }
 
 void Harness::Screenshot(const std::filesystem::path& file, int width, int height) {
+    // A picture of another shape is that of a screen of that shape, laid out for it.
+    const platform::Resolution screen = platform::Screen::CurrentResolution();
+    if (IsRunning() && width * screen.height != height * screen.width) {
+        platform::Screen::SetDisplay({{width, height}});
+        RunFrames();
+    }
     platform::RenderTarget target(width, height);
     target.Render();
     WriteFile(std::filesystem::absolute(file), platform::FromBytes(platform::Texture(target.ReadPixels()).EncodePng()));

@@ -87,6 +87,7 @@ public:
                                                const platform::Ref<platform::SceneObject>& parent = {});
 
     /// Draws the scene as it stands into a PNG file. It needs no display.
+    /// Of another shape than the screen's, it first makes the screen that shape.
     void Screenshot(const std::filesystem::path& file, int width = 540, int height = 960);
 
     // Playing, through real input. Points are canvas units from the centre of the screen, with y upwards. Each step

@@ -7,11 +7,13 @@
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
+#include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/Helper/UIHelper.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 #include "_Game/Scripts/_gen/UserProperty.h"
@@ -229,6 +231,60 @@ TEST_F(GameScreens, AVipKeepsOnlyRewardedAds) {
         EXPECT_EQ(Ads::IsDisplayable(AdsType::INTERSTITIAL), vip != 1);
         EXPECT_TRUE(Ads::IsDisplayable(AdsType::REWARDED));
     }
+}
+
+TEST_F(GameScreens, TheBackKeyClosesTheTopScreenAsItsCloseOrCancelButtonWould) {
+    StartAt(3, 100000);
+    const auto back = [this] {
+        PressKey(platform::Key::Escape);
+        RunSeconds(0.5);
+    };
+    back();
+    EXPECT_FALSE(FindFirst<PetShop>());
+    EXPECT_FALSE(FindFirst<MenuPopup>());
+    EXPECT_FALSE(FindFirst<CommonPopup>());
+
+    // The shop's own close places the dragon bought meanwhile; a message without a way back keeps it open.
+    Open(&Gameplay::OpenPetShop);
+    Press("BuyWithCoins");
+    Game().ShowAreaFullPopup();
+    RunSeconds(0.3);
+    back();
+    EXPECT_TRUE(Sees("Area full"));
+    EXPECT_TRUE(FindFirst<PetShop>());
+    Press("OK");
+    back();
+    EXPECT_FALSE(FindFirst<PetShop>());
+    EXPECT_EQ(Pets(0).size(), 1U);
+
+    std::string calls;
+    const auto note = [&](char mark) { return Handler<>(NoOwner, [&calls, mark] { calls += mark; }); };
+    UIHelper::Instance()->New<CommonPopup>(Game().Object())->ShowOkCancelPopup("Sure?", "", note('o'), note('c'));
+    RunSeconds(0.3);
+    back();
+    EXPECT_EQ(calls, "c");
+    EXPECT_FALSE(FindFirst<CommonPopup>());
+
+    // Within the menu it goes back one screen at a time.
+    Open(&Gameplay::OpenMenuPopup);
+    Press("Achievements");
+    back();
+    EXPECT_FALSE(FindFirst<AchievementPopup>());
+    EXPECT_TRUE(FindFirst<MenuPopup>());
+    back();
+    EXPECT_FALSE(FindFirst<MenuPopup>());
+}
+
+TEST_F(GameScreens, AnUpgradeListEmptiedByAReBornSaysWhy) {
+    constexpr std::string_view why = "Upgrades come back as your dragons grow.";
+    // A new life owns no dragon yet, and every row waits for one.
+    StartWith({}, R"("universeLevel": 1, "arrUpgrades": [0, 3, 2, 1])");
+    Open(&Gameplay::OpenUpgradePopup);
+    EXPECT_TRUE(Sees(why));
+    StartAt(6);
+    Open(&Gameplay::OpenUpgradePopup);
+    EXPECT_FALSE(Sees(why));
+    EXPECT_TRUE(Sees("Upgrades"));
 }
 
 } // namespace

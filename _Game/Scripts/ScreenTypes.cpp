@@ -22,6 +22,7 @@
 #include "_Game/Scripts/IAPPurchaseHandler.h"
 #include "_Game/Scripts/InitScene/InitScreen.h"
 #include "_Game/Scripts/Main.h"
+#include "_Game/Scripts/UI/Backdrop.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/UI/UICurrencyRewardedAd.h"
 
@@ -61,5 +62,6 @@ void RegisterScreenTypes() {
     platform::Types::Register<CheckAds>("CheckAds");
     platform::Types::Register<SpecializedInvertSafeArea>("SpecializedInvertSafeArea");
     platform::Types::Register<CheckRewardedAdAvailableButton>("CheckRewardedAdAvailableButton");
+    platform::Types::Register<Backdrop>("Backdrop");
     platform::Types::Register<UICurrencyRewardedAd>("UICurrencyRewardedAd");
 }

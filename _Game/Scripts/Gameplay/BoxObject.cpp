@@ -2,6 +2,7 @@
 
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "_Game/Scripts/Gameplay/GameEvent.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
@@ -101,6 +102,10 @@ void BoxObject::UpdateSortingOrder() {
 
 Vec2 BoxObject::CenterPos() const {
     return m_sprite->GetSprite() ? m_sprite->Bounds().Center() : Vec2(0);
+}
+
+Vec2 BoxObject::Size() const {
+    return m_sprite->GetSprite() ? m_sprite->GetSprite()->Size() * Vec2(m_baseScale) : Vec2(0);
 }
 
 void BoxObject::Describe(Fields& fields) {

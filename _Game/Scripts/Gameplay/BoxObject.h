@@ -22,6 +22,8 @@ public:
     int SortingOrder() const;
     void UpdateSortingOrder();
     Vec2 CenterPos() const;
+    /// The picture's size at rest.
+    Vec2 Size() const;
 
     /// Runs when the finger comes down.
     void OnPointerClick(const platform::PointerEvent& eventData);

@@ -113,6 +113,8 @@ public:
     /// The ground of the shown area, and the point of it that is nearest to another.
     platform::Rect BoundRect() const;
     Vec2 TrunkPos(Vec2 pos) const;
+    /// The place nearest to `pos` where a thing of that half size stands wholly on the ground of the shown area.
+    Vec2 KeepInField(Vec2 pos, Vec2 halfSize) const;
 
     Ref<PetObject> SpawnPet(int level, Vec2 pos);
     void SpawnBox(bool bFadeIn);
@@ -208,6 +210,8 @@ private:
 
     void ShowUltimatePet();
     void FillBoxes(int wanted);
+    /// The next spawn point where the crate overlaps no other, or the one where it overlaps least.
+    Vec2 FreeCratePlace(const BoxObject& crate);
     Ref<PoopObject> NewPoop(Vec2 pos, int level);
     void ZoomFrom(int oldWorld);
 

@@ -11,7 +11,10 @@
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 
+#include <glm/common.hpp>
+
 #include <array>
+#include <limits>
 
 SceneObject& Gameplay::WorldView(int world) const {
     return m_worldsRT.at(world)->Object();
@@ -124,6 +127,14 @@ Vec2 Gameplay::TrunkPos(Vec2 pos) const {
     return BoundRect().Nearest(pos);
 }
 
+Vec2 Gameplay::KeepInField(Vec2 pos, Vec2 halfSize) const {
+    const platform::Rect field = BoundRect();
+    // A thing wider than the ground stands in its middle.
+    const Vec2 low = glm::min(field.Min() + halfSize, field.Center());
+    const Vec2 high = glm::max(field.Max() - halfSize, field.Center());
+    return glm::clamp(pos, low, high);
+}
+
 void Gameplay::GetStartPositions() {
     constexpr int side = 8;
     constexpr int count = side * side;
@@ -151,24 +162,55 @@ Vec2 Gameplay::RandomSpawnPos() {
 Ref<PetObject> Gameplay::SpawnPet(int level, Vec2 pos) {
     const auto pet = m_petPools->New<PetObject>(fmt::format("PetObject_{}", level + 1), WorldView(WorldOf(level)));
     pet->Object().SetLocalPosition(Vec3(pos, 0));
+    // Its size is known once it is a dragon of that level; a merge or a crate near the edge must not push it off.
     pet->Init(level);
+    pet->PlaceAt(KeepInField(pos, pet->HalfSize()));
     return pet;
 }
 
 void Gameplay::SpawnBox(bool bFadeIn) {
-    m_boxPools->New<BoxObject>()->Init(RandomSpawnPos(), bFadeIn);
+    const Ref<BoxObject> box = m_boxPools->New<BoxObject>();
+    box->Init(FreeCratePlace(*box), bFadeIn);
+}
+
+Vec2 Gameplay::FreeCratePlace(const BoxObject& crate) {
+    const Vec2 size = crate.Size();
+    std::vector<Vec2> others;
+    for (const Ref<BoxObject>& box : ActiveBoxes()) {
+        if (box != &crate) others.emplace_back(box->Object().LocalPosition());
+    }
+    Vec2 best{0};
+    float bestClearance = -std::numeric_limits<float>::infinity();
+    for (std::size_t tried = 0; tried < m_spawnLocations.size(); ++tried) {
+        const Vec2 place = KeepInField(RandomSpawnPos(), size / 2.0f);
+        // Below 0 the two overlap, by that much along the axis where they overlap least.
+        float clearance = std::numeric_limits<float>::infinity();
+        for (const Vec2& other : others) {
+            const Vec2 gap = glm::abs(place - other) - size;
+            clearance = std::min(clearance, std::max(gap.x, gap.y));
+        }
+        if (clearance >= 0) return place;
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = place;
+        }
+    }
+    return best;
 }
 
 Ref<PoopObject> Gameplay::NewPoop(Vec2 pos, int level) {
     const auto poop = m_poopPools->New<PoopObject>(WorldView(m_curWorld));
-    poop->rectTransform().SetAnchoredPosition(pos);
     poop->SetInfo(level, m_curWorld);
+    poop->rectTransform().SetAnchoredPosition(KeepInField(pos, poop->rectTransform().Size() / 2.0f));
     return poop;
 }
 
 void Gameplay::SpawnPoop(int level, int world, Vec2 startPos, Vec2 targetPos) {
     if (world != m_curWorld) return;
     const Ref<PoopObject> poop = NewPoop(startPos, level);
+    // A dragon at the edge of the field drops its coin towards the edge; the coin stops short of it.
+    startPos = poop->rectTransform().AnchoredPosition();
+    targetPos = KeepInField(targetPos, poop->rectTransform().Size() / 2.0f);
     poop->Object().MoveToFirst();
     platform::Tweens::Value(poop->Object(), 0, 1, 0.3f, [=](float v) {
         poop->rectTransform().SetAnchoredPosition(startPos + (targetPos - startPos) * Vec2(v, v * v));

@@ -8,6 +8,8 @@
 #include "_Game/Scripts/Gameplay/PetTouchHandler.h"
 #include "_Game/Scripts/Gameplay/UtilsFunc.h"
 
+#include <glm/matrix.hpp>
+
 #include <cmath>
 
 namespace {
@@ -101,7 +103,8 @@ void PetObject::Wander() {
     UtilsFunc::WaitToDo(*this, 0.5f, [this, step] {
         StandUpright();
         const Vec2 wanted = Vec2(Object().LocalPosition()) + step;
-        m_targetPos = Gameplay::Instance()->TrunkPos(wanted);
+        // The whole body stays on the ground, not only its middle.
+        m_targetPos = Gameplay::Instance()->KeepInField(wanted, HalfSize());
         m_moveTime = 2;
         // It hurries back to the field when it was left outside.
         m_vel = m_targetPos == wanted ? 400 : 800;
@@ -116,6 +119,19 @@ void PetObject::AnimTo(Vec2 target, float vel) {
     m_targetPos = target;
     m_vel = vel;
     m_moveTime = 1;
+}
+
+void PetObject::PlaceAt(Vec2 pos) {
+    Object().SetLocalPosition(Vec3(pos, 0));
+    m_targetPos = pos;
+    m_moveTime = 0;
+    UpdateSortingOrder();
+}
+
+Vec3 PetObject::KeptOnField(Vec3 world) const {
+    const SceneObject& view = *Object().Parent();
+    const Vec2 local = Vec2(glm::inverse(view.LocalToWorld()) * platform::Vec4(world, 1));
+    return view.ToWorld(Vec3(Gameplay::Instance()->KeepInField(local, HalfSize()), 0));
 }
 
 bool PetObject::IsInside(Vec2 pos, float range) const {

@@ -25,6 +25,12 @@ public:
     void DropPoop(bool bMove);
     /// Walks at `vel` units a second, for one second at most.
     void AnimTo(Vec2 target, float vel = 2000);
+    /// Puts it there at once, standing.
+    void PlaceAt(Vec2 pos);
+    /// Half the body's size at rest, in the units of its area.
+    Vec2 HalfSize() const { return SpriteSize() * m_baseScale / 2.0f; }
+    /// The world point nearest to `world` where its whole body stands on the ground of the shown area.
+    Vec3 KeptOnField(Vec3 world) const;
 
     /// The range is no radius: the body's bounds are made wider by what it exceeds BodyRange, and higher in proportion.
     bool IsInside(Vec2 pos, float range) const;

@@ -29,7 +29,8 @@ void PetTouchHandler::OnBeginDrag(const platform::PointerEvent& eventData) {
 void PetTouchHandler::OnDrag(const platform::PointerEvent& eventData) {
     constexpr int exactUpdates = 10;
     const Vec3 finger = mainCam->ScreenToWorld(eventData.position);
-    const Vec3 target(finger.x - deltaX, finger.y - deltaY, 0);
+    // The finger may leave the field; the dragon stays on it.
+    const Vec3 target = Pet().KeptOnField(Vec3(finger.x - deltaX, finger.y - deltaY, 0));
     if (++dragFrameCount <= exactUpdates) {
         Pet().Object().SetPosition(target);
         return;

@@ -69,10 +69,15 @@ void UpgradePopup::Show() {
     const int count = static_cast<int>(rows.size());
     const int highest = Gameplay::Instance()->GetLastOwnPet();
     m_upgradeEntries = UIHelper::FillList(m_holder, m_sampleUpgradeEntry, count);
+    bool anyShown = false;
     for (int idx = 0; idx < count; ++idx) {
         m_upgradeEntries[idx]->SetInfo(idx);
-        m_upgradeEntries[idx]->Object().SetActive(highest >= rows[idx].m_petUnlock);
+        const bool shown = highest >= rows[idx].m_petUnlock;
+        m_upgradeEntries[idx]->Object().SetActive(shown);
+        anyShown = anyShown || shown;
     }
+    // After a reborn no dragon is owned, so no row is listed until one is.
+    if (m_emptyText) m_emptyText->SetActive(!anyShown);
 }
 
 void UpgradePopup::Hide() {
@@ -83,4 +88,5 @@ void UpgradePopup::Describe(Fields& fields) {
     ShopScreen::Describe(fields);
     fields.Required("m_sampleUpgradeEntry", m_sampleUpgradeEntry);
     fields.Required("m_holder", m_holder);
+    fields("m_emptyText", m_emptyText);
 }

@@ -32,5 +32,7 @@ public:
 private:
     Ref<UpgradeEntry> m_sampleUpgradeEntry;
     Ref<SceneObject> m_holder;
+    /// Says why the list is empty, while it is.
+    Ref<SceneObject> m_emptyText;
     std::vector<Ref<UpgradeEntry>> m_upgradeEntries;
 };
