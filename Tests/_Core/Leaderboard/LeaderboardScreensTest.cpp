@@ -211,6 +211,18 @@ protected:
         return ranks;
     }
 
+    /// The scores on the screen from the top down, the overlay's among them.
+    std::vector<std::uint64_t> Scores() const {
+        std::multimap<float, std::uint64_t, std::greater<>> byHeight;
+        for (const auto& row : canvas->FindAllInChildren<kessor::UILeaderboardRecord>()) {
+            if (row->Object().Get<platform::CanvasGroup>()->Alpha() == 0) continue;
+            byHeight.emplace(row->Rectangle().WorldRect().Center().y, row->LeaderboardScore()->Value());
+        }
+        std::vector<std::uint64_t> scores;
+        for (const auto& [height, score] : byHeight) scores.push_back(score);
+        return scores;
+    }
+
     Ref<SceneObject> canvas;
     Ref<kessor::RankUpAnimController> anim;
     int ready = 0;
@@ -255,6 +267,33 @@ TEST_F(RankUpAnimation, AClimbWithinSightSwapsTheRows) {
     EXPECT_THAT(Ranks(), ElementsAre(1, 2, 3, -4));
     RunSeconds(3);
     EXPECT_THAT(Ranks(), ElementsAre(-1, 2, 3, 4));
+}
+
+/// While a long climb scrolls, the overlay's rank may lag or lead the rows beside it by one at the most.
+void ExpectTheCountInStep(const std::vector<int>& ranks, int frame) {
+    const auto overlay = std::ranges::find_if(ranks, [](int rank) { return rank < 0; });
+    if (overlay == ranks.end()) return;
+    if (overlay != ranks.begin()) EXPECT_GE(-*overlay, overlay[-1] - 1) << "frame " << frame;
+    if (overlay + 1 != ranks.end()) EXPECT_LE(-*overlay, overlay[1] + 1) << "frame " << frame;
+}
+
+TEST_F(RankUpAnimation, TheScoresStayInOrderOnEveryFrameOfTheClimb) {
+    // A scrolling climb, short and capped, and two within sight.
+    for (const auto& [rowCount, from, to] : {std::tuple(10'000, 800, 300), std::tuple(10'000, 101, 100),
+                                             std::tuple(50, 50, 49), std::tuple(6, 5, 1)}) {
+        Rise(rowCount, from, to);
+        Prepare();
+        std::vector<std::uint64_t> scores;
+        for (int frame = 0; frame < 4 * 60; ++frame, RunFrames()) {
+            scores = Scores();
+            if (rowCount > 50) ExpectTheCountInStep(Ranks(), frame);
+            ASSERT_TRUE(std::ranges::is_sorted(scores, std::greater<>()))
+                << "a rise from " << from << " to " << to << ", frame " << frame << ": "
+                << testing::PrintToString(scores);
+        }
+        EXPECT_EQ(std::ranges::count(scores, (rowCount + 1 - to) * 10), 1)
+            << "the player's own score, once, after a rise from " << from << " to " << to;
+    }
 }
 
 TEST_F(RankUpAnimation, AnUnknownOldRankCountsAsTheEndOfTheBoard) {
