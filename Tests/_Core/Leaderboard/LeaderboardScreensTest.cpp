@@ -1,4 +1,6 @@
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/Image.h"
+#include "Platform/Graphics/Sprite.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/_Core/Leaderboard/ServiceFixture.h"
 #include "_Core/Scripts/Leaderboard/Leaderboard.h"
@@ -61,6 +63,27 @@ TEST_F(LeaderboardScreens, TheTopListPagesWithOnlyItsVisibleRowsAlive) {
     top->JumpTo(0);
     top->Object().SetActive(true);
     EXPECT_TRUE(WaitFor([&] { return top->Scores().at(0)->Metadata() == R"({"span":2})"; }));
+}
+
+TEST_F(LeaderboardScreens, TheChosenBoardAndPeriodAreMarked) {
+    Open();
+    // The buttons of a row that do not wear the plain look of the others.
+    const auto marked = [](const char* row) {
+        std::vector<std::string> names;
+        const auto buttons = platform::Scene::Find("Canvas")->FindChild(row)->FindAllInChildren<platform::Image>();
+        for (const auto& button : buttons) {
+            if (!platform::Contains(button->GetSprite()->Path(), "cream")) names.push_back(button->Object().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked("Window/Panel/Content/Boards"), ElementsAre("Top"));
+    EXPECT_THAT(marked("Window/Panel/Content/Periods"), ElementsAre("Today"));
+    Press("Near me");
+    Press("Week");
+    Press("Week");
+    EXPECT_TRUE(center->Object().IsActive());
+    EXPECT_THAT(marked("Window/Panel/Content/Boards"), ElementsAre("Near me"));
+    EXPECT_THAT(marked("Window/Panel/Content/Periods"), ElementsAre("Week"));
 }
 
 TEST_F(LeaderboardScreens, TheRangeListEndsWithItsRangeAndIgnoresAnEmptyOne) {
