@@ -177,7 +177,7 @@ TEST_F(ScreenBases, ATooltipClosesOnAPressBesideItAndThatPressStillCounts) {
     const auto second = Tip::Ins();
     Tap({0, -320});
     RunSeconds(1);
-    EXPECT_FALSE(second) << "a press on another button closes it as that button acts";
+    EXPECT_FALSE(second) << "a press on its opener closes it, and the opener opens another";
     EXPECT_TRUE(Tip::Ins());
     EXPECT_EQ(clicks, 3);
 }
