@@ -134,8 +134,9 @@ void RecyclingView::Glide(float seconds) {
         MoveTo(now.aim, 0, now.ease, now.progress);
         return;
     }
-    PutAt(LerpUnclamped(now.from, OffsetFor(now.aim), Eased(now.ease, t)));
-    if (now.progress && !now.progress(t) && animation_ && animation_->elapsed > 0) animation_.reset();
+    const float covered = Eased(now.ease, t);
+    PutAt(LerpUnclamped(now.from, OffsetFor(now.aim), covered));
+    if (now.progress && !now.progress(covered) && animation_ && animation_->elapsed > 0) animation_.reset();
 }
 
 float RecyclingView::RowStart(int row) const {

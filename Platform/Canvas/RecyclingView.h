@@ -44,7 +44,7 @@ struct RecyclingParams {
 /// Rows run downwards, or rightwards when it scrolls only horizontally, and are stretched across the other axis.
 class RecyclingView : public ScrollView {
 public:
-    /// Gets the progress from 0 to exactly 1, and returns whether to go on.
+    /// Gets the share of the way that the rows have moved, from 0 to exactly 1, and returns whether to go on.
     using Progress = std::function<bool(float)>;
 
     /// How far the viewport's start is from the content's.

@@ -43,8 +43,9 @@ TEST_F(AdWidgetsTest, LoadButtonsAskForTheirFormatOnly) {
     platform::Scene::Load("Ads");
     Settle();
     StartAds();
+    EXPECT_FALSE(Sees("Load REWARDED Ad")) << "the scene's own labels stand";
     for (const auto& [type, label] :
-         {std::pair(REWARDED, "Load REWARDED Ad"), std::pair(INTERSTITIAL, "Load INTERSTITIAL Ad")}) {
+         {std::pair(REWARDED, "Ready a gift video"), std::pair(INTERSTITIAL, "Ready a break")}) {
         EXPECT_FALSE(Ads::IsAvailable(type)) << label;
         Press(label);
         Settle();
@@ -54,12 +55,14 @@ TEST_F(AdWidgetsTest, LoadButtonsAskForTheirFormatOnly) {
     banner->type = BANNER;
     TapOn(banner->Object());
     EXPECT_EQ(TakeErrors("UILoadAdButton only support Interstitial and Rewarded ads"), 1);
+    banner->OnValidate();
+    EXPECT_TRUE(Sees("Load BANNER Ad")) << "as authoring tools name it";
 }
 
 TEST_F(AdWidgetsTest, InterstitialButtonsPassOnTheRealAnswer) {
     FindFirst<UIInterstitialButton>()->showAdsCompleted.Add(Into(answers));
     FindFirst<UIRewardInterstitialButton>()->showAdsCompleted.Add(Into(answers));
-    Press("Interstitial");
+    Press("Take a break");
     EXPECT_TRUE(answers.empty());
     CloseAd();
     Press("Rewarded break");

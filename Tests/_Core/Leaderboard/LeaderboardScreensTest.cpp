@@ -1,4 +1,6 @@
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/Image.h"
+#include "Platform/Graphics/Sprite.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/_Core/Leaderboard/ServiceFixture.h"
 #include "_Core/Scripts/Leaderboard/Leaderboard.h"
@@ -61,6 +63,27 @@ TEST_F(LeaderboardScreens, TheTopListPagesWithOnlyItsVisibleRowsAlive) {
     top->JumpTo(0);
     top->Object().SetActive(true);
     EXPECT_TRUE(WaitFor([&] { return top->Scores().at(0)->Metadata() == R"({"span":2})"; }));
+}
+
+TEST_F(LeaderboardScreens, TheChosenBoardAndPeriodAreMarked) {
+    Open();
+    // The buttons of a row that do not wear the plain look of the others.
+    const auto marked = [](const char* row) {
+        std::vector<std::string> names;
+        const auto buttons = platform::Scene::Find("Canvas")->FindChild(row)->FindAllInChildren<platform::Image>();
+        for (const auto& button : buttons) {
+            if (!platform::Contains(button->GetSprite()->Path(), "cream")) names.push_back(button->Object().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked("Window/Panel/Content/Boards"), ElementsAre("Top"));
+    EXPECT_THAT(marked("Window/Panel/Content/Periods"), ElementsAre("Today"));
+    Press("Near me");
+    Press("Week");
+    Press("Week");
+    EXPECT_TRUE(center->Object().IsActive());
+    EXPECT_THAT(marked("Window/Panel/Content/Boards"), ElementsAre("Near me"));
+    EXPECT_THAT(marked("Window/Panel/Content/Periods"), ElementsAre("Week"));
 }
 
 TEST_F(LeaderboardScreens, TheRangeListEndsWithItsRangeAndIgnoresAnEmptyOne) {
@@ -211,6 +234,18 @@ protected:
         return ranks;
     }
 
+    /// The scores on the screen from the top down, the overlay's among them.
+    std::vector<std::uint64_t> Scores() const {
+        std::multimap<float, std::uint64_t, std::greater<>> byHeight;
+        for (const auto& row : canvas->FindAllInChildren<kessor::UILeaderboardRecord>()) {
+            if (row->Object().Get<platform::CanvasGroup>()->Alpha() == 0) continue;
+            byHeight.emplace(row->Rectangle().WorldRect().Center().y, row->LeaderboardScore()->Value());
+        }
+        std::vector<std::uint64_t> scores;
+        for (const auto& [height, score] : byHeight) scores.push_back(score);
+        return scores;
+    }
+
     Ref<SceneObject> canvas;
     Ref<kessor::RankUpAnimController> anim;
     int ready = 0;
@@ -255,6 +290,33 @@ TEST_F(RankUpAnimation, AClimbWithinSightSwapsTheRows) {
     EXPECT_THAT(Ranks(), ElementsAre(1, 2, 3, -4));
     RunSeconds(3);
     EXPECT_THAT(Ranks(), ElementsAre(-1, 2, 3, 4));
+}
+
+/// While a long climb scrolls, the overlay's rank may lag or lead the rows beside it by one at the most.
+void ExpectTheCountInStep(const std::vector<int>& ranks, int frame) {
+    const auto overlay = std::ranges::find_if(ranks, [](int rank) { return rank < 0; });
+    if (overlay == ranks.end()) return;
+    if (overlay != ranks.begin()) EXPECT_GE(-*overlay, overlay[-1] - 1) << "frame " << frame;
+    if (overlay + 1 != ranks.end()) EXPECT_LE(-*overlay, overlay[1] + 1) << "frame " << frame;
+}
+
+TEST_F(RankUpAnimation, TheScoresStayInOrderOnEveryFrameOfTheClimb) {
+    // A scrolling climb, short and capped, and two within sight.
+    for (const auto& [rowCount, from, to] : {std::tuple(10'000, 800, 300), std::tuple(10'000, 101, 100),
+                                             std::tuple(50, 50, 49), std::tuple(6, 5, 1)}) {
+        Rise(rowCount, from, to);
+        Prepare();
+        std::vector<std::uint64_t> scores;
+        for (int frame = 0; frame < 4 * 60; ++frame, RunFrames()) {
+            scores = Scores();
+            if (rowCount > 50) ExpectTheCountInStep(Ranks(), frame);
+            ASSERT_TRUE(std::ranges::is_sorted(scores, std::greater<>()))
+                << "a rise from " << from << " to " << to << ", frame " << frame << ": "
+                << testing::PrintToString(scores);
+        }
+        EXPECT_EQ(std::ranges::count(scores, (rowCount + 1 - to) * 10), 1)
+            << "the player's own score, once, after a rise from " << from << " to " << to;
+    }
 }
 
 TEST_F(RankUpAnimation, AnUnknownOldRankCountsAsTheEndOfTheBoard) {

@@ -1,3 +1,4 @@
+#include "Platform/Canvas/Button.h"
 #include "Tests/Support/Fixtures.h"
 #include "_Core/Scripts/UI/Base/BaseDrawer.h"
 #include "_Core/Scripts/UI/Base/BasePopup.h"
@@ -63,6 +64,8 @@ protected:
         WriteResource("popups/Note.json", R"({"base": "ui/Popup", "components": {"Popup": {}, "Note": {}}})");
         WriteResource("popups/Tip.json", R"({"rect": {"anchor": "stretch"},
             "components": {"Popup": {}, "Tip": {"offset": [10, 20]}}, "children": [{"name": "Container", "rect": {}}]})");
+        WriteResource("popups/Hint.json", R"({"rect": {"anchor": "stretch"}, "components": {"Popup": {}, "Tip": {}},
+            "children": [{"name": "Container", "rect": {"size": [200, 100]}, "components": {"Image": {}}}]})");
         WriteResource("popups/Toast.json",
                       R"({"rect": {}, "components": {"Popup": {}, "Toast": {"toastContent": "Line"}},
             "children": [{"name": "Container", "rect": {}}, {"name": "Line", "rect": {}, "components": {
@@ -141,6 +144,42 @@ TEST_F(ScreenBases, ATooltipLeansTowardsTheMiddleAndReplacesOneOnAnotherTarget) 
     EXPECT_EQ(corner->Pivot(), Vec2(0.875f, 1));
     EXPECT_NEAR(corner->AnchoredPosition().x, 260, 0.01);
     EXPECT_NEAR(corner->AnchoredPosition().y, 460, 0.01);
+}
+
+TEST_F(ScreenBases, ATooltipClosesOnAPressBesideItAndThatPressStillCounts) {
+    int clicks = 0;
+    const auto canvas = Build(R"({"base": "ui/Canvas", "children": [
+        {"name": "Opener", "base": "ui/Button", "rect": {"position": [0, -300], "size": [200, 80]}}]})");
+    const auto opener = canvas->FindChild("Opener")->Get<platform::Button>();
+    opener->onClick.Add(NoOwner, [&] {
+        ++clicks;
+        Tip::Show("Hint", opener->Object());
+    });
+
+    Tap({0, -320});
+    RunSeconds(1);
+    const auto tip = Tip::Ins();
+    ASSERT_TRUE(tip) << "the press that opened it leaves it open";
+    EXPECT_EQ(tip->UIPopup()->Container()->WorldRect().Center(), Vec2(0, -250));
+    Tap({0, -230});
+    RunSeconds(1);
+    EXPECT_TRUE(tip) << "a press on the tooltip itself";
+    EXPECT_FALSE(tip->Hiding);
+
+    Tap({0, 300});
+    EXPECT_TRUE(tip->Hiding);
+    RunSeconds(1);
+    EXPECT_FALSE(tip);
+    EXPECT_FALSE(Tip::Ins());
+
+    Tap({0, -320});
+    RunSeconds(1);
+    const auto second = Tip::Ins();
+    Tap({0, -320});
+    RunSeconds(1);
+    EXPECT_FALSE(second) << "a press on its opener closes it, and the opener opens another";
+    EXPECT_TRUE(Tip::Ins());
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ScreenBases, ADrawerClosesInRealTimeUnlessItObjectsOrIsGone) {

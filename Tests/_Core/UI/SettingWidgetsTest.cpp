@@ -1,3 +1,4 @@
+#include "Platform/Canvas/Image.h"
 #include "Platform/Device/AddressOpener.h"
 #include "Platform/Localization/Localization.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
@@ -40,10 +41,13 @@ TEST_F(SettingWidgetsTest, EachToggleFlipsItsOwnSettingAndFadesItsOwnVolume) {
 
 TEST_F(SettingWidgetsTest, ASwitcherGroupKeepsOneOn) {
     Open("Settings");
+    const auto marked = [](const char* hand) {
+        return At<platform::Image>(fmt::format("Hand/{}/Mark", hand))->GetColor().a == 1;
+    };
+    EXPECT_THAT((std::array{marked("Left"), marked("Right")}), ElementsAre(false, true));
     Press("Hand/Left");
     Press("Hand/Left");
-    EXPECT_EQ(TextAt("Hand/Left/Label"), "LEFT");
-    EXPECT_EQ(TextAt("Hand/Right/Label"), "Right");
+    EXPECT_THAT((std::array{marked("Left"), marked("Right")}), ElementsAre(true, false));
 
     const auto left = At<UISwitcher>("Hand/Left");
     left->SetOn(false);
@@ -90,6 +94,11 @@ TEST_F(SettingWidgetsTest, OnlyTheBestRatingOpensTheStore) {
 
     Press("Privacy");
     EXPECT_EQ(Opened().back(), "https://kessor.invalid/privacy");
+}
+
+TEST_F(SettingWidgetsTest, TheLanguageInUseIsMarkedFromTheFirstStart) {
+    Open("Settings");
+    EXPECT_TRUE(Shown("Languages/Viewport/Content/Language/Chosen"));
 }
 
 TEST_F(SettingWidgetsTest, ALanguageTakesEffectWhenConfirmed) {

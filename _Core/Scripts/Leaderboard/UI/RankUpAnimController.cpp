@@ -200,13 +200,16 @@ void RankUpAnimController::SetUpClimb(LeaderboardScores scores, const Leaderboar
     if (enableLog) Log::Info(fmt::format("diff: {0} - lastRank: {1}", diff, lastRank));
     rankUpList->Rectangle().SetSize(1, SlotY(std::min(rowCount, maxVisibleRow)) - rankUpList->params.spacing);
 
-    const Climb climb{.scores = scores,
-                      ._myScoreData = WithRank(player, lastRank),
-                      .rank = player.Rank(),
-                      .diff = diff,
-                      .myScoreIndex = IndexOfRank(scores, player.Rank()),
-                      .myLastScoreIndex = IndexOfRank(scores, lastRank)};
-    myScore->SetData(climb._myScoreData);
+    Climb climb{.scores = scores,
+                ._myScoreData = WithRank(player, lastRank),
+                .rank = player.Rank(),
+                .diff = diff,
+                .myScoreIndex = IndexOfRank(scores, player.Rank()),
+                .myLastScoreIndex = IndexOfRank(scores, lastRank),
+                .standings = {}};
+    for (const auto& row : scores) climb.standings.emplace_back(row->Rank(), row->Value());
+    passing_ = false;
+    ShowOverlay(climb);
     haveRankUp_ = climb.myLastScoreIndex != -1;
     rankUpList->HideIndex2 = haveRankUp_ ? climb.myLastScoreIndex : rowCount - 1;
     if (enableLog) {
@@ -259,6 +262,13 @@ Task<> RankUpAnimController::PlayShortClimb(Climb climb) {
         ShowRank(climb, climb.rank);
     });
     CallAfter(RealSeconds(moveDuration), this, [this] { RestartOverlayTweens(animationEndKey); });
+    passing_ = true;
+    for (const double end = platform::Time::Real() + moveDuration; platform::Time::Real() < end;) {
+        ShowOverlay(climb);
+        co_await NextFrame();
+    }
+    passing_ = false;
+    ShowOverlay(climb);
 }
 
 Task<> RankUpAnimController::PlayLongClimb(Climb climb) {
@@ -269,10 +279,12 @@ Task<> RankUpAnimController::PlayLongClimb(Climb climb) {
 
     co_await RealSeconds(startDelay);
     NotifyOnStart();
+    passing_ = true;
     const auto countDown = [self = Ref<RankUpAnimController>(this), climb](float progress) {
         if (!self) return false;
         const int rank = Plus(climb.rank, platform::RoundToEven<int>((1 - progress) * static_cast<float>(climb.diff)));
         if (rank != climb._myScoreData->Rank()) self->NotifyOnRankStep();
+        self->passing_ = progress < 1;
         self->ShowRank(climb, rank);
         if (progress >= 1) self->EndScroll();
         return progress < 1;
@@ -296,7 +308,44 @@ void RankUpAnimController::LiftOverlay(int slot) {
 
 void RankUpAnimController::ShowRank(const Climb& climb, int rank) {
     climb._myScoreData->UpdateRank(rank);
-    myScore->SetData(climb._myScoreData);
+    ShowOverlay(climb);
+}
+
+void RankUpAnimController::ShowOverlay(const Climb& climb) {
+    const LeaderboardScore& player = *climb._myScoreData;
+    std::optional<std::uint64_t> score = passing_ ? NearestScore() : std::nullopt;
+    if (!score) {
+        const auto standing = std::ranges::find(climb.standings, player.Rank(), &std::pair<int, std::uint64_t>::first);
+        if (standing != climb.standings.end()) score = standing->second;
+    }
+    auto row = std::make_shared<LeaderboardScore>(player.UserId(), player.UserName(), score.value_or(player.Value()),
+                                                  player.Metadata());
+    row->UpdateRank(player.Rank());
+    myScore->SetData(row);
+}
+
+std::optional<std::uint64_t> RankUpAnimController::NearestScore() const {
+    const float overlay = myScore->Rectangle().WorldRect().Center().y;
+    std::optional<float> above;
+    std::optional<float> below;
+    std::optional<std::uint64_t> aboveScore;
+    std::optional<std::uint64_t> belowScore;
+    for (int position = 0; position < rankUpList->VisibleCount(); ++position) {
+        const LeaderboardViewHolder& view = rankUpList->VisibleView(position);
+        const int index = view.ItemIndex();
+        const bool blank = index == rankUpList->HideIndex1 || index == rankUpList->HideIndex2;
+        if (blank || !view.UI->LeaderboardScore()) continue;
+        const float height = view.Rectangle().WorldRect().Center().y - overlay;
+        const std::uint64_t score = view.UI->LeaderboardScore()->Value();
+        if (height >= 0 && (!above || height < *above)) {
+            above = height;
+            aboveScore = score;
+        } else if (height < 0 && (!below || height > *below)) {
+            below = height;
+            belowScore = score;
+        }
+    }
+    return aboveScore ? aboveScore : belowScore;
 }
 
 void RankUpAnimController::RestartOverlayTweens(const std::string& id) {

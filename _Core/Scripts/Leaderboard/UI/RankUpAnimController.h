@@ -122,6 +122,8 @@ private:
         int diff = 0;
         int myScoreIndex = -1;
         int myLastScoreIndex = -1;
+        /// The rank and score of every loaded row, as they came.
+        std::vector<std::pair<int, std::uint64_t>> standings;
     };
 
     void OnListReady() { Prepare(); }
@@ -134,11 +136,18 @@ private:
     void SlideDown(const LeaderboardViewHolder& view, const LeaderboardScore& row);
     void LiftOverlay(int slot);
     void ShowRank(const Climb& climb, int rank);
+    /// The player's row with the rank that the overlay shows and a score that fits where it stands: while it moves,
+    /// that of the nearest row in sight above it, or else below it; at rest, the score that the board gave that rank,
+    /// which at the player's rank is the player's own. Either way no row above it has a lower score.
+    void ShowOverlay(const Climb& climb);
+    std::optional<std::uint64_t> NearestScore() const;
     void RestartOverlayTweens(const std::string& id);
     float SlotY(int slot) const;
 
     std::shared_ptr<LeaderboardScore> myScoreData_;
     bool haveRankUp_ = false;
+    /// The overlay is passing rows.
+    bool passing_ = false;
     std::function<void()> RankUpAnimationCallback;
 };
 

@@ -1,7 +1,9 @@
 #include "_Core/Scripts/UI/Base/BaseTooltip.h"
 
 #include "Platform/Canvas/Canvas.h"
+#include "Platform/Core/Clock.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Input/Input.h"
 
 namespace kessor {
 
@@ -24,6 +26,7 @@ void BaseTooltip::Open(std::string_view name, const Ref<SceneObject>& target, co
 
 void BaseTooltip::OnShow() {
     *current = this;
+    shownInFrame_ = platform::Time::FrameCount();
     PassingPopup::OnShow();
 
     using platform::Canvas;
@@ -37,6 +40,18 @@ void BaseTooltip::OnShow() {
     RectTransform& container = *UIPopup()->Container();
     container.SetPivot(pivot);
     container.SetAnchoredPosition(Canvas::ScreenToLocal(*container.Object().Parent(), point) + shift);
+}
+
+void BaseTooltip::EveryFrame() {
+    if (Hiding || platform::Time::FrameCount() == shownInFrame_) return;
+    const RectTransform& container = *UIPopup()->Container();
+    for (const platform::Touch& touch : platform::Input::Touches()) {
+        if (touch.phase != platform::TouchPhase::Began) continue;
+        if (!platform::Canvas::ContainsScreenPoint(container, touch.position)) {
+            Hide();
+            return;
+        }
+    }
 }
 
 void BaseTooltip::OnHide() {

@@ -5,6 +5,7 @@
 namespace kessor {
 
 /// A popup beside a target: above it, or below one in the top third of the screen, and leaning away from the sides.
+/// A press anywhere but on its container puts it away, and still reaches what it landed on.
 class BaseTooltip : public PassingPopup {
 public:
     static Ref<BaseTooltip> Ins() { return *current; }
@@ -29,6 +30,7 @@ protected:
 
     void OnShow() override;
     void OnHide() override;
+    void EveryFrame() override;
 
 private:
     static void Open(std::string_view name, const Ref<SceneObject>& target, const ScreenParams* params);
@@ -37,6 +39,8 @@ private:
 
     Ref<SceneObject> target_;
     Vec3 targetPosition_{0};
+    /// The press that opened it does not close it.
+    std::int64_t shownInFrame_ = -1;
 };
 
 } // namespace kessor

@@ -41,9 +41,13 @@ void UILoadAdButton::Describe(Fields& fields) {
     fields("button", button);
 }
 
+void UILoadAdButton::OnValidate() {
+    if (!button) button = Object().Get<platform::ActionButton>();
+    if (button) button->SetLabelText("Load " + platform::EnumName(type) + " Ad");
+}
+
 void UILoadAdButton::FirstFrame() {
     if (!button) button = Object().Get<platform::ActionButton>();
-    button->SetLabelText("Load " + platform::EnumName(type) + " Ad");
     button->onClick.Add(this, &UILoadAdButton::Load);
 }
 

@@ -55,6 +55,8 @@ public:
     Ref<platform::ActionButton> button;
 
     void Describe(Fields& fields) override;
+    /// For authoring tools: names the button after its format. A running game keeps the label that the scene gives.
+    void OnValidate();
 
 private:
     void FirstFrame() override;
