@@ -302,8 +302,8 @@ void ExpectTheCountInStep(const std::vector<int>& ranks, int frame) {
 
 TEST_F(RankUpAnimation, TheScoresStayInOrderOnEveryFrameOfTheClimb) {
     // A scrolling climb, short and capped, and two within sight.
-    for (const auto& [rowCount, from, to] : {std::tuple(10'000, 800, 300), std::tuple(10'000, 101, 100),
-                                             std::tuple(50, 50, 49), std::tuple(6, 5, 1)}) {
+    for (const auto& [rowCount, from, to] :
+         {std::tuple(10'000, 800, 300), std::tuple(10'000, 101, 100), std::tuple(50, 50, 49), std::tuple(6, 5, 1)}) {
         Rise(rowCount, from, to);
         Prepare();
         std::vector<std::uint64_t> scores;
