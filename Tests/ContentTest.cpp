@@ -1,10 +1,12 @@
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Game/Scripts/Program.h"
 
 #include <cmath>
 #include <map>
@@ -16,51 +18,21 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Loads everything with the real loaders, which reject unknown classes and fields, dangling references, and missing
-/// sprites and sounds.
+/// Checks everything as `kessor-dragons --check-content` does.
 class Content : public ProgramTest {
 protected:
     std::vector<std::string> FindProblems() {
         setup.firstScene.clear();
         Start();
-        Try([] { Localization::Initialize(); });
-        for (const std::string& path : Resources::List({}, ".json")) {
-            if (path.starts_with("texts/") || path.starts_with("sprites/")) continue;
-            Try([&] { Check(path); });
-        }
-        return problems_;
+        return CheckGameContent();
     }
 
-private:
-    void Try(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const Error& error) {
-            problems_.emplace_back(error.what());
-        }
+    /// Hides a shipped resource with a copy that has one edit.
+    void Edit(const std::string& file, std::string_view from, std::string_view to) {
+        const std::string shipped = ReadWholeFile(SourceFolder() / "_Game/Resources" / file);
+        ASSERT_TRUE(Contains(shipped, from)) << file << " lacks " << from;
+        WriteResource(file, ReplaceAll(shipped, from, to));
     }
-
-    void Check(const std::string& path) {
-        CheckTerms(Deref(Resources::ReadJson(path)), path + ".json: ");
-        if (constexpr std::string_view scenes = "scenes/"; path.starts_with(scenes)) {
-            Scene::Check(path.substr(scenes.size()));
-        } else if (const auto loaded = std::dynamic_pointer_cast<Template>(Resources::LoadAnyKind(path))) {
-            InstantiateInactive(loaded->Root())->DestroyNow();
-        }
-    }
-
-    void CheckTerms(const JsonValue& value, const std::string& place) {
-        if (value.IsObject()) {
-            for (const auto& [name, member] : value.AsObject()) CheckTerms(member, place + '/' + name);
-        } else if (value.IsArray()) {
-            int index = 0;
-            for (const JsonValue& element : value.AsArray()) CheckTerms(element, fmt::format("{}[{}]", place, index++));
-        } else if (value.IsText() && value.AsText().starts_with("TXT_") && !Localization::HasTerm(value.AsText())) {
-            problems_.push_back(place + ": no such term: " + value.AsText());
-        }
-    }
-
-    std::vector<std::string> problems_;
 };
 
 TEST_F(Content, TheGamesIsWhole) {
@@ -83,6 +55,99 @@ TEST_F(Content, EachProblemNamesItsFileAndPlace) {
     EXPECT_THAT(FindProblems(), testing::IsSupersetOf({HasSubstr("a.json > Icon: Image: sprite: no such resource"),
                                                        HasSubstr("b.json: /components/Text/text: no such term"),
                                                        HasSubstr("scenes/C.json > Odd: unknown field")}));
+}
+
+// Each mistake that a designer may make, made alone on a copy of the shipped content, and what the check says of it.
+TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
+    struct Mistake {
+        std::string file, from, to;
+        std::vector<std::string> said;
+    };
+    const std::vector<Mistake> mistakes = {
+        {"cow_configs.csv",
+         "CostGold",
+         "Cost Gold",
+         {R"(cow_configs.csv: line 1: expected a column "CostGold", found "Cost Gold")"}},
+        {"cow_configs.csv",
+         "0,Shellby,Meadow,0.5,",
+         "0,Shellby,Meadow,\"0,5\",",
+         {R"(cow_configs.csv: line 2, column "CPS": expected a number with "." before its decimals, found "0,5", )"
+          "which the game reads as 5"}},
+        {"cow_configs.csv",
+         "1 star,11000000000,",
+         "1 star,11.0B,",
+         {R"(cow_configs.csv: line 20, column "CostGold": expected a number, found "11.0B", which the game reads as 0)"}},
+        {"cow_configs.csv",
+         "30 cm,700,1,",
+         "30 cm,700,1.5K,",
+         {R"(cow_configs.csv: line 2, column "CostGem": expected a whole number, found "1.5K")"}},
+        {"cow_configs.csv",
+         "Count your biscuits",
+         "\nCount your biscuits",
+         {"cow_configs.csv: line 3: expected a closing quote before the end of the line, found none",
+          R"(cow_configs.csv: line 4, column "Level": expected a whole number, found "Count your biscuits)",
+          "cow_configs.csv: line 4: expected level 2, found level 0, so the game skips this row"}},
+        {"cow_configs.csv",
+         "\n5,Bumblewing",
+         "\n6,Bumblewing",
+         {"cow_configs.csv: line 7: expected level 5, found level 6, so the game skips this row and every later one "
+          "until one of level 5",
+          "cow_configs.csv: the rows: expected 23 creature levels, 0 to 22 in order, found 5"}},
+        {"achievement_configs.csv",
+         "Fusion,Matchmaker,1,",
+         "Fusion,Matchmaker,0,",
+         {"achievement_configs.csv: line 4: expected an active row, found one switched off (Active 0), so the game "
+          "skips it and every later achievement takes the place of the one before it",
+          "achievement_configs.csv: the rows: expected 13 active achievements, found 12"}},
+        {"achievement_configs.csv",
+         "Farmboy,Nest Egg",
+         "King_of_Coins,Nest Egg",
+         {R"(achievement_configs.csv: line 7, column "Type": expected Farmboy in this place, found "King_of_Coins")"}},
+        {"upgrade_configs.csv",
+         ",8\nCrateQuality,",
+         ",eight\nCrateQuality,",
+         {R"(upgrade_configs.csv: line 4, column "MaxLevel": expected a whole number, found "eight")"}},
+        {"upgrade_configs.csv",
+         ",,4\n",
+         ",,4\nSpare,Spare,upgrade_crate,6,1200,100,a,b,,4\n",
+         {"upgrade_configs.csv: line 6: expected 4 upgrades, found more: the game stops reading here"}},
+        {"GameAssets/GameDefinitionAsset.json",
+         R"("id": 102, "name": "Coin")",
+         R"("id": 102, "name": "Coin", "id": 105)",
+         {R"(GameAssets/GameDefinitionAsset.json: line 22: expected each key once in an object, found "id" again)"}},
+        {"services/store_prices.json",
+         R"("currencyCode": "USD",)",
+         R"("currencyCode": "USD", "currencyCode": "EUR",)",
+         {R"(services/store_prices.json: line 4: expected each key once in an object, found "currencyCode" again)"}},
+        {"prefabs/hud/Top.json",
+         R"("currencyId": 103)",
+         R"("currencyId": 109)",
+         {"prefabs/hud/Top.json", "currencyId: expected the id of a currency that GameAssets/GameDefinitionAsset "
+                                  "defines, found 109, which none has"}},
+        {"GameAssets/RewardAsset.json",
+         R"("kessor.RewardAsset")",
+         R"("kessor.RewardAsset", "inviteRewards": [{"require": 1, "rewardDetail": {"items": [{"contentId": 7, "amount": 1}]}}])",
+         {"GameAssets/RewardAsset.json: inviteRewards[0].rewardDetail.items[0].contentId: expected the id of an item "
+          "that GameAssets/ItemAsset defines, found 7, which none has"}},
+        {"services/store_prices.json",
+         R"("kessor.dragons.gem2": {)",
+         R"("kessor.dragons.gem3": {)",
+         {R"(GameAssets/IAPPackageAsset.json: the package "Chest of Gems" (id 1012): expected its product )"
+          R"("kessor.dragons.gem2" in the price list services/store_prices.json, found none)",
+          "services/store_prices.json: products.kessor.dragons.gem3: expected a product that a package of "
+          "GameAssets/IAPPackageAsset sells, found none that does"}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.file + ": " + mistake.to);
+        Edit(mistake.file, mistake.from, mistake.to);
+        const std::vector<std::string> problems = FindProblems();
+        for (const std::string& said : mistake.said) {
+            EXPECT_THAT(problems, testing::Contains(HasSubstr(said)));
+        }
+        Quit();
+        WriteResource(mistake.file, ReadWholeFile(SourceFolder() / "_Game/Resources" / mistake.file));
+        std::ignore = TakeAllErrors();
+    }
 }
 
 using Frames = std::vector<std::array<std::int16_t, 2>>;
