@@ -1,10 +1,12 @@
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Tests/Support/Fixtures.h"
+#include "_Game/Scripts/Program.h"
 
 #include <cmath>
 #include <map>
@@ -16,51 +18,19 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Loads everything with the real loaders, which reject unknown classes and fields, dangling references, and missing
-/// sprites and sounds.
+/// Checks everything as `kessor-dragons --check-content` does.
 class Content : public ProgramTest {
 protected:
     std::vector<std::string> FindProblems() {
         setup.firstScene.clear();
         Start();
-        Try([] { Localization::Initialize(); });
-        for (const std::string& path : Resources::List({}, ".json")) {
-            if (path.starts_with("texts/") || path.starts_with("sprites/")) continue;
-            Try([&] { Check(path); });
-        }
-        return problems_;
+        return CheckGameContent();
     }
 
-private:
-    void Try(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const Error& error) {
-            problems_.emplace_back(error.what());
-        }
+    /// Hides a shipped resource with a copy that has one edit.
+    void Edit(const std::string& file, const std::function<std::string(std::string)>& edit) {
+        WriteResource(file, edit(ReadWholeFile(SourceFolder() / "_Game/Resources" / file)));
     }
-
-    void Check(const std::string& path) {
-        CheckTerms(Deref(Resources::ReadJson(path)), path + ".json: ");
-        if (constexpr std::string_view scenes = "scenes/"; path.starts_with(scenes)) {
-            Scene::Check(path.substr(scenes.size()));
-        } else if (const auto loaded = std::dynamic_pointer_cast<Template>(Resources::LoadAnyKind(path))) {
-            InstantiateInactive(loaded->Root())->DestroyNow();
-        }
-    }
-
-    void CheckTerms(const JsonValue& value, const std::string& place) {
-        if (value.IsObject()) {
-            for (const auto& [name, member] : value.AsObject()) CheckTerms(member, place + '/' + name);
-        } else if (value.IsArray()) {
-            int index = 0;
-            for (const JsonValue& element : value.AsArray()) CheckTerms(element, fmt::format("{}[{}]", place, index++));
-        } else if (value.IsText() && value.AsText().starts_with("TXT_") && !Localization::HasTerm(value.AsText())) {
-            problems_.push_back(place + ": no such term: " + value.AsText());
-        }
-    }
-
-    std::vector<std::string> problems_;
 };
 
 TEST_F(Content, TheGamesIsWhole) {
@@ -83,6 +53,127 @@ TEST_F(Content, EachProblemNamesItsFileAndPlace) {
     EXPECT_THAT(FindProblems(), testing::IsSupersetOf({HasSubstr("a.json > Icon: Image: sprite: no such resource"),
                                                        HasSubstr("b.json: /components/Text/text: no such term"),
                                                        HasSubstr("scenes/C.json > Odd: unknown field")}));
+}
+
+/// The cells of a table's line, with their quotes, as they stand in the file.
+std::vector<std::string> CellsOf(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+/// Sets the cell of a line, counted from 1, in the column of that name, adding the line if the table is shorter. The
+/// values and names around it may change.
+auto SetCell(int line, const std::string& column, const std::string& text) {
+    return [=](const std::string& table) {
+        std::vector<std::string> lines = Split(table, '\n');
+        const std::vector<std::string> header = CellsOf(lines.at(0));
+        lines.resize(std::max<std::size_t>(lines.size(), line));
+        std::vector<std::string> cells = CellsOf(lines.at(line - 1));
+        cells.resize(std::max(cells.size(), header.size()));
+        cells.at(std::ranges::find(header, column) - header.begin()) = text;
+        lines.at(line - 1) = Join(cells, ",");
+        return Join(lines, "\n");
+    };
+}
+
+auto Replace(const std::string& from, const std::string& to) {
+    return [=](const std::string& text) {
+        EXPECT_TRUE(Contains(text, from)) << from;
+        return ReplaceAll(text, from, to);
+    };
+}
+
+// Each mistake that a designer may make, made alone on a copy of the shipped content, and what the check says of it.
+TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
+    struct Mistake {
+        std::string file;
+        std::function<std::string(std::string)> edit;
+        std::vector<std::string> said;
+    };
+    const std::vector<Mistake> mistakes = {
+        {"cow_configs.csv",
+         SetCell(1, "CostGold", "Cost Gold"),
+         {R"(cow_configs.csv: line 1: expected a column "CostGold", found "Cost Gold")"}},
+        {"cow_configs.csv",
+         SetCell(2, "CPS", R"("0,5")"),
+         {R"(cow_configs.csv: line 2, column "CPS": expected a number with "." before its decimals, found "0,5", )"
+          "which the game reads as 5"}},
+        {"cow_configs.csv",
+         SetCell(20, "CostGold", "11.0B"),
+         {R"(cow_configs.csv: line 20, column "CostGold": expected a number, found "11.0B", which the game reads as 0)"}},
+        {"cow_configs.csv",
+         SetCell(2, "CostGem", "1.5K"),
+         {R"(cow_configs.csv: line 2, column "CostGem": expected a whole number, found "1.5K")"}},
+        {"cow_configs.csv",
+         SetCell(3, "Description", "\"Two lines,\nof text\""),
+         {"cow_configs.csv: line 3: expected a closing quote before the end of the line, found none"}},
+        {"cow_configs.csv",
+         SetCell(7, "Level", "6"),
+         {"cow_configs.csv: line 7: expected level 5, found level 6, so the game skips this row and every later one "
+          "until one of level 5",
+          "cow_configs.csv: the rows: expected 23 creature levels, 0 to 22 in order, found 5"}},
+        {"achievement_configs.csv",
+         SetCell(4, "Active", "0"),
+         {"achievement_configs.csv: line 4: expected an active row, found one switched off (Active 0), so the game "
+          "skips it and every later achievement takes the place of the one before it",
+          "achievement_configs.csv: the rows: expected 13 active achievements, found 12"}},
+        {"achievement_configs.csv",
+         SetCell(7, "Type", "King_of_Coins"),
+         {R"(achievement_configs.csv: line 7, column "Type": expected Farmboy in this place, found "King_of_Coins")"}},
+        {"upgrade_configs.csv",
+         SetCell(4, "MaxLevel", "eight"),
+         {R"(upgrade_configs.csv: line 4, column "MaxLevel": expected a whole number, found "eight")"}},
+        {"upgrade_configs.csv",
+         SetCell(6, "Name", "Spare"),
+         {"upgrade_configs.csv: line 6: expected 4 upgrades, found more: the game stops reading here"}},
+        {"GameAssets/GameDefinitionAsset.json",
+         Replace("\"kessor.GameDefinitionAsset\",",
+                 "\"kessor.GameDefinitionAsset\",\n\"categories\": [], \"categories\": [],"),
+         {R"(GameAssets/GameDefinitionAsset.json: line 3: expected each key once in an object, found "categories" )"
+          "again"}},
+        {"services/store_prices.json",
+         Replace("\"products\": {", "\"products\": {\"a\": {}, \"a\": {},"),
+         {R"(services/store_prices.json: line 7: expected each key once in an object, found "a" again)"}},
+        {"prefabs/hud/Top.json",
+         Replace(R"("currencyId": 103)", R"("currencyId": 109)"),
+         {"prefabs/hud/Top.json > Gems: kessor.UICurrency: currencyId: expected the id of a currency that "
+          "GameAssets/GameDefinitionAsset defines, found 109, which none has"}},
+        {"GameAssets/RewardAsset.json",
+         Replace(R"("kessor.RewardAsset")", R"("kessor.RewardAsset", "inviteRewards": [{"require": 1, )"
+                                            R"("rewardDetail": {"items": [{"contentId": 7, "amount": 1}]}}])"),
+         {"GameAssets/RewardAsset.json: inviteRewards[0].rewardDetail.items[0].contentId: expected the id of an item "
+          "that GameAssets/ItemAsset defines, found 7, which none has"}},
+        {"services/store_prices.json",
+         Replace("\"products\": {", R"("products": {"kessor.dragons.spare": {"title": "Spare", "price": "1.00"},)"),
+         {"services/store_prices.json: products.kessor.dragons.spare: expected a product that a package of "
+          "GameAssets/IAPPackageAsset sells, found none that does"}},
+        {"GameAssets/IAPPackageAsset.json",
+         Replace("\"datas\": [",
+                 R"("datas": [{"id": 1019, "name": "Spare", "groupId": 1001, )"
+                 R"("productId": "kessor.dragons.spare", "androidProductId": "kessor.dragons.spare"},)"),
+         {R"(GameAssets/IAPPackageAsset.json: the package "Spare" (id 1019): expected its product )"
+          R"("kessor.dragons.spare" in the price list services/store_prices.json, found none)"}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said.front());
+        Edit(mistake.file, mistake.edit);
+        const std::vector<std::string> problems = FindProblems();
+        for (const std::string& said : mistake.said) {
+            EXPECT_THAT(problems, testing::Contains(HasSubstr(said)));
+        }
+        Quit();
+        Edit(mistake.file, [](std::string shipped) { return shipped; });
+        std::ignore = TakeAllErrors();
+    }
 }
 
 using Frames = std::vector<std::array<std::int16_t, 2>>;

@@ -1,5 +1,7 @@
 #include "Platform/Core/Codec.h"
 
+#include "Platform/Core/AppStatic.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -48,16 +50,49 @@ T ReadFromText(const JsonValue& stored, Parser parse, std::string_view expected,
 
 } // namespace
 
-void DataContext::Fail(std::string_view problem) const {
+std::string DataContext::Place() const {
     std::string path;
     for (const Step* step = innermost_; step; step = step->outer_) {
         const bool named = step->name_.data() != nullptr;
         path.insert(0, named ? fmt::format("{}{}", step->outer_ ? "." : "", step->name_)
                              : fmt::format("[{}]", step->index_));
     }
-    throw DataError(
-        fmt::format("{}{}{}{}{}", source_, source_.empty() ? "" : ": ", path, path.empty() ? "" : ": ", problem));
+    return fmt::format("{}{}{}", source_, source_.empty() || path.empty() ? "" : ": ", path);
 }
+
+void DataContext::Fail(std::string_view problem) const {
+    const std::string place = Place();
+    throw DataError(fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem));
+}
+
+namespace {
+
+struct NameLog {
+    bool listening = false;
+    std::vector<NamedRecord> heard;
+};
+
+AppStatic<NameLog> nameLog;
+
+} // namespace
+
+void DataContext::Names(std::string_view kind, std::int64_t id) const {
+    if (IsAuthored() && nameLog->listening) nameLog->heard.push_back({std::string(kind), id, Place()});
+}
+
+namespace NamedRecords {
+
+void Listen() {
+    nameLog->listening = true;
+    nameLog->heard.clear();
+}
+
+std::vector<NamedRecord> Heard() {
+    nameLog->listening = false;
+    return std::exchange(nameLog->heard, {});
+}
+
+} // namespace NamedRecords
 
 void DataContext::Expected(std::string_view what, const JsonValue& found) const {
     // Only our own content is quoted: a save or an answer may hold what does not belong in a log.

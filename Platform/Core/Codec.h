@@ -45,6 +45,9 @@ public:
     /// Both raise a DataError that reads "source: path: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void Expected(std::string_view what, const JsonValue& found) const;
+    /// Authored data at this place names the record `id` of a kind, such as "currency": a content check that listens
+    /// looks for it once everything is loaded.
+    void Names(std::string_view kind, std::int64_t id) const;
 
     /// One step of the path, for as long as it exists: a name that outlives it, or a position in a list.
     class Step {
@@ -69,10 +72,25 @@ public:
     ObjectLinks* links = nullptr;
 
 private:
+    std::string Place() const;
+
     Strictness strictness_;
     std::string source_;
     const Step* innermost_ = nullptr;
 };
+
+/// A record that authored data names by its id, and the place, "file: path", that names it.
+struct NamedRecord {
+    std::string kind;
+    std::int64_t id = -1;
+    std::string place;
+};
+
+/// Between Listen and Heard, every authored read notes the records that it names.
+namespace NamedRecords {
+void Listen();
+std::vector<NamedRecord> Heard();
+} // namespace NamedRecords
 
 /// How a type is stored. Specialise it with
 ///

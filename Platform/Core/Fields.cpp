@@ -22,6 +22,12 @@ void Fields::Require(std::string_view name) const {
     }
 }
 
+void Fields::Names(std::string_view kind, std::string_view name, std::int64_t id) {
+    if (mode_ != Mode::Read || !source_->Find(name)) return;
+    const DataContext::Step step(*context_, name);
+    context_->Names(kind, id);
+}
+
 void Fields::Read(const JsonValue& stored, void* record, Describer describe, DataContext& context) {
     if (!stored.IsObject()) context.Expected("an object", stored);
     Fields fields(Mode::Read, &context);

@@ -75,6 +75,8 @@ public:
     bool Has(std::string_view name) const { return source_ && source_->Find(name); }
     /// While reading: rejects the data, naming the file and the place.
     [[noreturn]] void Fail(std::string_view problem) const { context_->Fail(problem); }
+    /// While reading: the data's field `name` names the record `id` of a kind, for the content check to look for.
+    void Names(std::string_view kind, std::string_view name, std::int64_t id);
 
     using Describer = void (*)(void* record, Fields& fields);
     static void Read(const JsonValue& stored, void* record, Describer describe, DataContext& context);

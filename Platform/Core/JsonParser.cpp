@@ -1,16 +1,50 @@
 #include "Platform/Core/JsonValue.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t deepestNesting = 200;
 
+/// Hands the text to the parser and remembers how far it has read, so that a mistake found between the parser's
+/// events can name its line.
+struct Cursor {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* at = nullptr;
+    const char** reached = nullptr;
+
+    reference operator*() const { return *at; }
+    Cursor& operator++() {
+        *reached = ++at;
+        return *this;
+    }
+    Cursor operator++(int) {
+        Cursor before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Cursor& other) const { return at == other.at; }
+};
+
 /// Builds a JsonValue from the parser's events.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    TreeBuilder(std::string_view text, JsonValue::DuplicateKeys duplicates)
+        : text_(text), reached_(text.data()), duplicates_(duplicates) {}
+
     JsonValue root;
+    Cursor Begin() { return {text_.data(), &reached_}; }
+    Cursor End() { return {text_.data() + text_.size(), &reached_}; }
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -25,6 +59,11 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& text) override {
+        if (duplicates_ == JsonValue::DuplicateKeys::Refused && open_.back()->Find(text)) {
+            const auto line = 1 + std::count(text_.data(), reached_, '\n');
+            throw FormatError(
+                fmt::format("line {}: expected each key once in an object, found \"{}\" again", line, text));
+        }
         key_ = std::move(text);
         return true;
     }
@@ -60,15 +99,18 @@ private:
         return true;
     }
 
+    std::string_view text_;
+    const char* reached_;
+    JsonValue::DuplicateKeys duplicates_;
     std::vector<JsonValue*> open_;
     std::string key_;
 };
 
 } // namespace
 
-JsonValue JsonValue::Parse(std::string_view text) {
-    TreeBuilder builder;
-    nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+JsonValue JsonValue::Parse(std::string_view text, DuplicateKeys duplicates) {
+    TreeBuilder builder(text, duplicates);
+    nlohmann::json::sax_parse(builder.Begin(), builder.End(), &builder);
     return std::move(builder.root);
 }
 

@@ -18,6 +18,9 @@ namespace platform {
 /// field lists, cloud documents and service calls. Integers are exact to 64 bits, signed or not.
 class JsonValue {
 public:
+    /// Whether one object may hold a key twice. In our own content that is a mistake; elsewhere the last one wins.
+    enum class DuplicateKeys { LastWins, Refused };
+
     using Array = std::vector<JsonValue>;
     using Object = OrderedMap<std::string, JsonValue>;
 
@@ -56,7 +59,7 @@ public:
     ~JsonValue();
 
     /// Raises FormatError, with the line and column, for malformed text or nesting deeper than 200 levels.
-    static JsonValue Parse(std::string_view text);
+    static JsonValue Parse(std::string_view text, DuplicateKeys duplicates = DuplicateKeys::LastWins);
     static std::optional<JsonValue> TryParse(std::string_view text);
 
     /// Compact, or indented by that many spaces. Infinities and not-a-number are written as texts.

@@ -87,7 +87,7 @@ std::optional<JsonValue> ReadJson(std::string_view path, std::string_view extens
     const auto text = ReadFile(path, extension);
     if (!text) return std::nullopt;
     try {
-        return JsonValue::Parse(*text);
+        return JsonValue::Parse(*text, JsonValue::DuplicateKeys::Refused);
     } catch (const FormatError& error) {
         throw DataError(std::string(path).append(extension) + ": " + error.what());
     }

@@ -55,7 +55,7 @@ std::optional<std::string> ReadFile(std::string_view path, std::string_view exte
 /// A ".txt", ".csv" or ".json" file.
 std::optional<std::string> ReadText(std::string_view path);
 
-/// Raises a DataError that names the file when it is malformed.
+/// Raises a DataError that names the file when it is malformed or an object in it holds a key twice.
 std::optional<JsonValue> ReadJson(std::string_view path, std::string_view extension = ".json");
 
 using Loader = std::shared_ptr<Resource> (*)(const std::string& path);

@@ -15,7 +15,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <malloc.h>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -28,6 +30,8 @@ constexpr std::string_view usage = R"(Usage: {} [OPTION]...
   --verbose        also write the log to the terminal
   --report-start   print the seconds to the first picture and to the first
                    moment that the game takes input, then quit
+  --check-content  load all of the game's data, name each mistake in it
+                   with its file and place, and quit; fails if there is one
   --version        print the version
   --help           print this text
 )";
@@ -41,6 +45,7 @@ struct Options {
     std::string profile;
     bool verbose = false;
     bool reportStart = false;
+    bool checkContent = false;
     bool version = false;
     bool help = false;
 };
@@ -56,6 +61,8 @@ Options ReadOptions(std::span<char* const> arguments) {
             options.verbose = true;
         } else if (flag == "--report-start") {
             options.reportStart = true;
+        } else if (flag == "--check-content") {
+            options.checkContent = true;
         } else if (flag == "--version") {
             options.version = true;
         } else if (flag == "--help") {
@@ -227,6 +234,40 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     FrameLoop(application, window, report).Run();
 }
 
+/// For --check-content: the exit status is 1 when a problem is found, and each one goes to the standard output.
+int CheckContent(const DesktopProgram& program) {
+    if (!program.checkContent) throw UsageError("This program has no content check");
+    std::error_code ignored;
+    std::string pattern = (std::filesystem::temp_directory_path() / "content-check-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw IoError("Cannot make a folder for the content check");
+    const std::filesystem::path folder = pattern;
+    ApplicationSetup setup = program.setup;
+    setup.firstScene.clear();
+    setup.dataFolder = folder / "data";
+    std::filesystem::create_directories(setup.dataFolder, ignored);
+    // What the loads log as an error is a problem too.
+    std::vector<std::string> problems;
+    std::mutex lock;
+    setup.log = [&](LogLevel level, std::string_view text) {
+        const std::lock_guard guard(lock);
+        if (level == LogLevel::Error) problems.emplace_back(text);
+    };
+    try {
+        Application application(std::move(setup));
+        std::vector<std::string> found = program.checkContent();
+        application.Quit();
+        const std::lock_guard guard(lock);
+        std::ranges::move(found, std::back_inserter(problems));
+    } catch (...) {
+        std::filesystem::remove_all(folder, ignored);
+        throw;
+    }
+    std::filesystem::remove_all(folder, ignored);
+    for (const std::string& problem : problems) fmt::print("{}\n", problem);
+    if (problems.empty()) fmt::print("The content is clean.\n");
+    return problems.empty() ? 0 : 1;
+}
+
 } // namespace
 
 void UseDesktopMemorySettings() {
@@ -245,6 +286,8 @@ int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
             fmt::print(usage, program.command);
         } else if (options.version) {
             fmt::print("{} {}\n", program.setup.productName, program.setup.version);
+        } else if (options.checkContent) {
+            return CheckContent(program);
         } else {
             UseDesktopMemorySettings();
             Run(program, options, report);

@@ -18,6 +18,9 @@ struct DesktopProgram {
     std::string iconSprite;
     /// The names that --profile accepts. It may read resources, but no application runs yet.
     std::function<std::vector<std::string>()> listProfiles;
+    /// For --check-content: every problem with the program's data, each on a line of its own. It runs in an
+    /// application without a window or a scene, on a data folder of its own.
+    std::function<std::vector<std::string>()> checkContent;
 };
 
 /// What RunOnDesktop sets for the whole process: large blocks, such as decoded pictures, go straight back to the system

@@ -8,6 +8,7 @@
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
@@ -158,9 +159,11 @@ TEST_F(GameScreens, ADragonOfAnEarlierLifeHasItsPageButNoNameInTheStatistics) {
     StartAt(0);
     Data().arrStatictisCows[0] = 1;
     Data().arrStatictisCows[1] = 77;
+    const std::string first = DataConfigMrg::Instance()->GetCowByLevel(0).m_name;
+    const std::string second = DataConfigMrg::Instance()->GetCowByLevel(1).m_name;
     OpenFromMenu("Statistics");
-    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Shellby", "????", "77"}));
-    EXPECT_FALSE(Sees("Nibbles"));
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf<std::vector<std::string>>({first, "????", "77"}));
+    EXPECT_FALSE(Sees(second));
     Press("Back");
 
     Press("Dragon Book");
@@ -168,7 +171,7 @@ TEST_F(GameScreens, ADragonOfAnEarlierLifeHasItsPageButNoNameInTheStatistics) {
     EXPECT_FALSE(platform::Scene::Find("Previous"));
     Press("Next");
     RunSeconds(1);
-    EXPECT_TRUE(Sees("Nibbles"));
+    EXPECT_TRUE(Sees(second));
     FindFirst<platform::Pager>()->GoToPage(22);
     RunSeconds(2);
     EXPECT_TRUE(Sees("???"));

@@ -5,6 +5,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 #include "_Game/Scripts/SRand.h"
@@ -228,11 +229,14 @@ TEST_F(GameAreas, NothingOwnedHidesTheUltimateDragonAndStillAllowsTheBonus) {
 }
 
 TEST_F(GameEconomy, PricesGrowAndAShortageChangesNothing) {
-    StartWith({{0, 1}}, R"("coin":1000,"gem":12,"arrUpgrades":[0,3,7,4])");
+    StartWith({{0, 1}}, R"("gem":12,"arrUpgrades":[0,3,7,4])");
+    // Enough for one at the table's price, and not for the second, which costs 14% more.
+    const float price = DataConfigMrg::Instance()->GetCowByLevel(0).m_costGold;
+    Data().coin = price * 1.5f;
     EXPECT_TRUE(Game().BuyPet(0));
-    EXPECT_FLOAT_EQ(Game().GetPetCoinCost(0), 798);
+    EXPECT_FLOAT_EQ(Game().GetPetCoinCost(0), price * 1.14f);
     EXPECT_FALSE(Game().BuyPet(0));
-    EXPECT_EQ(Data().coin, 300);
+    EXPECT_FLOAT_EQ(Data().coin, price * 0.5f);
     EXPECT_EQ(Game().GetUpgradeCoinCost(UpgradeType::DragonDelivery), 2700000);
     EXPECT_EQ(Game().GetUpgradeRubyCost(UpgradeType::Tractor), 854);
     EXPECT_FALSE(Game().BuyUpgrade(UpgradeType::CrateQuality, false));
@@ -241,7 +245,7 @@ TEST_F(GameEconomy, PricesGrowAndAShortageChangesNothing) {
     for (const bool paid : {true, true, false}) EXPECT_EQ(Game().BuyRainbow(true), paid);
     EXPECT_TRUE(Sees("0:10"));
     Game().GainCoin(50);
-    EXPECT_EQ(Data().coin, 400);
+    EXPECT_FLOAT_EQ(Data().coin, price * 0.5f + 100);
 }
 
 TEST_F(GameEconomy, OffersNeedRoomAndARewardDoesNotSurviveTheReborn) {

@@ -3,6 +3,7 @@
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
@@ -160,7 +161,7 @@ TEST_F(GameOffers, TheRebornNeedsFourCopiesAndAYes) {
     RunFrames(3);
     EXPECT_EQ(std::tuple(Data().universeLevel, Data().coin, Gem::Value()), std::tuple(1, 840, 31));
     EXPECT_EQ(Game().GetLastOwnPet(), -1);
-    EXPECT_EQ(Game().GetPetCoinCost(0), 700);
+    EXPECT_EQ(Game().GetPetCoinCost(0), DataConfigMrg::Instance()->GetCowByLevel(0).m_costGold);
     EXPECT_THAT(Data().arrUpgrades, testing::ElementsAre(0, 0, 2, 1));
     EXPECT_FALSE(Game().IsShowingTutorial());
 }

@@ -32,5 +32,6 @@ std::vector<std::string> ProfileNames() {
 int main(int argc, char** argv) {
     platform::DesktopProgram program{GameSetup(), "kessor-dragons", "sprites/title/icon", ProfileNames};
     program.setup.resourceFolders = ResourceFolders();
+    program.checkContent = CheckGameContent;
     return platform::RunOnDesktop(std::move(program), std::span(argv, argc).subspan(argc > 0 ? 1 : 0));
 }

@@ -152,7 +152,7 @@ TEST_F(LocalStoreTest, PromotedAndDeferredPurchasesWaitForTheirGoAhead) {
 TEST_F(LocalStoreTest, TheDialogShowsThePriceAndBuysOrCancels) {
     Open(0);
     Buy(gems);
-    EXPECT_TRUE(Sees("$1.99"));
+    EXPECT_TRUE(Sees(Shop().FindProduct(gems)->priceText));
     EXPECT_TRUE(Sees("No money is charged"));
     Buy("crown");
     Press("Cancel");

@@ -161,11 +161,11 @@ TEST_F(Counters, ALargeStatIsCountedUpToItsExactValue) {
 
 TEST_F(Counters, ItemsAndKeysGoToTheirOwnHandlersAndMayOutliveTheScreen) {
     CollectingManager& manager = *CollectingManager::Ins();
-    manager.AddRequest(CollectItem(2, 5, Coins().Icon(), {}));
-    manager.AddRequest(CollectItem(1, 3, Coins().Icon(), {}));
+    manager.AddRequest(CollectItem(gallery::GearKind, 5, Coins().Icon(), {}));
+    manager.AddRequest(CollectItem(gallery::SupplyKind, 3, Coins().Icon(), {}));
     manager.AddRequest(CollectRequest{CollectType::ChestKey, 2, Coins().Icon()});
     EXPECT_EQ(std::pair(Flying("ItemBurst"), Flying("KeyBurst")), std::pair(3, 2));
-    EXPECT_EQ(manager.FindItems(2).size(), 1u);
+    EXPECT_EQ(manager.FindItems(gallery::GearKind).size(), 1u);
     EXPECT_EQ(ErrorOf(CollectingManager::PopAllowPopup), "List is empty!");
     platform::Scene::Load("Counters");
     RunSeconds(3);

@@ -61,6 +61,7 @@ PriceConfig PriceConfig::operator*(float multiply) const {
 void PriceConfig::Describe(Fields& fields) {
     fields.Required("currencyId", currencyId);
     fields.Required("value", value);
+    fields.Names("currency", "currencyId", currencyId);
 }
 
 } // namespace kessor

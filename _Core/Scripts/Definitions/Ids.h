@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <string>
+#include <string_view>
 
 namespace kessor {
 
@@ -120,6 +121,18 @@ using FeatureId = TypedId<struct FeatureIdTag, id_fields::Plain>;
 using RewardedAdId = TypedId<struct RewardedAdIdTag, id_fields::InGroup>;
 using RewardedAdGroupId = TypedId<struct RewardedAdGroupIdTag, id_fields::OfGroup>;
 
+/// The kind of record that an id names, for the content check to look for; empty for ids that it leaves alone.
+template <class Tag>
+inline constexpr std::string_view namedKind{};
+template <>
+inline constexpr std::string_view namedKind<CurrencyIdTag> = "currency";
+template <>
+inline constexpr std::string_view namedKind<UserStatIdTag> = "stat";
+template <>
+inline constexpr std::string_view namedKind<ItemIdTag> = "item";
+template <>
+inline constexpr std::string_view namedKind<ItemDefinitionIdTag> = "item kind";
+
 } // namespace kessor
 
 namespace platform {
@@ -130,11 +143,15 @@ struct Codec<kessor::TypedId<Tag, Layout>> {
 
     static void Read(const JsonValue& stored, Id& id, DataContext& context) {
         if constexpr (Record<Layout>) {
-            if (stored.IsObject()) return Codec<Layout>::Read(stored, id, context);
+            if (stored.IsObject()) {
+                Codec<Layout>::Read(stored, id, context);
+                return Note(id, context);
+            }
         }
         int ownId = -1;
         Codec<int>::Read(stored, ownId, context);
         id = ownId;
+        Note(id, context);
     }
 
     static JsonValue Write(const Id& id, DataContext& context) {
@@ -142,6 +159,13 @@ struct Codec<kessor::TypedId<Tag, Layout>> {
             return Codec<Layout>::Write(id, context);
         } else {
             return static_cast<int>(id);
+        }
+    }
+
+private:
+    static void Note(const Id& id, const DataContext& context) {
+        if constexpr (!kessor::namedKind<Tag>.empty()) {
+            if (static_cast<int>(id) != -1) context.Names(kessor::namedKind<Tag>, id);
         }
     }
 };

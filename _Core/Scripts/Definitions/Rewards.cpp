@@ -67,6 +67,7 @@ std::shared_ptr<platform::Sprite> CurrencyReward::ContentIcon() const {
 
 void CurrencyReward::Describe(Fields& fields) {
     DescribeEntry(fields, AmountField::Required);
+    fields.Names("currency", "contentId", contentId);
 }
 
 std::string ItemReward::DisplayName() const {
@@ -90,6 +91,7 @@ void ItemReward::Describe(Fields& fields) {
     fields("definitionId", definitionId);
     fields("stats", stats);
     fields("probability", probability);
+    fields.Names(type == ItemRewardType::Specific ? "item" : "random item table", "contentId", contentId);
 }
 
 std::string ChestReward::DisplayName() const {
@@ -114,6 +116,7 @@ void StatReward::Describe(Fields& fields) {
     fields("displayName", displayName);
     fields.Required("value", value);
     fields("applyType", applyType);
+    fields.Names("stat", "contentId", contentId);
 }
 
 std::shared_ptr<BaseReward> RewardObject::OriginReward() const {

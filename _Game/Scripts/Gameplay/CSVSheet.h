@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,32 @@ public:
     int GetInt(int row, std::string_view colName) const;
     float GetFloat(int row, std::string_view colName) const;
 
+    /// From now on the sheet notes whatever the game would take wrongly without a word: a quote that the end of its
+    /// line cuts off, a column that the header lacks, a number cell that reads as 0 or as another number, and each row
+    /// that a reader skips. Blank rows are never noted. `file` names the table in the notes; call it before loading.
+    void CheckReads(std::string file);
+    /// Each note reads "file: line N, column "Name": what was expected, what was found".
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    /// For a reader: the row is left out, and why.
+    void Skip(int row, std::string_view why) const;
+    /// For a reader of a table whose rows are bound by their order: it takes the row as `place`, which the row's
+    /// column "Type" must name. The game never reads that column.
+    void Bind(int row, std::string_view place) const;
+    /// Notes a problem with the whole table.
+    void Complain(std::string_view problem) const;
+
 private:
+    bool IsChecking() const { return !m_file.empty(); }
+    bool IsBlank(int row) const;
+    void Note(int row, std::string_view column, std::string_view problem) const;
+
     static constexpr char m_fieldDelimiter = ',';
     static constexpr char m_textDelimiter = '"';
 
     std::vector<std::vector<std::string>> m_data;
+
+    std::string m_file;
+    mutable std::vector<std::string> m_problems;
+    mutable std::set<std::string, std::less<>> m_missingColumns;
+    mutable bool m_shifted = false;
 };

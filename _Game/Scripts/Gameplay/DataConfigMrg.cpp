@@ -24,10 +24,42 @@ Ref<DataConfigMrg> DataConfigMrg::Instance() {
 }
 
 void DataConfigMrg::Init() {
-    LoadCows();
-    LoadAchievements();
-    LoadUpgrades();
-    LoadGemPacks();
+    m_cowConfigs = ReadCows(ReadTable("cow_configs"));
+    m_achievementConfig = ReadAchievements(ReadTable("achievement_configs"), m_cowConfigs.size());
+    m_upgradeConfig = ReadUpgrades(ReadTable("upgrade_configs"));
+    m_iapConfigs = ReadGemPacks(ReadTable("iap_configs"));
+}
+
+std::vector<std::string> DataConfigMrg::CheckTables() {
+    std::vector<std::string> problems;
+    const auto check = [&](std::string_view name, auto read) {
+        CSVSheet sheet;
+        sheet.CheckReads(std::string(name) + ".csv");
+        try {
+            sheet.LoadResource(name);
+            read(sheet);
+        } catch (const platform::Error& error) {
+            sheet.Complain(error.what());
+        }
+        problems.insert(problems.end(), sheet.Problems().begin(), sheet.Problems().end());
+    };
+    const auto count = [](const CSVSheet& sheet, std::size_t found, int expected, std::string_view what) {
+        if (std::cmp_not_equal(found, expected)) {
+            sheet.Complain(fmt::format("the rows: expected {} {}, found {}", expected, what, found));
+        }
+    };
+    std::size_t cows = GameDefines::MAX_COWS;
+    check("cow_configs", [&](const CSVSheet& sheet) {
+        cows = ReadCows(sheet).size();
+        count(sheet, cows, GameDefines::MAX_COWS, "creature levels, 0 to 22 in order");
+    });
+    check("achievement_configs", [&](const CSVSheet& sheet) {
+        count(sheet, ReadAchievements(sheet, cows).size(), AchievementType::Count, "active achievements");
+    });
+    check("upgrade_configs",
+          [&](const CSVSheet& sheet) { count(sheet, ReadUpgrades(sheet).size(), UpgradeType::Count, "upgrades"); });
+    check("iap_configs", [&](const CSVSheet& sheet) { ReadGemPacks(sheet); });
+    return problems;
 }
 
 const CowConfig& DataConfigMrg::GetCowByLevel(int level) const {
@@ -37,13 +69,24 @@ const CowConfig& DataConfigMrg::GetCowByLevel(int level) const {
     return m_cowConfigs[level];
 }
 
-void DataConfigMrg::LoadCows() {
-    m_cowConfigs.clear();
-    const CSVSheet sheet = ReadTable("cow_configs");
+std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
+    std::vector<CowConfig> cows;
+    // A level that is missing keeps out every later row; the first of them says so for all.
+    std::size_t lastSkippedFor = SIZE_MAX;
     for (int row = 1; row < sheet.NumberRow(); ++row) {
         const int level = sheet.GetInt(row, "Level");
-        if (level >= GameDefines::MAX_COWS || level != std::ssize(m_cowConfigs)) continue;
-        m_cowConfigs.push_back({
+        if (level >= GameDefines::MAX_COWS || level != std::ssize(cows)) {
+            if (cows.size() == GameDefines::MAX_COWS) {
+                sheet.Skip(row, fmt::format("expected no row after level {}, found level {}, so the game skips it",
+                                            GameDefines::MAX_COWS - 1, level));
+            } else if (std::exchange(lastSkippedFor, cows.size()) != cows.size()) {
+                sheet.Skip(row, fmt::format("expected level {0}, found level {1}, so the game skips this row and every "
+                                            "later one until one of level {0}",
+                                            cows.size(), level));
+            }
+            continue;
+        }
+        cows.push_back({
             .m_level = level,
             .m_name = sheet.GetValue(row, "Name"),
             .m_location = sheet.GetValue(row, "Location"),
@@ -58,14 +101,30 @@ void DataConfigMrg::LoadCows() {
             .m_description = sheet.GetValue(row, "Description"),
         });
     }
+    return cows;
 }
 
-void DataConfigMrg::LoadAchievements() {
-    m_achievementConfig.clear();
-    const CSVSheet sheet = ReadTable("achievement_configs");
+std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& sheet, std::size_t cows) {
+    std::vector<AchievementConfig> achievements;
+    // Each row takes the place of the one before it when a row is left out, and is counted by another rule.
+    constexpr std::string_view shifts = ", so the game skips it and every later achievement takes the place of the one "
+                                        "before it";
     for (int row = 1; row < sheet.NumberRow(); ++row) {
-        if (sheet.GetValue(row, "Achievement").empty() || sheet.GetInt(row, "Active") == 0) continue;
-        m_achievementConfig.push_back({
+        if (sheet.GetValue(row, "Achievement").empty()) {
+            sheet.Skip(row, fmt::format("expected the name of an achievement, found none{}", shifts));
+            continue;
+        }
+        if (sheet.GetInt(row, "Active") == 0) {
+            sheet.Skip(row, fmt::format("expected an active row, found one switched off (Active 0){}", shifts));
+            continue;
+        }
+        if (achievements.size() < AchievementType::Count) {
+            sheet.Bind(row, AchievementType::names[achievements.size()]);
+        } else {
+            sheet.Skip(row, fmt::format("expected {} achievements, found one more, which nothing counts",
+                                        int(AchievementType::Count)));
+        }
+        achievements.push_back({
             .m_name = sheet.GetValue(row, "Achievement"),
             .m_condition = sheet.GetValue(row, "condition"),
             .m_comment = sheet.GetValue(row, "comment"),
@@ -73,17 +132,27 @@ void DataConfigMrg::LoadAchievements() {
             .m_rewardRuby = sheet.GetInt(row, "RewardRuby"),
         });
     }
-    if (m_achievementConfig.empty()) throw platform::DataError("achievement_configs: no row is active");
-    m_achievementConfig[AchievementType::Biologist].m_targetValue = static_cast<int>(m_cowConfigs.size());
+    if (achievements.empty()) throw platform::DataError("achievement_configs: no row is active");
+    achievements[AchievementType::Biologist].m_targetValue = static_cast<int>(cows);
+    return achievements;
 }
 
-void DataConfigMrg::LoadUpgrades() {
-    m_upgradeConfig.clear();
-    const CSVSheet sheet = ReadTable("upgrade_configs");
-    for (int row = 1; row < sheet.NumberRow() && std::ssize(m_upgradeConfig) < UpgradeType::Count; ++row) {
-        if (sheet.GetValue(row, "Name").empty()) continue;
+std::vector<UpgradeConfig> DataConfigMrg::ReadUpgrades(const CSVSheet& sheet) {
+    std::vector<UpgradeConfig> upgrades;
+    for (int row = 1; row < sheet.NumberRow(); ++row) {
+        if (sheet.GetValue(row, "Name").empty()) {
+            sheet.Skip(row, "expected the name of an upgrade, found none, so the game skips it and every later upgrade "
+                            "takes the place of the one before it");
+            continue;
+        }
+        if (upgrades.size() == UpgradeType::Count) {
+            sheet.Skip(row, fmt::format("expected {} upgrades, found more: the game stops reading here",
+                                        int(UpgradeType::Count)));
+            break;
+        }
+        sheet.Bind(row, UpgradeType::names[upgrades.size()]);
         const int maxLevel = sheet.GetInt(row, "MaxLevel");
-        m_upgradeConfig.push_back({
+        upgrades.push_back({
             .m_name = sheet.GetValue(row, "Name"),
             .m_icon = sheet.GetValue(row, "Icon"),
             .m_petUnlock = sheet.GetInt(row, "PetUnlock"),
@@ -95,14 +164,17 @@ void DataConfigMrg::LoadUpgrades() {
             .m_maxLevel = maxLevel < 0 ? INT32_MAX : maxLevel,
         });
     }
+    return upgrades;
 }
 
-void DataConfigMrg::LoadGemPacks() {
-    m_iapConfigs.clear();
-    const CSVSheet sheet = ReadTable("iap_configs");
+std::vector<IapConfig> DataConfigMrg::ReadGemPacks(const CSVSheet& sheet) {
+    std::vector<IapConfig> packs;
     for (int row = 1; row < sheet.NumberRow(); ++row) {
-        if (sheet.GetValue(row, "Name").empty()) continue;
-        m_iapConfigs.push_back({
+        if (sheet.GetValue(row, "Name").empty()) {
+            sheet.Skip(row, "expected the name of a pack, found none, so the game skips this row");
+            continue;
+        }
+        packs.push_back({
             .m_name = sheet.GetValue(row, "Name"),
             .m_icon = sheet.GetValue(row, "Icon"),
             .m_gemGain = sheet.GetInt(row, "GemGain"),
@@ -110,4 +182,5 @@ void DataConfigMrg::LoadGemPacks() {
             .m_desc = sheet.GetValue(row, "Desc"),
         });
     }
+    return packs;
 }

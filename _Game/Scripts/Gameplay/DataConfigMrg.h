@@ -3,6 +3,8 @@
 #include "_Core/Scripts/Engine.h"
 #include "_Game/Scripts/Gameplay/GameDefines.h"
 
+class CSVSheet;
+
 /// One creature level.
 struct CowConfig {
     int m_level = 0;
@@ -68,11 +70,15 @@ public:
     /// Raises OutOfRangeError for a level that the table lacks.
     const CowConfig& GetCowByLevel(int level) const;
 
+    /// Reads the four tables as Init does, and names whatever the game would take wrongly without a word: what a
+    /// play through would only show as a zero, a missing creature or an achievement counted by another's rule.
+    static std::vector<std::string> CheckTables();
+
 private:
-    void LoadCows();
-    void LoadAchievements();
-    void LoadUpgrades();
-    void LoadGemPacks();
+    static std::vector<CowConfig> ReadCows(const CSVSheet& sheet);
+    static std::vector<AchievementConfig> ReadAchievements(const CSVSheet& sheet, std::size_t cows);
+    static std::vector<UpgradeConfig> ReadUpgrades(const CSVSheet& sheet);
+    static std::vector<IapConfig> ReadGemPacks(const CSVSheet& sheet);
 
     static inline AppStatic<Ref<DataConfigMrg>> s_instance;
 

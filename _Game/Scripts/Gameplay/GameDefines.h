@@ -2,12 +2,16 @@
 
 #include "Platform/Core/Math.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The index of an upgrade's row and of its level in the save record. A plain enumeration, to serve as an index.
 struct UpgradeType {
     enum Value : int { Rainbow, DragonDelivery, Tractor, CrateQuality, Count };
+    /// As the column "Type" of the table names them.
+    static constexpr std::array<std::string_view, Count> names{"Rainbow", "DragonDelivery", "Tractor", "CrateQuality"};
 };
 
 /// The index of an achievement's row and of its places in the save record.
@@ -28,6 +32,11 @@ struct AchievementType {
         Time_Traveler,
         Count
     };
+    /// As the log and the column "Type" of the table name them.
+    static constexpr std::array<std::string_view, Count> names{
+        "Biologist",        "Tap_tap_tap_tap", "Fusion",       "Cattle_for_Sale", "Milk_Delivery",
+        "Farmboy",          "King_of_Coins",   "Economist",    "Tons_of_Fun",     "Adventurer",
+        "World_Domination", "Whaaaat",         "Time_Traveler"};
 };
 
 /// The numbers that the game's rules are built on.

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, AchievementType::Count> names{
-    "Biologist", "Tap_tap_tap_tap", "Fusion",     "Cattle_for_Sale",  "Milk_Delivery", "Farmboy",      "King_of_Coins",
-    "Economist", "Tons_of_Fun",     "Adventurer", "World_Domination", "Whaaaat",       "Time_Traveler"};
-
 /// The target of an achievement that an event completes.
 constexpr int oneShot = -1;
 
@@ -42,7 +38,7 @@ void Gameplay::AdvanceAchievement(AchievementType::Value type, int progress) {
 void Gameplay::CompleteAchievement(AchievementType::Value type) {
     if (m_gameData.arrAchievementDone[type]) return;
     m_gameData.arrAchievementDone[type] = true;
-    Log::Info("Achievement {} has done", names[type]);
+    Log::Info("Achievement {} has done", AchievementType::names[type]);
     AudioManager::Instance()->PlayInterfaceSound("snd_ingame_feedback_achievement_unlocked");
     m_achievementUnlockedPopup->Show(type);
     SaveProfile();
@@ -51,6 +47,6 @@ void Gameplay::CompleteAchievement(AchievementType::Value type) {
 float Gameplay::GetAchievementAmount(int idx) const {
     const int progress =
         idx == AchievementType::Biologist ? GetLastOwnPet() + 1 : m_gameData.arrAchievementProcess.at(idx);
-    if (idx > AchievementType::Economist) Log::Warning("{} now handle yet", names[idx]);
+    if (idx > AchievementType::Economist) Log::Warning("{} now handle yet", AchievementType::names[idx]);
     return static_cast<float>(progress) / static_cast<float>(TargetOf(idx));
 }
