@@ -118,8 +118,8 @@ TEST_F(Counters, EachCollectOnOneShapeEndsOnceWithItsLastUnit) {
     handler->OnEnd.Add(NoOwner, [&] { endsAfter.push_back(arrived); });
     const auto popup = platform::Popups::Get("Cover");
     popup->Enqueue();
-    CollectingManager::Ins()->AddRequest(CollectItem(1, 5, Coins().Icon(), {}));
-    CollectingManager::Ins()->AddRequest(CollectItem(1, 3, Coins().Icon(), {}));
+    CollectingManager::Ins()->AddRequest(CollectItem(501, 5, Coins().Icon(), {}));
+    CollectingManager::Ins()->AddRequest(CollectItem(501, 3, Coins().Icon(), {}));
     popup->Hide(true);
     EXPECT_EQ(Flying("ItemBurst"), 8);
     RunSeconds(3);
