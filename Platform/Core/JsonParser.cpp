@@ -106,11 +106,24 @@ private:
     std::string key_;
 };
 
+// The library takes a NUL byte for the end of the text, as in a C string. Ours are counted, so a NUL that it stopped at
+// is text after the value, and the text is malformed. (A NUL anywhere else has already been refused.)
+void RefuseTextAfterTheValue(std::string_view text) {
+    const std::size_t stop = text.find('\0');
+    if (stop == std::string_view::npos) return;
+    const std::string_view before = text.substr(0, stop);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
+    throw FormatError(fmt::format("parse error at line {}, column {}: syntax error while parsing value - unexpected "
+                                  "NUL byte; expected end of input",
+                                  std::ranges::count(before, '\n') + 1, stop - lineStart + 1));
+}
+
 } // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, DuplicateKeys duplicates) {
     TreeBuilder builder(text, duplicates);
     nlohmann::json::sax_parse(builder.Begin(), builder.End(), &builder);
+    RefuseTextAfterTheValue(text);
     return std::move(builder.root);
 }
 

@@ -4,6 +4,8 @@
 #include "Platform/Crypto/Ciphers.h"
 #include "Platform/Storage/Database.h"
 
+#include <fmt/core.h>
+
 namespace platform::SaveStore {
 namespace {
 
@@ -49,6 +51,21 @@ std::string Read(std::string_view id, std::string_view password) {
 
 void Copy(std::string_view fromId, std::string_view toId) {
     if (auto stored = Find(fromId)) Put(toId, std::move(*stored));
+}
+
+void CopyKeepingEarlier(std::string_view fromId, std::string_view toId, int kept) {
+    if (!Exists(fromId)) return;
+    const auto place = [&](int earlier) {
+        return earlier == 0 ? std::string(toId) : fmt::format("{}.{}", toId, earlier);
+    };
+    for (int earlier = kept - 2; earlier >= 0; --earlier) {
+        if (Exists(place(earlier))) {
+            Copy(place(earlier), place(earlier + 1));
+        } else {
+            Delete(place(earlier + 1));
+        }
+    }
+    Copy(fromId, toId);
 }
 
 } // namespace platform::SaveStore

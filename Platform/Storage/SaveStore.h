@@ -19,6 +19,9 @@ std::string Read(std::string_view id, std::string_view password = {});
 
 /// Copies an entry's stored bytes, readable or not, over another entry. Does nothing if there is no such entry.
 void Copy(std::string_view fromId, std::string_view toId);
+/// The same, but the copies made before move one place on first: `toId` to `toId.1`, `toId.1` to `toId.2`, and so
+/// on, so that the last `kept` copies remain.
+void CopyKeepingEarlier(std::string_view fromId, std::string_view toId, int kept);
 
 /// A record, as the JSON of its field list.
 template <class T>

@@ -106,12 +106,15 @@ TEST_F(GameBadInput, AMistypedRecordIsSetAsideAndANewGameBegins) {
                                    R"({"coin":NaN})",
                                    R"({"showCPSText":{}})",
                                    R"({"mergesDone":9,"coin":1)",
+                                   std::string("{\"mergesDone\":9}\0{\"coin\":5}", 27),
                                    std::string(200'000, '[') + std::string(200'000, ']')};
     for (const std::string& record : records) {
         SCOPED_TRACE(record.substr(0, 40));
         StartOn(record);
         EXPECT_TRUE(platform::Preferences::GetText("GameDataRejected") == record);
+        EXPECT_EQ(TakeErrors("The saved game cannot be used"), 1);
         EXPECT_EQ(Data().coin, 840);
+        EXPECT_EQ(Data().mergesDone, 0);
         EXPECT_EQ(Game().TutorialStep(), Step::TapBox);
     }
 }

@@ -37,15 +37,21 @@ TEST_F(GameStorage, PausingAndQuittingWriteTheRecord) {
     EXPECT_EQ(Stored().coin, 21);
 }
 
-TEST_F(GameStorage, AnUnusableRecordIsSetAside) {
+TEST_F(GameStorage, AnUnusableRecordIsSetAsideAndTheLastFiveAreKept) {
     StartOn("");
     EXPECT_FALSE(platform::Preferences::HasKey("GameDataRejected"));
-    for (const char* text : {"{broken", R"({"version":1,"coin":5})", R"({"coin":"many"})"}) {
+    const std::vector<std::string> texts = {
+        "{broken", R"({"version":1,"coin":5})", R"({"coin":"many"})", "[]", R"({"coin":)", "7"};
+    for (const std::string& text : texts) {
         StartOn(text);
         EXPECT_EQ(platform::Preferences::GetText("GameDataRejected"), text);
+        EXPECT_EQ(TakeErrors("The saved game cannot be used, and is kept as \"GameDataRejected\""), 1);
         EXPECT_EQ(Data().coin, 840);
     }
-    EXPECT_TRUE(Logged("The saved game cannot be used"));
+    for (int earlier = 1; earlier <= 4; ++earlier) {
+        EXPECT_EQ(platform::Preferences::GetText(fmt::format("GameDataRejected.{}", earlier)), texts[5 - earlier]);
+    }
+    EXPECT_FALSE(platform::Preferences::HasKey("GameDataRejected.5"));
 }
 
 TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {

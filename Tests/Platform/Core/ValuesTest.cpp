@@ -70,6 +70,25 @@ TEST(JsonValue, RoundTripsAndRejectsBadText) {
     EXPECT_FALSE(JsonValue::TryParse(std::string(100'000, '[')));
 }
 
+// A NUL byte does not end the text: a damaged record that has one must not read as the value before it.
+TEST(JsonValue, RefusesAnythingButWhiteSpaceAfterTheValue) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> refused[] = {
+        {"123\0"s, "line 1, column 4"}, // n_multidigit_number_then_00
+        {"{\"a\":1}\0garbage"s, "line 1, column 8"},
+        {"[1,\n 2] \0"s, "line 2, column 5"},
+        {"[1,\n 2] ]"s, "line 2, column 5"},
+        {"\"a\0\""s, "line 1, column 3"},
+        {"{\"a\":1\0}"s, "line 1, column 7"},
+    };
+    for (const auto& [text, position] : refused) {
+        EXPECT_THAT(ErrorOf<FormatError>([&] { JsonValue::Parse(text); }), testing::HasSubstr(position)) << text;
+        EXPECT_FALSE(JsonValue::TryParse(text)) << text;
+    }
+    EXPECT_EQ(JsonValue::Parse("{\"a\":1} \r\n\t"), JsonValue::Parse(R"({"a":1})"));
+    EXPECT_EQ(JsonValue::Parse(R"("\u0000")").AsText(), "\0"s);
+}
+
 struct Listener : Tracked {
     int calls = 0;
     void Count() { ++calls; }

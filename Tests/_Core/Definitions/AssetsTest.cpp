@@ -3,10 +3,12 @@
 #include "Tests/Support/GalleryIds.h"
 #include "_Core/Scripts/Definitions/ConsumedRewards.h"
 #include "_Core/Scripts/Definitions/GameDefinitionAsset.h"
+#include "_Core/Scripts/Definitions/IAPPackageAsset.h"
 #include "_Core/Scripts/Definitions/ItemAsset.h"
 #include "_Core/Scripts/Definitions/LayerAsset.h"
 #include "_Core/Scripts/Definitions/StatProgressAsset.h"
 #include "_Core/Scripts/Definitions/UnlockContentAsset.h"
+#include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Screens/Tutorial/TutorialAsset.h"
 
 namespace kessor {
@@ -237,6 +239,34 @@ TEST_F(DefinitionAssets, UnlockContentsRefuseDuplicatesAndFollowTheirCondition) 
     content->conditionId = -1;
     unlocks->UpdateLinkedProgress(*content);
     EXPECT_TRUE(milestone.UnlockContents().empty());
+}
+
+TEST_F(DefinitionAssets, OnlyStatsWithConditionsAreToBeWatched) {
+    Define("UnlockContentAsset", R"("groups": [{"id": 7, "statId": 7}, {"id": 8, "statId": 8}],
+        "datas": [{"id": 1, "groupId": 7, "statId": 7}, {"id": 2, "groupId": 7, "statId": 7, "requireValue": 3}])");
+    const auto unlocks = UnlockContentAsset::Ins();
+    EXPECT_THAT(unlocks->FindConditions(7), ElementsAre(unlocks->FindCondition(1), unlocks->FindCondition(2)));
+    EXPECT_TRUE(unlocks->FindConditions(8).empty());
+    EXPECT_TRUE(unlocks->FindConditions(9).empty());
+    EXPECT_THAT(unlocks->StatIds(), ElementsAre(7));
+}
+
+TEST_F(DefinitionAssets, PackagesAreFoundByTheStoresProductIdOrTheirPromotions) {
+    Define("IAPPackageAsset", R"("groups": [{"id": 1}], "datas": [
+        {"id": 1, "groupId": 1, "productId": "gems", "androidProductId": "android.gems"},
+        {"id": 2, "groupId": 1, "productId": "coins", "promotionProductId": "coins.sale"}])");
+    const auto found = [](std::string_view productId) {
+        const IAPPackage* package = IAPPackageAsset::Ins()->Find(productId);
+        return package ? package->id : 0;
+    };
+    const std::tuple<bool, std::string_view, int> cases[] = {
+        {true, "gems", 1},          {true, "android.gems", 0}, {true, "coins.sale", 2},  {true, "", 0},
+        {false, "android.gems", 1}, {false, "gems", 0},        {false, "coins.sale", 2}, {false, "", 0},
+    };
+    for (const auto& [unified, productId, id] : cases) {
+        GlobalConfig::Ins()->unifyProductId = unified;
+        EXPECT_EQ(found(productId), id) << productId << (unified ? " unified" : " per store");
+    }
 }
 
 TEST_F(DefinitionAssets, LayersFollowOneLink) {

@@ -162,6 +162,30 @@ TEST_F(GameServicesTest, ASoldOutOfferLeavesTheCloudShopToo) {
     EXPECT_THAT(cloudOffers(), ElementsAre("2"));
 }
 
+TEST_F(GameServicesTest, AFixedShopStaysSoldOutAfterAReinstall) {
+    UseMirror();
+    Define("ShopAsset", R"("groups": [{"id": 901, "sync": true, "removeItemOutStock": true}], "datas": [
+        {"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}},
+        {"id": 2, "shopId": 901, "quantity": 3, "price": {"currencyId": 102, "value": 0}}])");
+    Boot();
+    UserShop::Ins()->Find(901)->FindShopItem(1)->AddQuantity(-1);
+    UserShop::Ins()->Find(901)->FindShopItem(2)->AddQuantity(-1);
+    Reinstall();
+    EXPECT_THAT(OfferIds(901), ElementsAre(2));
+    EXPECT_EQ(UserShop::Ins()->Find(901)->FindShopItem(2)->Quantity(), 2);
+    Reboot();
+    EXPECT_THAT(OfferIds(901), ElementsAre(2));
+
+    // A document from before shops carried the list restocks the shop, as it always did.
+    auto& documents = platform::Service<platform::LocalDocumentStore>();
+    JsonValue document = platform::Deref(documents.Stored({"Users", "player"}));
+    document.AsObject().At("Shops").AsObject().At("901").AsObject().Remove("SoldOutItems");
+    documents.SetStored({"Users", "player"}, document);
+    Reinstall();
+    EXPECT_THAT(OfferIds(901), ElementsAre(1, 2));
+    EXPECT_EQ(UserShop::Ins()->Find(901)->FindShopItem(2)->Quantity(), 2);
+}
+
 TEST_F(GameServicesTest, ShopsDrawByKindAndSlotAndStaySoldOut) {
     Boot();
     EXPECT_THAT(OfferIds(gallery::MarketShop),

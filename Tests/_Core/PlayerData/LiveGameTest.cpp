@@ -262,7 +262,7 @@ TEST_F(LiveGameTest, ADamagedEntryCostsOnlyItsModule) {
         UserRewards::Ins();
         UserTutorial::Ins();
         UserGatcha::Ins();
-        EXPECT_TRUE(Logged("LocalData failed to " + module + " data"));
+        EXPECT_EQ(TakeErrors("LocalData failed to " + module + " data"), 1);
         EXPECT_EQ(SaveStore::Read(LocalData::BackupId(entry)), damaged);
         EXPECT_EQ(UserSocialData::InviteLink(), module);
         EXPECT_EQ(Balance(gallery::Coin), coins);

@@ -64,10 +64,26 @@ TEST_F(LocalDataTest, AnUnreadableEntryCostsOneModuleAndLeavesABackup) {
         SaveStore::Write("VXNlckRhdGE=", content, password);
 
         EXPECT_EQ(UserData::Stat(kExp), 0);
-        EXPECT_TRUE(Logged("LocalData failed to UserData data with Exeception: "));
+        EXPECT_EQ(TakeErrors("LocalData failed to UserData data with Exeception: "), 1);
         EXPECT_EQ(SaveStore::Read(LocalData::BackupId("VXNlckRhdGE="), password), content);
         EXPECT_EQ(UserCurrency::Get(kGold)->Value(), 3);
     }
+}
+
+TEST_F(LocalDataTest, EachUnreadableEntryIsKeptUpToTheLastFive) {
+    const std::string backup = LocalData::BackupId("VXNlckRhdGE=");
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        Restart();
+        SaveStore::Write("VXNlckRhdGE=", fmt::format("{{\"loginDay\": {}", attempt), "tolqurimba");
+        UserData::Ins();
+        EXPECT_EQ(TakeErrors("LocalData failed to UserData data"), 1);
+    }
+    EXPECT_EQ(SaveStore::Read(backup, "tolqurimba"), "{\"loginDay\": 6");
+    for (int earlier = 1; earlier <= 4; ++earlier) {
+        EXPECT_EQ(SaveStore::Read(fmt::format("{}.{}", backup, earlier), "tolqurimba"),
+                  fmt::format("{{\"loginDay\": {}", 6 - earlier));
+    }
+    EXPECT_FALSE(SaveStore::Exists(backup + ".5"));
 }
 
 TEST_F(LocalDataTest, AFailedWriteLeavesItsModuleDirtyAndTheBatchGoesOn) {

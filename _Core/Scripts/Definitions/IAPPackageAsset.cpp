@@ -86,6 +86,7 @@ void IAPTrigger::Describe(Fields& fields) {
 }
 
 const IAPPackage* IAPPackageAsset::Find(std::string_view productId) const {
+    if (productId.empty()) return nullptr;
     for (const auto& package : datas) {
         if (package->ProductId() == productId || package->promotionProductId == productId) return package.get();
     }

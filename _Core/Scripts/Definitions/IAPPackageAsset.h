@@ -113,7 +113,7 @@ public:
 
     std::vector<const IAPPackage*> Packages() const { return Datas(); }
     using BaseGroupAsset::Find;
-    /// By its own product id or its promotion's. The empty id finds the first package without a promotion.
+    /// By its own product id or its promotion's. The empty id, which a package without either has, finds nothing.
     const IAPPackage* Find(std::string_view productId) const;
     /// Follows one link at most.
     const IAPPackageGroupLayer* GetIAPGroupLayer(int layerId, int groupId) const;

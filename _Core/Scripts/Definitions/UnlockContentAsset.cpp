@@ -119,6 +119,15 @@ void UnlockContentAsset::UpdateLinkedProgress(const UnlockContentDetail& content
     }
 }
 
+// A group may be authored before its conditions, and a look-up of any stat may have entered one in the index.
+std::vector<int> UnlockContentAsset::StatIds() const {
+    std::vector<int> ids;
+    for (const auto& [statId, conditions] : groupMap) {
+        if (!conditions.empty()) ids.push_back(statId);
+    }
+    return ids;
+}
+
 void UnlockContentAsset::Init() {
     BaseGroupAsset::Init();
     unlockContentMap.Clear();

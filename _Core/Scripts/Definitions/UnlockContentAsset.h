@@ -72,10 +72,11 @@ class UnlockContentAsset final
 public:
     int GetGroupId(const UnlockConditionDetail& condition) const override { return condition.groupId; }
 
-    /// The stats to watch. It may list some that have no condition.
-    std::vector<int> StatIds() const { return groupMap.Keys(); }
+    /// The stats to watch: those that have a condition.
+    std::vector<int> StatIds() const;
     const UnlockConditionDetail* FindCondition(int unlockConditionId) const { return Find(unlockConditionId); }
-    std::vector<const UnlockConditionDetail*> FindConditions(int statId) const { return FindByGroup(statId); }
+    /// Asking about a stat does not make it one to watch.
+    std::vector<const UnlockConditionDetail*> FindConditions(int statId) const { return groupMap.GetOr(statId); }
     const UnlockContentDetail* FindContent(int unlockContentId) const {
         return unlockContentMap.GetOr(unlockContentId);
     }

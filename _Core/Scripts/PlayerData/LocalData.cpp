@@ -49,9 +49,9 @@ BaseUserData& LocalData::Load(const std::type_info& type) {
             module->OnLoad();
             return *module;
         } catch (const std::exception& error) {
-            Log::Warning("LocalData failed to {} data with Exeception: {}", className, error.what());
+            Log::Error("LocalData failed to {} data with Exeception: {}", className, error.what());
             Forget(className);
-            SaveStore::Copy(entryId, BackupId(entryId));
+            SaveStore::CopyKeepingEarlier(entryId, BackupId(entryId), keptBackups);
         }
     }
     return CreateNew(type);

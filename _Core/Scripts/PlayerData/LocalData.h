@@ -26,8 +26,9 @@ public:
         return store ? *known = store->Load<T>() : nullptr;
     }
 
-    /// The cached module, else the one in its entry, else a fresh one. An entry that can't be used is kept under its
-    /// BackupId before the fresh module replaces it.
+    /// The cached module, else the one in its entry, else a fresh one. An entry that can't be used is logged as an
+    /// error, and kept under its BackupId before the fresh module replaces it; the copies kept before it move on to
+    /// the BackupId with ".1" to ".4".
     template <std::derived_from<BaseUserData> T>
     Ref<T> Load() {
         return static_cast<T&>(Load(typeid(T)));
@@ -51,6 +52,7 @@ public:
     /// The entry id of a module's simple class name.
     static std::string EncodeString(std::string_view text);
     static std::string BackupId(const std::string& entryId) { return entryId + ".backup"; }
+    static constexpr int keptBackups = 5;
 
     void Describe(Fields& fields) override;
 

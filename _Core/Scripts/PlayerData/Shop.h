@@ -63,6 +63,8 @@ public:
     void Add(std::shared_ptr<ShopItem> item);
     void Remove(ShopItem& item);
     void Notify() const;
+    /// The items that a fixed shop has sold out of, which it does not stock again.
+    const std::vector<int>& SoldOutItems() const { return soldOutItems; }
 
     double LastSeconds() const { return refreshTime.DiffSeconds(); }
     bool RefreshEnabled() const { return Authored().refreshConfig.enabled; }

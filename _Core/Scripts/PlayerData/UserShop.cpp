@@ -14,7 +14,8 @@ RemoteShopItem::RemoteShopItem(const ShopItem& item)
     : Id(item.DetailId()), Quantity(item.Quantity()), ContentId(item.ContentId()) {}
 
 RemoteShop::RemoteShop(const Shop& shop)
-    : Id(shop.Id()), NextRefreshTime(shop.refreshTime.LocalTime()), ShopItems(std::in_place), LayerId(shop.layerId) {
+    : Id(shop.Id()), NextRefreshTime(shop.refreshTime.LocalTime()), ShopItems(std::in_place), LayerId(shop.layerId),
+      SoldOutItems(shop.SoldOutItems()) {
     for (const auto& item : shop.ShopItems()) SetRecord(ShopItems, item->DetailId(), RemoteShopItem(*item));
 }
 
@@ -34,11 +35,14 @@ void UpdateRemoteShopItem(FirestoreUserData& document, const Shop& shop, const S
     document.AddRequest(fmt::format("Shops.{0}.ShopItems", shop.Id()), item.DetailId(), *record);
 }
 
+// A fixed shop's sold-out list goes with it, so that a new install does not stock those items again.
 void RemoveRemoteShopItem(FirestoreUserData& document, const Shop& shop, const ShopItem& item) {
     RemoteShop* record = FindRecord(document.Shops, shop.Id());
-    if (record && record->ShopItems && record->ShopItems->Remove(ToText(item.DetailId()))) {
-        document.AddRequest(kShops, shop.Id(), *record);
-    }
+    if (!record) return;
+    const bool removed = record->ShopItems && record->ShopItems->Remove(ToText(item.DetailId()));
+    if (!removed && OrEmpty(record->SoldOutItems) == shop.SoldOutItems()) return;
+    record->SoldOutItems = shop.SoldOutItems();
+    document.AddRequest(kShops, shop.Id(), *record);
 }
 
 } // namespace
@@ -137,6 +141,15 @@ void UserShop::TakeOver(const ShopDetail& detail, const RemoteShop& record) {
         if (const auto item = shop->FindShopItem(remoteItem.Id)) {
             item->quantity = remoteItem.Quantity;
             item->contentId = remoteItem.ContentId;
+        }
+    }
+    // Loading stocked a fixed shop with all its items, also those that sold out on another install.
+    if (!shop->IsFixed()) return;
+    for (const int detailId : OrEmpty(record.SoldOutItems)) {
+        if (std::ranges::count(shop->soldOutItems, detailId) == 0) shop->soldOutItems.push_back(detailId);
+        if (shop->FindShopItem(detailId)) {
+            shop->Release(detailId);
+            dirty = true;
         }
     }
 }

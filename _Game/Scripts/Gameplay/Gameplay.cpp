@@ -25,8 +25,26 @@ namespace {
 
 constexpr auto recordKey = "GameData";
 constexpr auto rejectedRecordKey = "GameDataRejected";
+constexpr int keptRejectedRecords = 5;
 constexpr int framesBetweenSaves = 60;
 constexpr std::int64_t msPerSecond = 1000;
+
+/// The newest rejected record is kept under rejectedRecordKey, and those before it under that key with ".1", ".2" and
+/// so on.
+void SetAside(std::string_view text) {
+    namespace Preferences = platform::Preferences;
+    const auto place = [](int earlier) {
+        return earlier == 0 ? std::string(rejectedRecordKey) : fmt::format("{}.{}", rejectedRecordKey, earlier);
+    };
+    for (int earlier = keptRejectedRecords - 2; earlier >= 0; --earlier) {
+        if (Preferences::HasKey(place(earlier))) {
+            Preferences::SetText(place(earlier + 1), Preferences::GetText(place(earlier)));
+        } else {
+            Preferences::DeleteKey(place(earlier + 1));
+        }
+    }
+    Preferences::SetText(place(0), text);
+}
 
 /// A record that cannot be used is set aside, because the new game is about to overwrite it.
 std::optional<GameData> ReadStoredRecord() {
@@ -40,8 +58,8 @@ std::optional<GameData> ReadStoredRecord() {
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    platform::Preferences::SetText(rejectedRecordKey, text);
-    Log::Warning("The saved game cannot be used, and is kept as \"{}\": {}", rejectedRecordKey, problem);
+    SetAside(text);
+    Log::Error("The saved game cannot be used, and is kept as \"{}\": {}", rejectedRecordKey, problem);
     return std::nullopt;
 }
 

@@ -31,6 +31,7 @@ void RemoteShop::Describe(Fields& fields) {
     DescribeMoment(fields, "NextRefreshTime", NextRefreshTime);
     fields("ShopItems", ShopItems);
     fields("LayerId", LayerId);
+    fields("SoldOutItems", SoldOutItems);
 }
 
 void RewardOnlineRewardData::Describe(Fields& fields) {

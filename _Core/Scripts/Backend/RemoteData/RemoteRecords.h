@@ -72,6 +72,8 @@ struct RemoteShop {
     DateTime NextRefreshTime;
     RemoteMap<RemoteShopItem> ShopItems;
     int LayerId = -1;
+    /// The detail ids of the items that a fixed shop has sold out of, and must not stock again.
+    RemoteList SoldOutItems;
 };
 
 /// One step of the day's online rewards.
