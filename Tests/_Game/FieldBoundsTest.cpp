@@ -4,9 +4,14 @@
 #include "Platform/Scene/RectTransform.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/_Game/GameTest.h"
+#include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
 #include "_Game/Scripts/Gameplay/CoinDrops.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementUnlocked.h"
+#include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
+#include "_Game/Scripts/Gameplay/PetShop.h"
+#include "_Game/Scripts/Gameplay/UpgradePopup.h"
 
 namespace {
 
@@ -90,6 +95,51 @@ TEST_F(FieldBounds, DragonsCratesAndCoinsStayWhollyOnTheFieldAtEveryShape) {
         }
         EXPECT_GE(Data().pendingPets, 4) << at;
         EXPECT_GT(coins, 0) << at;
+    }
+}
+
+TEST_F(FieldBounds, TheAchievementBannerHidesNeitherTheCountersNorTheTitleOfAScreen) {
+    struct Screen {
+        void (Gameplay::*open)();
+        std::function<Ref<Component>()> find;
+    };
+    const std::vector<Screen> screens = {
+        {&Gameplay::OpenPetShop, [] { return platform::Scene::FindFirst<PetShop>(); }},
+        {&Gameplay::OpenUpgradePopup, [] { return platform::Scene::FindFirst<UpgradePopup>(); }},
+        {&Gameplay::OpenMenuPopup, [] { return platform::Scene::FindFirst<MenuPopup>(); }},
+        {&Gameplay::ShowAreaFullPopup, [] { return platform::Scene::FindFirst<CommonPopup>(); }},
+    };
+    for (const platform::Resolution shape : {platform::Resolution{540, 960}, {1280, 720}, {1080, 2400}}) {
+        platform::Screen::SetDisplay({shape});
+        StartWith({{6, 1}}, R"("coin": 100000)");
+        const std::string at = fmt::format("at {} x {}", shape.width, shape.height);
+        const Rect screen = Rect::FromCorners({0, 0}, platform::Screen::Size());
+        const auto banner = platform::Scene::FindFirst<AchievementUnlocked>(platform::Inactive::Include);
+        ASSERT_TRUE(banner);
+        for (const Screen& each : screens) {
+            (Game().*each.open)();
+            RunSeconds(0.3);
+            const Ref<Component> open = each.find();
+            ASSERT_TRUE(open) << at;
+            const std::string what = open->Object().Name() + " " + at;
+            banner->Show(AchievementType::Fusion);
+            RunSeconds(0.6);
+
+            const Rect shown = OnScreen(banner->Rectangle().WorldRect());
+            EXPECT_TRUE(Holds(screen, shown)) << what;
+            EXPECT_FALSE(Overlap(shown, OnScreen(open->Object().FindChild("Panel/Ribbon")->Rectangle()->WorldRect())))
+                << what;
+            for (const char* counter : {"Top/Coins", "Top/Gems", "Top/Income"}) {
+                EXPECT_FALSE(Overlap(shown, OnScreen(counter))) << counter << " " << what;
+            }
+            if (const auto strip = platform::Scene::Find("Strip")) {
+                EXPECT_FALSE(Overlap(shown, OnScreen(strip->Rectangle()->WorldRect()))) << "ad banner " << what;
+            }
+            banner->Hide();
+            open->Object().SetActive(false);
+            RunSeconds(0.6);
+            ASSERT_FALSE(banner->Object().IsActive()) << what;
+        }
     }
 }
 
