@@ -1,5 +1,4 @@
 #include "Platform/Core/Strings.h"
-#include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Bot.h"
@@ -42,11 +41,6 @@ protected:
             RunFrames(3);
             RunLongFrame(0.3);
             RunLongFrame(0.3);
-        }
-        // The visits unlock achievements, whose banner stands over the buttons until it is tapped away.
-        if (platform::Scene::Find("AchievementBanner")) {
-            Press("AchievementBanner");
-            RunSeconds(0.6);
         }
         for (const char* shop : {"DragonShop", "UpgradeShop"}) {
             Press(shop);

@@ -1,4 +1,5 @@
 #include "Platform/Canvas/Canvas.h"
+#include "Platform/Canvas/Pointer.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Scene/RectTransform.h"
@@ -98,7 +99,7 @@ TEST_F(FieldBounds, DragonsCratesAndCoinsStayWhollyOnTheFieldAtEveryShape) {
     }
 }
 
-TEST_F(FieldBounds, TheAchievementBannerHidesNeitherTheCountersNorTheTitleOfAScreen) {
+TEST_F(FieldBounds, TheAchievementBannerCoversNeitherTheCountersNorTheTitleOfAScreen) {
     struct Screen {
         void (Gameplay::*open)();
         std::function<Ref<Component>()> find;
@@ -127,8 +128,15 @@ TEST_F(FieldBounds, TheAchievementBannerHidesNeitherTheCountersNorTheTitleOfAScr
 
             const Rect shown = OnScreen(banner->Rectangle().WorldRect());
             EXPECT_TRUE(Holds(screen, shown)) << what;
-            EXPECT_FALSE(Overlap(shown, OnScreen(open->Object().FindChild("Panel/Ribbon")->Rectangle()->WorldRect())))
-                << what;
+            // Where the banner meets the screen's title, the screen is in front.
+            const Rect title = OnScreen(open->Object().FindChild("Panel/Ribbon")->Rectangle()->WorldRect());
+            if (Overlap(shown, title)) {
+                const Vec2 lower = glm::max(shown.Min(), title.Min());
+                const Vec2 upper = glm::min(shown.Max(), title.Max());
+                const Ref<SceneObject> front = platform::Pointer::HitAt((lower + upper) / 2.0f);
+                ASSERT_TRUE(front) << what;
+                EXPECT_TRUE(front->IsWithin(open->Object())) << front->Path() << " " << what;
+            }
             for (const char* counter : {"Top/Coins", "Top/Gems", "Top/Income"}) {
                 EXPECT_FALSE(Overlap(shown, OnScreen(counter))) << counter << " " << what;
             }

@@ -59,7 +59,7 @@ TEST_F(ScreenBasics, TheAchievementBannerLeavesAfterFourSecondsOrOnATap) {
     const auto object = Instantiate(platform::LoadTemplate("prefabs/AchievementUnlocked"), NewCanvas());
     object->Get<AchievementUnlocked>()->Show(AchievementType::Fusion);
     RunSeconds(3.9);
-    EXPECT_EQ(object->Rectangle()->AnchoredPosition().y, 172);
+    EXPECT_EQ(object->Rectangle()->AnchoredPosition().y, -160);
     RunSeconds(0.7);
     EXPECT_FALSE(object->IsActive());
 

@@ -7,8 +7,9 @@ namespace platform {
 class Text;
 }
 
-/// The banner that slides in when an achievement is completed, and out again by itself or on a tap. It comes up from
-/// the bottom edge and stops above the ad banner: at the top it would hide the counters, or the title of a screen.
+/// The banner that slides in from the top when an achievement is completed, and out again by itself or on a tap. It
+/// hangs from its anchor, so that it stops below the counters, and it is drawn beneath the game's screens: one that is
+/// open covers it, rather than it the screen's title.
 class AchievementUnlocked final : public Component {
 public:
     void Show(AchievementType::Value achievementType);
@@ -19,9 +20,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    // Anchored to the bottom of the canvas: out of view, and shown just above a 100-unit ad banner.
-    static constexpr Vec2 m_posBegin{0, -104};
-    static constexpr Vec2 m_posEnd{0, 172};
+    static constexpr Vec2 m_posBegin{0, 104};
+    static constexpr Vec2 m_posEnd{0, -160};
 
     Ref<platform::Text> m_textName;
     bool m_isHiding = false;
