@@ -55,8 +55,10 @@ void DataContext::Fail(std::string_view problem) const {
         path.insert(0, named ? fmt::format("{}{}", step->outer_ ? "." : "", step->name_)
                              : fmt::format("[{}]", step->index_));
     }
-    throw DataError(
-        fmt::format("{}{}{}{}{}", source_, source_.empty() ? "" : ": ", path, path.empty() ? "" : ": ", problem));
+    std::string message =
+        fmt::format("{}{}{}{}{}", source_, source_.empty() ? "" : ": ", path, path.empty() ? "" : ": ", problem);
+    if (IsAuthored()) throw ContentError(std::move(message));
+    throw DataError(std::move(message));
 }
 
 void DataContext::Expected(std::string_view what, const JsonValue& found) const {

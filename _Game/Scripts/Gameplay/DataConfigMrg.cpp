@@ -73,7 +73,7 @@ void DataConfigMrg::LoadAchievements() {
             .m_rewardRuby = sheet.GetInt(row, "RewardRuby"),
         });
     }
-    if (m_achievementConfig.empty()) throw platform::DataError("achievement_configs: no row is active");
+    if (m_achievementConfig.empty()) throw platform::ContentError("achievement_configs: no row is active");
     m_achievementConfig[AchievementType::Biologist].m_targetValue = static_cast<int>(m_cowConfigs.size());
 }
 
