@@ -70,6 +70,13 @@ void Failure(const std::exception_ptr& error) {
     if (IsCancellation(error)) return;
     const std::lock_guard guard(state->lock);
     if (state->failureWatch) state->failureWatch(error);
+    Error(MessageOf(error));
+}
+
+void HookFailure(const std::exception_ptr& error) {
+    if (IsCancellation(error)) return;
+    const std::lock_guard guard(state->lock);
+    if (state->failureWatch) state->failureWatch(error);
 
     std::string message = MessageOf(error);
     const double now = Time::RealAtFrameStart();

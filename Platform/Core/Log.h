@@ -29,10 +29,11 @@ bool IsKeptEnabled();
 
 void Write(LogLevel level, std::string_view text);
 
-/// Writes a caught error's message as an error. Cancellations are not errors and write nothing. The same message again
-/// within a second of the frame clock is only counted, and the count goes with the next one written, so that a hook
-/// that fails in every frame writes a line a second.
+/// Writes a caught error's message as an error. Cancellations are not errors and write nothing.
 void Failure(const std::exception_ptr& error);
+/// The same for what escapes a hook of the frame loop, which may fail in every frame: the same message again within a
+/// second of the frame clock is only counted, and the count goes with the next one written.
+void HookFailure(const std::exception_ptr& error);
 
 /// Shown every failure before it is written, cancellations aside, including those that are only counted.
 void SetFailureWatch(std::function<void(const std::exception_ptr&)> watch);

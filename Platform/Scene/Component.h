@@ -104,15 +104,20 @@ private:
 /// that holds the reference, when it is one of the component's own.
 std::string ExplainInHook(Component& component, const NullReferenceError& error);
 
-/// Runs one of a component's hooks for the frame loop, as Guarded does, saying where a reference failed.
+/// Runs one of a component's hooks for the frame loop, as Guarded does, saying where a reference failed. A hook may
+/// fail in every frame, so its failures are written as Log::HookFailure writes them.
 template <class Callable>
 void GuardedHook(Component& component, Callable&& callable) noexcept {
     try {
         std::forward<Callable>(callable)();
     } catch (const NullReferenceError& error) {
-        Guarded([&] { Log::Failure(std::make_exception_ptr(NullReferenceError(ExplainInHook(component, error)))); });
+        try {
+            Log::HookFailure(std::make_exception_ptr(NullReferenceError(ExplainInHook(component, error))));
+        } catch (...) {
+            Log::HookFailure(std::current_exception());
+        }
     } catch (...) {
-        Log::Failure(std::current_exception());
+        Log::HookFailure(std::current_exception());
     }
 }
 
