@@ -46,6 +46,10 @@ refuses '/dev/null/data' "$game" --data-dir /dev/null/data
 # It times its start, and quits once the title takes a tap.
 report=$(timeout 60 "$game" --data-dir "$folder/timed" --report-start 2>/dev/null) || fail "--report-start failed"
 [[ $report =~ ^first-frame\ [0-9.]+$'\n'interactive\ [0-9.]+$ ]] || fail "--report-start said: $report"
+# --verbose writes the whole log whatever the profile says: the default one keeps the log to errors once the boot
+# has begun, and the login comes later.
+timeout 60 "$game" --data-dir "$folder/timed" --report-start --verbose 2>"$folder/verbose.txt" >/dev/null
+grep -qE 'Z Login ' "$folder/verbose.txt" || fail "--verbose left out the later information"
 
 "$game" --data-dir "$folder/data" &
 running=$!
