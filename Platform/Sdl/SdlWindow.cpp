@@ -44,7 +44,7 @@ int FirstHeight() {
 }
 
 // The box lays out each line at its full length, so a long path would run off a small screen. Lines of this many
-// characters stay well inside 1024 pixels. It is centred on the screen: placed by a window, it lands to the right of it.
+// characters stay well inside 1024 pixels. It is centred on the screen: placed by a window, it lands right of it.
 constexpr std::size_t boxLineLength = 64;
 
 // Breaks the text between words, and a word that is too long for a line after a slash where it has one.
