@@ -63,8 +63,8 @@ for ((tries = 0; tries < 60; tries++)); do
 done
 ((count >= 100)) || fail "the window shows $count colours, not a drawn frame"
 
-# helper PID: the process of its own in which a box of the game's shows, once there is one.
-helper() {
+# boxed PID: the process of its own in which a box of the game's shows, once there is one.
+boxed() {
     local tries
     for ((tries = 0; tries < 120; tries++)); do
         pgrep -P "$1" && return
@@ -90,7 +90,7 @@ sleep 1
 ((count = $(colours "$window" seen), count < 100)) || fail "the cover does not cover the window: $count colours"
 "$game" --data-dir "$folder/data" 2>"$folder/second.txt" &
 second=$!
-helper $second >/dev/null || fail "the second copy showed no box"
+boxed $second >/dev/null || fail "the second copy showed no box"
 ((count = $(colours "$window" seen), count >= 100)) || fail "the first copy's window stayed covered: $count colours"
 kill -TERM $second
 ends $second 5 || fail "SIGTERM did not close the box"
@@ -111,7 +111,7 @@ for signal in TERM KILL; do
     head -c 5000 /dev/zero | tr '\0' '?' >"$folder/damaged-$signal/storage.db"
     "$game" --data-dir "$folder/damaged-$signal" &
     running=$!
-    shown=$(helper $running) || fail "no box told of the damaged store"
+    shown=$(boxed $running) || fail "no box told of the damaged store"
     kill -$signal $running
     ends $running 5 || fail "SIG$signal did not end the game while the box was up"
     wait $running
