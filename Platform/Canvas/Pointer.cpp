@@ -77,7 +77,7 @@ void Send(Ref<SceneObject> target, void (Handler::*receive)(const Args&...), con
     for (std::size_t i = 0; target && i < target->Components().size(); ++i) {
         Component* component = target->Components()[i].get();
         auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && component->IsLive()) Guarded([&] { (handler->*receive)(args...); });
+        if (handler && component->IsLive()) GuardedHook(*component, [&] { (handler->*receive)(args...); });
     }
 }
 

@@ -62,7 +62,9 @@ std::string DataContext::Place() const {
 
 void DataContext::Fail(std::string_view problem) const {
     const std::string place = Place();
-    throw DataError(fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem));
+    std::string message = fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem);
+    if (IsAuthored()) throw ContentError(std::move(message));
+    throw DataError(std::move(message));
 }
 
 namespace {

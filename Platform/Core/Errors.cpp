@@ -28,4 +28,10 @@ void ThrowNullReference() {
     throw NullReferenceError("An empty reference, or one to a destroyed object, was used");
 }
 
+void ThrowNullReference(std::string_view type, bool wasSet, const void* reference) {
+    std::string message = wasSet ? "A reference to a destroyed " : "An empty reference to a ";
+    message.append(type).append(" was used");
+    throw NullReferenceError(message, reference);
+}
+
 } // namespace platform

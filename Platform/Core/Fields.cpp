@@ -59,4 +59,11 @@ std::function<void(Fields::Arguments)> Fields::FindOperation(Describable& object
     return operation;
 }
 
+std::string Fields::NameOfField(Describable& object, const void* field) {
+    Fields fields(Mode::FindField, nullptr);
+    fields.wantedField_ = field;
+    object.Describe(fields);
+    return std::move(fields.foundField_);
+}
+
 } // namespace platform

@@ -31,6 +31,8 @@ public:
             if (const JsonValue* stored = Take(name)) ReadInside(name, *stored, value, *context_);
         } else if (mode_ == Mode::Write) {
             Put(name, Codec<T>::Write(value, *context_));
+        } else if (mode_ == Mode::FindField && static_cast<const void*>(&value) == wantedField_) {
+            foundField_ = std::string(name);
         }
     }
 
@@ -84,9 +86,11 @@ public:
 
     /// The operation that an object lists under a name, or an empty function.
     static std::function<void(Arguments)> FindOperation(Describable& object, std::string_view name);
+    /// The name under which an object lists the field at that address, or empty when it lists none there.
+    static std::string NameOfField(Describable& object, const void* field);
 
 private:
-    enum class Mode { Read, Write, FindOperation };
+    enum class Mode { Read, Write, FindOperation, FindField };
 
     Fields(Mode mode, DataContext* context) : mode_(mode), context_(context) {}
 
@@ -108,6 +112,8 @@ private:
     JsonValue written_;
     std::string_view wanted_;
     std::function<void(Arguments)>* found_ = nullptr;
+    const void* wantedField_ = nullptr;
+    std::string foundField_;
 };
 
 template <class T>

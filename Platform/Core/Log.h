@@ -23,11 +23,20 @@ void SetSink(LogSink sink);
 /// Switching the log off silences everything but errors.
 void SetEnabled(bool enabled);
 bool IsEnabled();
+/// Keeps the log on whatever SetEnabled is told later, as a developer asks for it from the command line.
+void KeepEnabled();
+bool IsKeptEnabled();
 
 void Write(LogLevel level, std::string_view text);
 
 /// Writes a caught error's message as an error. Cancellations are not errors and write nothing.
 void Failure(const std::exception_ptr& error);
+/// The same for what escapes a hook of the frame loop, which may fail in every frame: the same message again within a
+/// second of the frame clock is only counted, and the count goes with the next one written.
+void HookFailure(const std::exception_ptr& error);
+
+/// Shown every failure before it is written, cancellations aside, including those that are only counted.
+void SetFailureWatch(std::function<void(const std::exception_ptr&)> watch);
 
 inline void Info(std::string_view text) {
     Write(LogLevel::Info, text);

@@ -82,7 +82,7 @@ public:
 
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!lifetime_.IsAlive()) ThrowNullReference();
+        if (!lifetime_.IsAlive()) ThrowNullReference(TypeNameOf<T>(), lifetime_.IsSet(), this);
         return target_;
     }
 

@@ -60,7 +60,8 @@ void Initialize() {
     for (const std::string& source : sources) {
         for (auto& [term, texts] : ReadTable(Resources::ReadJson(source).value_or(JsonValue()), source + ".json")) {
             const TextsByLanguage* known = terms.Find(term);
-            if (known && *known != texts) throw DataError(source + ".json: another table has other texts for " + term);
+            if (known && *known != texts)
+                throw ContentError(source + ".json: another table has other texts for " + term);
             terms.Set(term, std::move(texts));
         }
     }

@@ -105,7 +105,7 @@ Ref<Popup> Get(std::string_view name) {
     const std::string* path = database->pathsByName.Find(name);
     if (!path) return {};
     const auto original = LoadTemplate(*path);
-    if (!original->Get<Popup>()) throw DataError(*path + ".json: the root needs a Popup component");
+    if (!original->Get<Popup>()) throw ContentError(*path + ".json: the root needs a Popup component");
 
     const auto object = InstantiateInactive(original, NavigationCanvas::Master()->Object());
     object->SetName(std::string(name));

@@ -33,6 +33,7 @@ Application::Application(ApplicationSetup setup) : setup_(std::move(setup)) {
         // The log is made first so that it is destroyed last, and the queue of posted work before any thread that
         // may post to it.
         Log::SetSink(setup_.log);
+        Log::SetFailureWatch([this](const std::exception_ptr& failure) { Watch(failure); });
         Scheduler::Clear();
         Time::Start(setup_.clock);
         Random::SetSource(setup_.random);
@@ -103,6 +104,7 @@ void Application::Frame() {
     // The end of the frame.
     Scheduler::RunEndOfFrame();
     stage.DestroyDoomed();
+    if (framesOfStartLeft_ > 0) --framesOfStartLeft_;
 }
 
 void Application::SetPaused(bool paused) {
@@ -122,6 +124,21 @@ void Application::Quit() {
     Stage::Current().TellQuitting();
     Guarded(Preferences::Save);
     Network::FinishUploads();
+}
+
+void Application::ReportStarted() {
+    if (framesOfStartLeft_ < 0) framesOfStartLeft_ = 2;
+}
+
+void Application::Watch(const std::exception_ptr& failure) {
+    if (framesOfStartLeft_ == 0) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ContentError& error) {
+        if (std::ranges::find(startFailures_, error.what()) == startFailures_.end())
+            startFailures_.push_back(error.what());
+    } catch (...) {
+    }
 }
 
 void Application::ReportInteractive() {

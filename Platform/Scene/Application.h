@@ -74,8 +74,16 @@ public:
     /// first call counts.
     void ReportInteractive();
 
+    /// For the program: the start is over, and the player is in the game. The frame after this one still belongs to
+    /// the start, so that the first frames of a scene that has just loaded count too.
+    void ReportStarted();
+    /// The messages of the ContentErrors that escaped to the frame loop during the start, each once. A build whose
+    /// content does not fit cannot be played: a host that finds any stops calling Frame and shows them.
+    const std::vector<std::string>& StartFailures() const { return startFailures_; }
+
 private:
     void TearDown();
+    void Watch(const std::exception_ptr& failure);
 
     ApplicationSetup setup_;
     bool paused_ = false;
@@ -83,6 +91,8 @@ private:
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool interactive_ = false;
+    int framesOfStartLeft_ = -1;
+    std::vector<std::string> startFailures_;
 };
 
 } // namespace platform

@@ -9,6 +9,14 @@ namespace platform {
 
 Component::~Component() = default;
 
+std::string ExplainInHook(Component& component, const NullReferenceError& error) {
+    const std::string field = error.reference ? Fields::NameOfField(component, error.reference) : "";
+    const std::type_info& type = typeid(component);
+    return fmt::format("{}, {} {} on {}", error.what(),
+                       field.empty() ? "in a hook of" : "by the field " + field + " of",
+                       Types::IsRegistered(type) ? Types::NameOf(type) : "a component", component.Object().Path());
+}
+
 RectTransform& Component::Rectangle() const {
     return Deref(object_->Rectangle().Get());
 }
@@ -45,7 +53,7 @@ void Component::Describe(Fields& fields) {
 void Component::CreateIfDue() {
     if (created_ || destroyed_ || !object_->IsActiveInHierarchy()) return;
     created_ = true;
-    Guarded([this] { WhenCreated(); });
+    GuardedHook(*this, [this] { WhenCreated(); });
 }
 
 void Component::UpdateLiveness() {
@@ -55,9 +63,9 @@ void Component::UpdateLiveness() {
     if (live) {
         ++timesEnabled_;
         Stage::Current().Enlist(*this);
-        Guarded([this] { WhenEnabled(); });
+        GuardedHook(*this, [this] { WhenEnabled(); });
     } else {
-        Guarded([this] { WhenDisabled(); });
+        GuardedHook(*this, [this] { WhenDisabled(); });
     }
 }
 
@@ -66,7 +74,7 @@ void Component::RunDestruction() {
     destroyed_ = true;
     UpdateLiveness();
     StopAllRoutines();
-    if (created_) Guarded([this] { WhenDestroyed(); });
+    if (created_) GuardedHook(*this, [this] { WhenDestroyed(); });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Types.h"
@@ -98,5 +99,26 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+/// The message of a reference that failed in a hook of the component: with the component, its object, and the field
+/// that holds the reference, when it is one of the component's own.
+std::string ExplainInHook(Component& component, const NullReferenceError& error);
+
+/// Runs one of a component's hooks for the frame loop, as Guarded does, saying where a reference failed. A hook may
+/// fail in every frame, so its failures are written as Log::HookFailure writes them.
+template <class Callable>
+void GuardedHook(Component& component, Callable&& callable) noexcept {
+    try {
+        std::forward<Callable>(callable)();
+    } catch (const NullReferenceError& error) {
+        try {
+            Log::HookFailure(std::make_exception_ptr(NullReferenceError(ExplainInHook(component, error))));
+        } catch (...) {
+            Log::HookFailure(std::current_exception());
+        }
+    } catch (...) {
+        Log::HookFailure(std::current_exception());
+    }
+}
 
 } // namespace platform

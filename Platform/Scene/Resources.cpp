@@ -30,7 +30,7 @@ bool StaysInside(std::string_view path) {
 std::shared_ptr<Asset> Asset::LoadFrom(const std::string& path) {
     const auto stored = Resources::ReadJson(path);
     if (!stored || !stored->Find("$type")) return nullptr;
-    if (!library->assetsBeingRead.insert(path).second) throw DataError(path + ".json: the asset refers to itself");
+    if (!library->assetsBeingRead.insert(path).second) throw ContentError(path + ".json: the asset refers to itself");
     try {
         auto asset = FromJson<std::unique_ptr<Asset>>(*stored, Strictness::Authored, path + ".json");
         asset->path_ = path;
@@ -89,7 +89,7 @@ std::optional<JsonValue> ReadJson(std::string_view path, std::string_view extens
     try {
         return JsonValue::Parse(*text, JsonValue::DuplicateKeys::Refused);
     } catch (const FormatError& error) {
-        throw DataError(std::string(path).append(extension) + ": " + error.what());
+        throw ContentError(std::string(path).append(extension) + ": " + error.what());
     }
 }
 

@@ -14,7 +14,7 @@ AppStatic<Event<const std::string&>> loaded;
 SceneObject& BuildAsleep(const std::string& name) {
     const std::string path = "scenes/" + name;
     const auto node = Resources::ReadJson(path);
-    if (!node) throw DataError("There is no scene \"" + name + '"');
+    if (!node) throw ContentError("There is no scene \"" + name + '"');
     return ObjectBuilder::Build(*node, path + ".json", Stage::Current().Shelf());
 }
 

@@ -89,7 +89,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     std::erase_if(moved, [](const Component* component) { return !component->live_; });
     UpdateActivity();
     for (Component* component : moved) {
-        if (component->live_) Guarded([component] { component->WhenParentChanged(); });
+        if (component->live_) GuardedHook(*component, [component] { component->WhenParentChanged(); });
     }
     oldParent.TellChildrenChanged();
     newParent.TellChildrenChanged();
@@ -241,7 +241,7 @@ void SceneObject::Tell(void (Component::*hook)()) {
     // By index: a hook may add components.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.live_) Guarded([&] { (component.*hook)(); });
+        if (component.live_) GuardedHook(component, [&] { (component.*hook)(); });
     }
 }
 

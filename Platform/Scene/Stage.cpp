@@ -40,7 +40,8 @@ void Stage::Enlist(Component& component) {
 void Stage::RunFirstFrames() {
     for (std::size_t i = 0; i < unstarted_.size(); ++i) { // grows as first frames enable others
         Component* component = unstarted_[i].IfCurrent();
-        if (component && !std::exchange(component->started_, true)) Guarded([component] { component->FirstFrame(); });
+        if (component && !std::exchange(component->started_, true))
+            GuardedHook(*component, [component] { component->FirstFrame(); });
     }
     unstarted_.clear();
 }
@@ -49,7 +50,7 @@ void Stage::Run(Component::FrameHook list, void (Component::*hook)()) {
     std::vector<Listed>& entries = listed_[list];
     for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
         Component* component = entries[i].IfCurrent();
-        if (component && component->started_) Guarded([=] { (component->*hook)(); });
+        if (component && component->started_) GuardedHook(*component, [=] { (component->*hook)(); });
     }
     std::erase_if(entries, [list](const Listed& entry) {
         const Component* component = entry.IfCurrent();
@@ -62,7 +63,7 @@ void Stage::TellAll(Call call) {
     std::vector<Component*> components;
     root_.CollectComponents(components, Inactive::Skip);
     for (Component* component : components) {
-        if (component->created_ && !component->destroyed_) Guarded([&] { call(*component); });
+        if (component->created_ && !component->destroyed_) GuardedHook(*component, [&] { call(*component); });
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -27,7 +28,8 @@ constexpr std::string_view usage = R"(Usage: {} [OPTION]...
 
   --data-dir DIR   keep saves and the log in DIR
   --profile NAME   start with that launch profile
-  --verbose        also write the log to the terminal
+  --verbose        write the whole log, information and warnings too, whatever
+                   the launch profile says, and also to the terminal
   --report-start   print the seconds to the first picture and to the first
                    moment that the game takes input, then quit
   --check-content  load all of the game's data, name each mistake in it
@@ -88,9 +90,21 @@ std::string FindProfile(const DesktopProgram& program, const std::string& wanted
 volatile std::sig_atomic_t signalled = 0;
 
 void CatchSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { signalled = 1; });
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, [](int) {
+            signalled = 1;
+            SdlWindow::CloseMessageBoxes();
+        });
+    }
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+/// A start that stopped at a file of the game that its loader rejects.
+struct StartFailure : Error {
+    explicit StartFailure(std::vector<std::string> lines)
+        : Error(fmt::format("{} of the game's files do not fit", lines.size())), lines(std::move(lines)) {}
+    std::vector<std::string> lines;
+};
 
 class SdlClipboard final : public SystemClipboard {
 public:
@@ -139,13 +153,16 @@ private:
 /// Feeds a running application with a window's events and paces its frames.
 class FrameLoop {
 public:
-    FrameLoop(Application& application, SdlWindow& window, StartReport& report)
-        : application_(application), window_(window), input_(window), report_(report) {}
+    FrameLoop(Application& application, SdlWindow& window, DataFolderLock& lock, StartReport& report)
+        : application_(application), window_(window), lock_(lock), input_(window), report_(report) {}
 
+    /// Until the window is closed, a signal comes, or the start fails.
     void Run() {
-        while (!signalled && !application_.IsQuitRequested()) {
+        while (!signalled && !application_.IsQuitRequested() && application_.StartFailures().empty()) {
             // The wait is short because a signal does not end it.
             if (application_.IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
+            // A copy started on the same folder gave way to this one.
+            if (lock_.TakeKnock()) window_.Raise();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (application_.IsPaused()) continue;
             application_.Frame();
@@ -193,10 +210,44 @@ private:
 
     Application& application_;
     SdlWindow& window_;
+    DataFolderLock& lock_;
     SdlInput input_;
     StartReport& report_;
     SteadyClock::time_point deadline_ = SteadyClock::now();
 };
+
+/// The lines that open and close the log of a run, with the version.
+class RunLines {
+public:
+    explicit RunLines(const ApplicationSetup& setup)
+        : log_(setup.log), name_(fmt::format("{} {}", setup.productName, setup.version)) {
+        log_(LogLevel::Info, fmt::format("{} starts, in the data folder {}", name_, setup.dataFolder.string()));
+    }
+    ~RunLines() { log_(LogLevel::Info, name_ + " stops"); }
+    RunLines(const RunLines&) = delete;
+
+private:
+    LogSink log_;
+    std::string name_;
+};
+
+// Found without the resource library, which may not stand.
+std::filesystem::path FontFile(const DesktopProgram& program) {
+    for (const auto& folder : program.setup.resourceFolders) {
+        if (std::error_code ignored; std::filesystem::is_regular_file(folder / "fonts/main.otf", ignored)) {
+            return folder / "fonts/main.otf";
+        }
+    }
+    return {};
+}
+
+/// Shows why the start failed, and keeps the window until the player has read it.
+void ShowStartFailure(SdlWindow& window, const std::vector<std::string>& lines, const std::filesystem::path& font) {
+    for (const std::string& line : lines) fmt::print(stderr, "{}\n", line);
+    std::fflush(stderr);
+    window.ShowFailure("The game cannot start: some of its files do not fit", lines, font,
+                       [] { return signalled != 0; });
+}
 
 void Run(const DesktopProgram& program, const Options& options, StartReport& report) {
     ApplicationSetup setup = program.setup;
@@ -207,13 +258,24 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     // The window comes first, still hidden, so that a run without a display leaves no folder behind.
     CatchSignals();
     SdlWindow window(setup.productName);
-    const DataFolderLock lock(setup.dataFolder);
+    std::optional<DataFolderLock> lock;
+    try {
+        lock.emplace(setup.dataFolder);
+    } catch (const FolderInUseError& error) {
+        // A player who started the game from a menu sees no terminal.
+        window.ShowMessageBox(error.what());
+        throw;
+    }
     LogFile logFile(setup.dataFolder / "log.txt");
     setup.log = [&](LogLevel level, std::string_view text) {
         const std::string line = LogFile::LineOf(level, text);
         logFile.Append(line);
         if (options.verbose) std::fputs(line.c_str(), stderr);
     };
+    // Whatever the launch profile lets through, these two lines are always written.
+    const RunLines runLines(setup);
+
+    if (options.verbose) setup.preparations.insert(setup.preparations.begin(), Log::KeepEnabled);
     setup.preparations.insert(setup.preparations.begin(), [&window] {
         Screen::SetDisplay(window.CurrentDisplay());
         const auto renderer = std::make_shared<Renderer>(window);
@@ -226,12 +288,23 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
 
     setup.whenInteractive = [&report] { report.Interactive(); };
 
-    Application application(std::move(setup));
+    std::optional<Application> application;
+    try {
+        application.emplace(std::move(setup));
+    } catch (const ContentError& error) {
+        window.Show({});
+        ShowStartFailure(window, {error.what()}, FontFile(program));
+        throw StartFailure({error.what()});
+    }
     const std::optional<std::string> damage = Database::Shared().DamageNotice();
     const auto icon = Resources::Load<Sprite>(program.iconSprite);
     window.Show(icon ? icon->ReadPixels(1) : Bitmap());
-    if (damage) window.ShowWarning(*damage);
-    FrameLoop(application, window, report).Run();
+    if (damage) window.ShowMessageBox(*damage);
+    FrameLoop(application.value(), window, *lock, report).Run();
+    if (const std::vector<std::string> failures = application->StartFailures(); !failures.empty()) {
+        ShowStartFailure(window, failures, FontFile(program));
+        throw StartFailure(failures);
+    }
 }
 
 /// For --check-content: the exit status is 1 when a problem is found, and each one goes to the standard output.
@@ -293,6 +366,9 @@ int RunOnDesktop(DesktopProgram program, std::span<char* const> arguments) {
             Run(program, options, report);
         }
         return 0;
+    } catch (const StartFailure&) {
+        // Its lines are written already.
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program.command, error.what());
         return dynamic_cast<const UsageError*>(&error) ? 2 : 1;

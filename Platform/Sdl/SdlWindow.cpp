@@ -2,10 +2,19 @@
 
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Core/Strings.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -32,6 +41,77 @@ int FirstHeight() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return preferredHeight;
     constexpr int titleBar = 48;
     return Clamp((usable.h - titleBar) / 16 * 16, smallestHeight, preferredHeight);
+}
+
+// The box lays out each line at its full length, so a long path would run off a small screen. Lines of this many
+// characters stay well inside 1024 pixels. It is centred on the screen: placed by a window, it lands right of it.
+constexpr std::size_t boxLineLength = 64;
+
+// Breaks the text between words, and a word that is too long for a line after a slash where it has one.
+std::string WrapForBox(std::string_view text) {
+    std::string wrapped;
+    std::size_t column = 0;
+    const auto startLine = [&] {
+        if (column == 0) return;
+        wrapped += '\n';
+        column = 0;
+    };
+    for (std::string_view line : Split(text, '\n')) {
+        startLine();
+        for (std::string_view word : Split(line, ' ')) {
+            if (column > 0 && column + 1 + word.size() <= boxLineLength) {
+                wrapped += ' ';
+                ++column;
+            } else {
+                startLine();
+            }
+            while (word.size() > boxLineLength) {
+                const std::size_t slash = word.substr(0, boxLineLength).find_last_of('/');
+                const std::size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : boxLineLength;
+                wrapped.append(word.substr(0, cut)).push_back('\n');
+                word.remove_prefix(cut);
+                column = 0;
+            }
+            wrapped += word;
+            column += word.size();
+        }
+    }
+    return wrapped;
+}
+
+// The library shows a box from a process of its own and waits for it to end, deaf to signals. A box must neither hold
+// up the end of the game nor outlive it, so every process forked while a box opens dies with the game, and tells the
+// game who it is, so that a stop signal can close it. This lives in memory shared with that process.
+struct BoxProcess {
+    std::atomic<pid_t> pid = 0;
+    std::atomic<bool> closed = false;
+};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+BoxProcess* boxProcess = nullptr;
+pid_t boxParent = 0;
+bool isOpeningBox = false;
+
+void TieForkToGame() {
+    if (!isOpeningBox) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have died before the line above.
+    if (getppid() != boxParent) _exit(1);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    boxProcess->pid = getpid();
+    if (boxProcess->closed) _exit(1);
+}
+
+bool PrepareBoxProcess() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* memory = mmap(nullptr, sizeof(BoxProcess), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return;
+        boxProcess = new (memory) BoxProcess;
+        pthread_atfork(nullptr, nullptr, TieForkToGame);
+    });
+    return boxProcess && !boxProcess->closed;
 }
 
 class SdlTexture final : public BackendTexture {
@@ -90,8 +170,25 @@ void SdlWindow::Show(const Bitmap& icon) {
     SDL_ShowWindow(window_.get());
 }
 
-void SdlWindow::ShowWarning(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()), text.c_str(), window_.get());
+void SdlWindow::Raise() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+}
+
+void SdlWindow::ShowMessageBox(const std::string& text, bool isError) {
+    if (!PrepareBoxProcess()) return;
+    boxParent = getpid();
+    isOpeningBox = true;
+    SDL_ShowSimpleMessageBox(isError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()),
+                             WrapForBox(text).c_str(), nullptr);
+    isOpeningBox = false;
+    boxProcess->pid = 0;
+}
+
+void SdlWindow::CloseMessageBoxes() {
+    if (!boxProcess) return;
+    boxProcess->closed = true;
+    if (const pid_t pid = boxProcess->pid; pid > 0) kill(pid, SIGKILL);
 }
 
 void SdlWindow::SetSynchronised(bool synchronised) {

@@ -6,7 +6,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,7 +21,21 @@ public:
     explicit SdlWindow(const std::string& title);
 
     void Show(const Bitmap& icon);
-    void ShowWarning(const std::string& text);
+    /// Brings the window to the front, restoring it when it is minimised.
+    void Raise();
+
+    /// Waits for the player to close a box with the text, in the middle of the screen. A stop signal closes it, see
+    /// CloseMessageBoxes.
+    void ShowMessageBox(const std::string& text, bool isError = false);
+    /// Safe in a signal handler: closes the box on the screen, and any box that is yet to open returns at once. The
+    /// process is ending, so there is no way back.
+    static void CloseMessageBoxes();
+
+    /// Replaces the picture with a plain screen for a program that cannot go on: the heading, the lines, and a button
+    /// to quit, drawn with the font file alone. Returns when the player quits, or once `stopped` answers true. Without
+    /// a usable font the lines go to a message box instead.
+    void ShowFailure(const std::string& heading, const std::vector<std::string>& lines,
+                     const std::filesystem::path& font, const std::function<bool()>& stopped);
 
     /// Whether a finished picture waits for the display's refresh. It does at first.
     void SetSynchronised(bool synchronised);

@@ -5,10 +5,14 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -21,6 +25,38 @@ std::filesystem::path FolderNamedBy(const char* variable) {
 
 IoError Unwritable(const std::filesystem::path& folder, std::error_code problem) {
     return IoError(fmt::format("Cannot write to the data folder {}: {}", folder.string(), problem.message()));
+}
+
+// A folder whose path is too long for a socket's address has no door: nobody knocks, and nothing else changes.
+std::optional<sockaddr_un> DoorOf(const std::filesystem::path& folder) {
+    const std::string path = (folder / "knock").string();
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path)) return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+void Knock(const std::filesystem::path& folder) {
+    const auto door = DoorOf(folder);
+    if (!door) return;
+    const int knocker = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (knocker < 0) return;
+    const char knock = 1;
+    sendto(knocker, &knock, 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&*door), sizeof(*door));
+    close(knocker);
+}
+
+// Only the holder of the lock calls this, so a socket file that is there is left from a copy that died.
+int OpenDoor(const std::filesystem::path& folder) {
+    const auto door = DoorOf(folder);
+    if (!door) return -1;
+    unlink(door->sun_path);
+    const int listener = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0) return -1;
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&*door), sizeof(*door)) == 0) return listener;
+    close(listener);
+    return -1;
 }
 
 } // namespace
@@ -39,16 +75,27 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 
     descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor_ < 0) throw Unwritable(folder, {errno, std::generic_category()});
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        door_ = OpenDoor(folder);
+        return;
+    }
 
     problem = {errno, std::generic_category()};
     close(descriptor_);
     if (problem != std::errc::operation_would_block) throw Unwritable(folder, problem);
-    throw IoError("Another copy is already running on the data folder " + folder.string());
+    Knock(folder);
+    throw FolderInUseError("Another copy is already running on the data folder " + folder.string());
 }
 
 DataFolderLock::~DataFolderLock() {
+    if (door_ >= 0) close(door_);
     close(descriptor_);
+}
+
+bool DataFolderLock::TakeKnock() {
+    bool knocked = false;
+    for (char knock = 0; door_ >= 0 && recv(door_, &knock, 1, MSG_DONTWAIT) >= 0;) knocked = true;
+    return knocked;
 }
 
 } // namespace platform

@@ -149,6 +149,20 @@ TEST(DataFolderTest, OneCopyAtATimeInAFolderThatCanBeWritten) {
     EXPECT_THAT(ErrorOf<IoError>([&] { const DataFolderLock below(folder / "lock/c"); }), HasSubstr("Cannot write"));
 }
 
+TEST(DataFolderTest, ACopyThatFindsTheFolderTakenKnocksOnTheOneThatHasIt) {
+    const TemporaryFolder root;
+    {
+        const DataFolderLock died(root.Path());
+    }
+    DataFolderLock first(root.Path()); // over the door of the one before
+    EXPECT_FALSE(first.TakeKnock());
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_THROW(const DataFolderLock second(root.Path()), FolderInUseError);
+    }
+    EXPECT_TRUE(first.TakeKnock());
+    EXPECT_FALSE(first.TakeKnock());
+}
+
 TEST(DataFolderTest, TheDefaultFollowsTheDesktopsConvention) {
     // In a process of its own, since it changes the environment.
     const auto check = [] {

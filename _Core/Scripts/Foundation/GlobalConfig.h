@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Core/Log.h"
 #include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/Foundation/SingletonScriptObject.h"
 
@@ -65,7 +66,8 @@ public:
     static void SelectProfile();
 
     // The selected profile's values. Without one, logging and cheats are on and every service is off.
-    static bool VerboseLog() { return Switch(&ProfileConfig::verboseLog, true); }
+    // A log kept on from the command line writes the informational lines whatever the profile says.
+    static bool VerboseLog() { return platform::Log::IsKeptEnabled() || Switch(&ProfileConfig::verboseLog, true); }
     static bool DebugLog() { return Switch(&ProfileConfig::debugLog, true); }
     static bool CheatEnabled() { return Switch(&ProfileConfig::cheatEnabled, true); }
     static bool CheatNewDay() { return Switch(&ProfileConfig::cheatNewDay, true); }

@@ -132,7 +132,7 @@ std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& s
             .m_rewardRuby = sheet.GetInt(row, "RewardRuby"),
         });
     }
-    if (achievements.empty()) throw platform::DataError("achievement_configs: no row is active");
+    if (achievements.empty()) throw platform::ContentError("achievement_configs: no row is active");
     achievements[AchievementType::Biologist].m_targetValue = static_cast<int>(cows);
     return achievements;
 }

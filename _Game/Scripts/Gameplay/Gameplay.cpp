@@ -5,6 +5,7 @@
 #include "Platform/Canvas/CanvasGroup.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Preferences.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
@@ -71,6 +72,8 @@ Ref<Gameplay> Gameplay::Instance() {
 }
 
 void Gameplay::FirstFrame() {
+    // From here on a file that does not fit costs what uses it, not the whole start.
+    platform::Application::Current().ReportStarted();
     m_lastTimeMS = UtilsFunc::NowMS();
     GetStartPositions();
     m_gameData = GameData();

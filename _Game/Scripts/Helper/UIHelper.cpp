@@ -10,7 +10,7 @@ Ref<UIHelper> UIHelper::Instance() {
 Ref<SceneObject> UIHelper::Build(std::string_view className, const Ref<SceneObject>& parentHolder) {
     const std::string path = fmt::format("prefabs/{}", className);
     const auto original = platform::LoadTemplate(path);
-    if (!original) throw platform::DataError("No such template: " + path);
+    if (!original) throw platform::ContentError("No such template: " + path);
     const auto screen = Instantiate(original, parentHolder);
     screen->SetActive(true);
     screen->SetLocalScale(1);
