@@ -38,9 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioFile, testing::ValuesIn(ScenarioName
 
 TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
     const std::pair<std::string, std::string> cases[] = {
-        {"jump", "no such step"},       {"tap 1", "2 number"},           {"wait soon", "not a number"},
-        {"expect Unicorn", "Controls"}, {"press Unicorn", "Nothing on"}, {"press Background", "is covered by"},
-        {"scene Nowhere", "logged: "},  {"gallery", "must come before"},
+        {"jump", "no such step"},
+        {"tap 1", "2 number"},
+        {"wait soon", "not a number"},
+        {"expect Unicorn", "Controls"},
+        {"press Unicorn", "Nothing on"},
+        {"press Background", "is covered by"},
+        {"scene Nowhere", "logged: "},
+        {"gallery", "must come before"},
+        {"expect {{cow_configs 99 Name}}", "cow_configs has no row 99"},
+        {"expect {{cow_configs -1 Name}}", "cow_configs has no row -1"},
+        {"expect {{cow_configs 0 Nmae}}", "has no column \"Nmae\""},
+        {"expect {{cow_configs 0 Name + 1}}", "no sum of numbers"},
+        {"expect {{cow_configs 0}}", "names no table cell"},
+        {"expect {{price kessor.unknown}}", "no price for kessor.unknown"},
+        {"expect {{cow_configs 0 Name", "has no \"}}\""},
     };
     for (const auto& [step, problem] : cases) {
         Harness harness;

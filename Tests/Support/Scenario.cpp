@@ -3,9 +3,12 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Services/Store.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/FakeGameService.h"
 #include "Tests/Support/Harness.h"
+#include "_Game/Scripts/Gameplay/CSVSheet.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,54 @@ using platform::Error;
 
 /// How long `expect`, `absent` and `press` give the screen to get there.
 constexpr double patienceSeconds = 3;
+
+/// A cell of a game table, read as the game reads it: `TABLE ROW COLUMN`, with rows counted from 0 below the header.
+std::string TableCell(const std::vector<std::string>& words) {
+    CSVSheet sheet;
+    sheet.LoadResource(words[0]);
+    const std::optional<int> row = platform::ParseInt(words[1]);
+    if (!row || *row < 0 || *row + 1 >= sheet.NumberRow())
+        throw Error(fmt::format("{} has no row {}", words[0], words[1]));
+    for (int column = 0; !sheet.GetValue(0, column).empty(); ++column) {
+        if (sheet.GetValue(0, column) == words[2]) return std::string(platform::Trim(sheet.GetValue(*row + 1, column)));
+    }
+    throw Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
+}
+
+/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). A cell
+/// followed by `+ NUMBER` or `* NUMBER` gives that sum or product, written as the game writes coins and gems.
+std::string Reference(std::string_view inside) {
+    std::vector<std::string> words = platform::Split(inside, ' ');
+    std::erase(words, "");
+    if (words.size() == 2 && words[0] == "price") {
+        const platform::StoreProduct* product = platform::Service<platform::Store>().FindProduct(words[1]);
+        if (!product || product->priceText.empty()) throw Error(fmt::format("the store has no price for {}", words[1]));
+        return product->priceText;
+    }
+    if (words.size() == 3) return TableCell(words);
+    if (words.size() == 5 && (words[3] == "+" || words[3] == "*")) {
+        const std::string cell = TableCell(words);
+        const std::optional<float> value = platform::ParseFloat(platform::ReplaceAll(cell, ",", ""));
+        const std::optional<float> operand = platform::ParseFloat(words[4]);
+        if (!value || !operand) throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
+        return UtilsFunc::FormatCurrency(words[3] == "+" ? *value + *operand : *value * *operand);
+    }
+    throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+}
+
+/// The line with every `{{...}}` replaced by what it stands for.
+std::string WithReferences(std::string_view line) {
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t start; (start = line.find("{{", from)) != std::string_view::npos;) {
+        const std::size_t end = line.find("}}", start);
+        if (end == std::string_view::npos) throw Error("a \"{{\" has no \"}}\"");
+        result += line.substr(from, start - from);
+        result += Reference(line.substr(start + 2, end - start - 2));
+        from = end + 2;
+    }
+    return result + std::string(line.substr(from));
+}
 
 /// One line of a script, being played.
 struct Step {
@@ -211,7 +262,7 @@ void PlayLine(Harness& harness, std::string_view line, std::ostream& output) {
         harness.Start();
         harness.RunFrames();
     }
-    const Step step{harness, output, std::string(platform::Trim(line.substr(name.size())))};
+    const Step step{harness, output, WithReferences(platform::Trim(line.substr(name.size())))};
     (step.*kind->play)();
 }
 

@@ -307,11 +307,12 @@ TEST_F(GameEconomy, AScreenWaitsForAConnection) {
     platform::Network::SetReachability(platform::Reachability::NotReachable);
     Press("DragonShop");
     RunSeconds(0.5);
-    EXPECT_FALSE(Sees("Shellby"));
+    const std::string& firstDragon = DataConfigMrg::Instance()->GetCowByLevel(0).m_name;
+    EXPECT_FALSE(Sees(firstDragon));
     platform::Network::SetReachability(platform::Reachability::ViaCarrierData);
     Press("OK");
     RunSeconds(0.5);
-    EXPECT_TRUE(Sees("Shellby"));
+    EXPECT_TRUE(Sees(firstDragon));
 }
 
 TEST_F(GameEconomy, AForcedUpdateOpensTheStorePageOrQuits) {
@@ -329,8 +330,17 @@ TEST_F(GameEconomy, AForcedUpdateOpensTheStorePageOrQuits) {
     EXPECT_TRUE(App().IsQuitRequested());
 }
 
+TEST_F(GameTutorial, ANewPlayersCoinsBuyTheFirstDragonAndThenTheFirstUpgrade) {
+    StartOn("");
+    const float dragon = Game().GetPetCoinCost(0);
+    const float upgrade = Game().GetUpgradeCoinCost(UpgradeType::DragonDelivery);
+    EXPECT_GE(Data().coin, dragon + upgrade) << "the first dragon costs " << dragon << " and the upgrade " << upgrade;
+}
+
 TEST_F(GameTutorial, ASecondTapOnTheLastStepDoesNotRestartIt) {
     StartOn("");
+    // Whatever the tables charge; that a new player can pay it is the test above.
+    Data().SetCoin(Game().GetPetCoinCost(0) + Game().GetUpgradeCoinCost(UpgradeType::DragonDelivery));
     Tap(Game().ActiveBoxes().front()->Object().Position());
     RunSeconds(0.5);
     Game().OpenPetShop();

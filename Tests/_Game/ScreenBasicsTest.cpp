@@ -6,6 +6,7 @@
 #include "_Game/Scripts/CommonPopup/BasePopup.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/CommonPopup/LoadingLayer.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementUnlocked.h"
 #include "_Game/Scripts/Helper/SpecializedInvertSafeArea.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
@@ -65,7 +66,7 @@ TEST_F(ScreenBasics, TheAchievementBannerLeavesAfterFourSecondsOrOnATap) {
 
     object->Get<AchievementUnlocked>()->Show(AchievementType::Fusion);
     RunSeconds(0.6);
-    Press("Matchmaker");
+    Press(DataConfigMrg::Instance()->achievementConfig().at(AchievementType::Fusion).m_name);
     RunSeconds(0.6);
     EXPECT_FALSE(object->IsActive());
 
