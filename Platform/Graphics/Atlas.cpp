@@ -58,11 +58,21 @@ AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    if (longestSide / float(1 << std::min(level, levelAtRest)) > largestPackedSide) {
-        return RegionOfStandalone(sprite, level, levelAtRest);
-    }
+    if (StandsAlone(sprite, std::min(level, levelAtRest))) return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
+}
+
+bool Atlas::StandsAlone(const Sprite& sprite, int level) {
+    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
+    return longestSide / float(1 << level) > largestPackedSide;
+}
+
+void Atlas::Prefetch(const Sprite& sprite) {
+    if (sprite.SourceTexture()) return;
+    const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
+    if (StandsAlone(sprite, levelAtRest)) return;
+    Packed& entry = packed_[sprite.ObjectId()];
+    if (!entry.decoding.valid() && entry.finestLevel == levelCount) StartDecoding(sprite, entry, levelAtRest);
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
@@ -83,21 +93,7 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
     if (finest < entry.finestLevel) {
-        const int present = std::exchange(entry.finestLevel, finest);
-        entry.decodingFrom = present;
-        Guarded([&] {
-            entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
-                std::vector<Bitmap> levels;
-                Bitmap pixels = read();
-                for (int i = finest; i < present; ++i) {
-                    if (i > finest) pixels = pixels.Halved();
-                    pixels.BleedColors();
-                    levels.push_back(pixels);
-                }
-                return levels;
-            });
-        });
-        if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
+        StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {
         if (!IsReady(entry.decoding))
@@ -105,6 +101,24 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
         FinishPacking(entry);
     }
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
+    const int present = std::exchange(entry.finestLevel, finest);
+    entry.decodingFrom = present;
+    Guarded([&] {
+        entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+            std::vector<Bitmap> levels;
+            Bitmap pixels = read();
+            for (int i = finest; i < present; ++i) {
+                if (i > finest) pixels = pixels.Halved();
+                pixels.BleedColors();
+                levels.push_back(pixels);
+            }
+            return levels;
+        });
+    });
+    if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
 }
 
 void Atlas::FinishPacking(Packed& entry) {

@@ -69,6 +69,10 @@ public:
     /// Whether the sprite is at hand, standing alone, and has no translucent pixel. It looks nothing up.
     bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
+    /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
+    /// first shown. It is packed at a later BeginFrame. Pictures too large to pack are left alone, since those that
+    /// stand alone go when they have long been unused.
+    void Prefetch(const Sprite& sprite);
 
 private:
     static constexpr int levelCount = 4;
@@ -131,6 +135,9 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// Whether a sprite is too large to pack at that level.
+    static bool StandsAlone(const Sprite& sprite, int level);
+    void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
     /// Packs the levels that have been decoded, once they are ready.
     void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);

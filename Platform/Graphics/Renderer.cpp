@@ -21,10 +21,17 @@ void Renderer::DrawFrame() {
 
 void Renderer::Render(const CameraView& view, int width, int height) {
     list_.Begin(atlas_, view, Vec2(width, height));
+    // After the atlas has learnt this picture's scale, which tells the size at rest.
+    for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     const bool covered = AddDrawables();
     AddOverlay();
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
+}
+
+void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
+    std::erase(sprites, nullptr);
+    prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
 }
 
 void Renderer::Collect(const SceneObject& object) {

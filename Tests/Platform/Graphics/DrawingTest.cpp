@@ -252,6 +252,39 @@ TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
     }));
 }
 
+TEST_F(DrawingTest, APrefetchedSpriteIsPackedBeforeItShowsAndALargeOneIsLeftAlone) {
+    struct Counting : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : BackendTexture {
+                int* writes;
+                explicit Counted(int* writes) : writes(writes) {}
+                void Write(const Bitmap&, int, int) override { ++*writes; }
+            };
+            return std::make_unique<Counted>(&writes);
+        }
+        int writes = 0;
+    } backend;
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*background);
+    atlas.Prefetch(*dragon);
+    atlas.Prefetch(*dragon);
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.writes > 0;
+    }));
+    const int packed = backend.writes;
+    atlas.BeginFrame(0.75f);
+    EXPECT_TRUE(atlas.RegionOf(*dragon, 0.75f).texture);
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(backend.writes, packed);
+    // A background stands alone, and is read only when it shows.
+    EXPECT_FALSE(atlas.RegionOf(*background, 0.75f).texture);
+}
+
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
     struct Measuring : Backend {
         struct Kept : BackendTexture {

@@ -27,6 +27,8 @@ constexpr auto recordKey = "GameData";
 constexpr auto rejectedRecordKey = "GameDataRejected";
 constexpr int framesBetweenSaves = 60;
 constexpr std::int64_t msPerSecond = 1000;
+/// Seconds of play before the screens' pictures are read ahead.
+constexpr float prefetchDelay = 1;
 
 /// A record that cannot be used is set aside, because the new game is about to overwrite it.
 std::optional<GameData> ReadStoredRecord() {
@@ -61,6 +63,8 @@ void Gameplay::FirstFrame() {
     m_motherPetObject->Hide();
     FillPets(0);
     BuildScreens();
+    // Once the field has drawn its first frames, so that its own pictures come first.
+    UtilsFunc::WaitToDo(*this, prefetchDelay, [this] { PrefetchScreens(); });
     OnSetWorld(0);
     m_evolveEffect->Object().SetActive(false);
     m_rainbowImage->Object().SetActive(false);

@@ -197,6 +197,8 @@ private:
     float IncomeFactor() const { return Rainbowing() ? 2 : 1; }
 
     void BuildScreens();
+    /// Has the pictures of the screens that open most often decoded while the field is calm.
+    void PrefetchScreens();
     void RefreshButtons();
     void RefreshDoubler();
     void SetWorldBar();

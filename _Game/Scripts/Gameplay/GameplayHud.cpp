@@ -1,7 +1,9 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Core/Service.h"
 #include "Platform/Device/AddressOpener.h"
+#include "Platform/Graphics/Renderer.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Application.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
@@ -104,6 +106,15 @@ void Gameplay::BuildScreens() {
     m_upgradePopup->Hide();
     m_menuPopup = UIHelper::Instance()->New<MenuPopup>(Object());
     m_menuPopup->Hide();
+}
+
+void Gameplay::PrefetchScreens() {
+    auto* renderer = platform::FindService<platform::Renderer>();
+    if (!renderer) return;
+    // In the order in which a player is likely to open them.
+    renderer->Prefetch(m_petShop->Pictures());
+    renderer->Prefetch(m_upgradePopup->Pictures());
+    renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {
