@@ -1,5 +1,7 @@
 #include "Platform/Core/JsonValue.h"
 
+#include "Platform/Core/FrameCosts.h"
+
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -67,6 +69,7 @@ private:
 } // namespace
 
 JsonValue JsonValue::Parse(std::string_view text) {
+    const CostSpan span(FrameCost::ParseJson);
     TreeBuilder builder;
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return std::move(builder.root);

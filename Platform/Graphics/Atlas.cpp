@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Atlas.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/Sprite.h"
@@ -148,6 +149,7 @@ bool Atlas::IsReady(std::future<T>& decoding) {
         decoding.wait();
         return true;
     }
+    const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
     const bool ready = decoding.wait_for(waitLeft_) == std::future_status::ready;
     waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
@@ -183,6 +185,7 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
     const GlyphKey key{font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
+        const CostSpan span(FrameCost::Glyphs);
         const GlyphImage image = font.Rasterise(character, pixelSize, float(key.spreadInQuarters) / 4);
         const Vec2 size(image.bitmap.width, image.bitmap.height);
         if (size.x > 0)
@@ -242,6 +245,7 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
         place = pages_.back().Place(padded.width, padded.height);
     }
     const Page& page = pages_.back();
+    const CostSpan span(FrameCost::Uploads);
     page.texture->Write(padded, place->x, place->y);
     const Vec2 corner = Vec2(*place) + 1.0f;
     const auto side = float(page.side);
@@ -258,6 +262,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
     entry.opaque = decoded.opaque;
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
+    const CostSpan span(FrameCost::Uploads);
     entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
     entry.texture->Write(decoded.pixels, 0, 0);
 }

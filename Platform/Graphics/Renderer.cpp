@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Renderer.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Service.h"
@@ -20,11 +21,14 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Render(const CameraView& view, int width, int height) {
+    std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
     // After the atlas has learnt this picture's scale, which tells the size at rest.
     for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     const bool covered = AddDrawables();
     AddOverlay();
+    listing.reset();
+    const CostSpan drawing(FrameCost::Draw);
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
 }
@@ -46,6 +50,7 @@ void Renderer::Collect(const SceneObject& object) {
 bool Renderer::AddDrawables() {
     Stage& stage = Stage::Current();
     if (std::exchange(structureVersion_, stage.StructureVersion()) != stage.StructureVersion()) {
+        const CostSpan span(FrameCost::Gather);
         drawables_.clear();
         Collect(stage.Root());
     }
