@@ -230,6 +230,15 @@ TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnc
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
 }
 
+TEST_F(DrawingTest, ASpriteIsReadFromItsFileByTheDecodingNotBeforeIt) {
+    const auto png = [](Pixel color) { return FromBytes(Texture(Bitmap(1, 1, color)).EncodePng()); };
+    WriteResource("sprites/late.sprite", R"({"size": [1, 1]})");
+    WriteResource("sprites/late.png", png(black));
+    const auto read = Resources::Load<Sprite>("sprites/late")->PixelReader();
+    WriteResource("sprites/late.png", png(red));
+    EXPECT_EQ(read().Row(0)[0], red);
+}
+
 TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
     struct Counting : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
