@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 
 namespace systembench {
 namespace {
@@ -64,9 +65,7 @@ public:
             frameSeconds_ = seconds;
             const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             if (opening_.empty()) return;
-            worstFrames_.push_back({seconds, opening_, costs});
-            std::ranges::sort(worstFrames_, std::greater{}, &Frame::seconds);
-            if (worstFrames_.size() > reportedFrames) worstFrames_.pop_back();
+            openingFrames_.push_back({seconds, opening_, costs});
             if (seconds > worstOpening_) {
                 worstOpening_ = seconds;
                 worstScreen_ = opening_;
@@ -152,19 +151,26 @@ private:
         PrintWorstFrames();
     }
 
-    /// Where the time of the worst opening frames went, in milliseconds by step. Spans nest: the draw list holds the
+    /// Where the time of the worst opening frames went, in milliseconds by step: those that took longest, then those
+    /// that took longest before presenting, which a loaded machine disturbs less. Spans nest: the draw list holds the
     /// decode waits, glyphs and uploads, drawing holds presenting, and building a template holds reading its files.
-    void PrintWorstFrames() const {
+    void PrintWorstFrames() {
         std::string header = fmt::format("{:<14} {:>7}", "opening", "frame");
         for (int i = 0; i < platform::FrameCosts::count; ++i) {
             header += fmt::format(" {:>8.8}", platform::EnumName(static_cast<platform::FrameCost>(i)));
         }
-        std::fprintf(stderr, "%s\n", header.c_str());
-        for (const Frame& frame : worstFrames_) {
-            std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
-            for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
+        const auto present = [](const Frame& frame) { return frame.costs[int(platform::FrameCost::Present)]; };
+        const auto print = [&](const auto& longest) {
+            std::ranges::sort(openingFrames_, std::greater{}, longest);
+            std::fprintf(stderr, "%s\n", header.c_str());
+            for (const Frame& frame : openingFrames_ | std::views::take(reportedFrames)) {
+                std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
+                for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        };
+        print(&Frame::seconds);
+        print([&](const Frame& frame) { return frame.seconds - present(frame); });
     }
 
     void Open(const std::string& name, const std::function<void()>& opener = {}) {
@@ -222,7 +228,7 @@ private:
     std::string opening_;
     double worstOpening_ = 0;
     std::string worstScreen_;
-    std::vector<Frame> worstFrames_;
+    std::vector<Frame> openingFrames_;
 };
 
 } // namespace

@@ -234,6 +234,7 @@ std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
+    const CostSpan span(FrameCost::Uploads);
     const Bitmap padded = pixels.Padded();
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
     std::optional<glm::ivec2> place;
@@ -245,7 +246,6 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
         place = pages_.back().Place(padded.width, padded.height);
     }
     const Page& page = pages_.back();
-    const CostSpan span(FrameCost::Uploads);
     page.texture->Write(padded, place->x, place->y);
     const Vec2 corner = Vec2(*place) + 1.0f;
     const auto side = float(page.side);

@@ -64,7 +64,7 @@ void Gameplay::FirstFrame() {
     FillPets(0);
     BuildScreens();
     // Once the field has drawn its first frames, so that its own pictures come first.
-    UtilsFunc::WaitToDo(*this, prefetchDelay, [this] { PrefetchScreens(); });
+    UtilsFunc::WaitToDo(*this, prefetchDelay, [this] { StartRoutine(PrefetchScreens()); });
     OnSetWorld(0);
     m_evolveEffect->Object().SetActive(false);
     m_rainbowImage->Object().SetActive(false);

@@ -197,8 +197,9 @@ private:
     float IncomeFactor() const { return Rainbowing() ? 2 : 1; }
 
     void BuildScreens();
-    /// Has the pictures of the screens that open most often decoded while the field is calm.
-    void PrefetchScreens();
+    /// Has the pictures of the screens that open most often decoded while the field is calm, and reads the templates
+    /// of those built when first opened, a frame apart, so that opening one only copies it.
+    Routine PrefetchScreens();
     void RefreshButtons();
     void RefreshDoubler();
     void SetWorldBar();

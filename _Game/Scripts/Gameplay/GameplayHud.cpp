@@ -10,7 +10,11 @@
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/OptionPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/StatsPopup.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/Popups/OfferPopups.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
@@ -22,6 +26,7 @@
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -108,13 +113,26 @@ void Gameplay::BuildScreens() {
     m_menuPopup->Hide();
 }
 
-void Gameplay::PrefetchScreens() {
+Routine Gameplay::PrefetchScreens() {
+    // Without a window nothing is drawn, and nothing needs to be ready.
     auto* renderer = platform::FindService<platform::Renderer>();
-    if (!renderer) return;
+    if (!renderer) co_return;
     // In the order in which a player is likely to open them.
     renderer->Prefetch(m_petShop->Pictures());
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    const std::array templates{
+        &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
+        &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
+        &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
+        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<AchievementPopup>,
+        &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
+    };
+    for (const auto templateOf : templates) {
+        co_await NextFrame();
+        const Ref<SceneObject> original = templateOf();
+        if (auto* shown = platform::FindService<platform::Renderer>()) shown->Prefetch(platform::PicturesIn(*original));
+    }
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {
