@@ -42,6 +42,12 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     std::erase_if(standalone_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
     });
+    // Read ahead, or left for a later frame: at hand before they are looked up.
+    for (auto& [sprite, entry] : standalone_) {
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Guarded([&] { Upload(entry, entry.decoding.get()); });
+        }
+    }
 
     // Pages only fill up, so past the budget they start afresh. The budget always exceeds what one frame needs.
     if (std::exchange(justEmptied_, false)) pageBudget_ = pages_.size() + 1;
@@ -71,7 +77,14 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
 void Atlas::Prefetch(const Sprite& sprite) {
     if (sprite.SourceTexture()) return;
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    if (StandsAlone(sprite, levelAtRest)) return;
+    if (StandsAlone(sprite, levelAtRest)) {
+        // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
+        Standalone& entry = standalone_[sprite.ObjectId()];
+        entry.source = sprite.GetLifetime();
+        entry.lastFrame = std::max(entry.lastFrame, frame_);
+        if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
+        return;
+    }
     Packed& entry = packed_[sprite.ObjectId()];
     if (!entry.decoding.valid() && entry.finestLevel == levelCount) StartDecoding(sprite, entry, levelAtRest);
 }
@@ -97,7 +110,7 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
         StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {
-        if (!IsReady(entry.decoding))
+        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount))
             return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
         FinishPacking(entry);
     }
@@ -122,6 +135,11 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
     if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
 }
 
+void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
+    entry.level = level;
+    Guarded([&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(level)] { return Prepare(read()); }); });
+}
+
 void Atlas::FinishPacking(Packed& entry) {
     Guarded([&] {
         const std::vector<Bitmap> levels = entry.decoding.get();
@@ -133,17 +151,14 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
     Standalone& entry = standalone_[sprite.ObjectId()];
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
-    if (finest < entry.level) {
-        entry.level = finest;
-        Guarded(
-            [&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(finest)] { return Prepare(read()); }); });
-    }
-    if (entry.decoding.valid() && IsReady(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
+    if (finest < entry.level) StartDecoding(sprite, entry, finest);
+    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture != nullptr))
+        Guarded([&] { Upload(entry, entry.decoding.get()); });
     return Use(entry, sprite);
 }
 
 template <class T>
-bool Atlas::IsReady(std::future<T>& decoding) {
+bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     using namespace std::chrono;
     if (!decodeWait_) {
         decoding.wait();
@@ -151,7 +166,8 @@ bool Atlas::IsReady(std::future<T>& decoding) {
     }
     const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
-    const bool ready = decoding.wait_for(waitLeft_) == std::future_status::ready;
+    // A finer level that is on its way is not worth a wait: the coarser one has shown for a while already.
+    const bool ready = decoding.wait_for(coarserAtHand ? microseconds(0) : waitLeft_) == std::future_status::ready;
     waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
     incomplete_ |= !ready;
     return ready;

@@ -70,8 +70,8 @@ public:
     bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
     /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
-    /// first shown. It is packed at a later BeginFrame. Pictures too large to pack are left alone, since those that
-    /// stand alone go when they have long been unused.
+    /// first shown. It is packed, or given its own texture, at a later BeginFrame. A picture that stands alone counts
+    /// as used each time it is asked for, and goes like any other once it has long been neither asked for nor shown.
     void Prefetch(const Sprite& sprite);
 
 private:
@@ -138,14 +138,16 @@ private:
     /// Whether a sprite is too large to pack at that level.
     static bool StandsAlone(const Sprite& sprite, int level);
     void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
+    void StartDecoding(const Sprite& sprite, Standalone& entry, int level);
     /// Packs the levels that have been decoded, once they are ready.
     void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
     int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
-    /// Whether the decoding has finished, after waiting as long as this frame may.
+    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while a coarser level
+    /// can show instead.
     template <class T>
-    bool IsReady(std::future<T>& decoding);
+    bool IsReady(std::future<T>& decoding, bool coarserAtHand);
     AtlasRegion Pack(const Bitmap& pixels);
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.
     static Decoded Prepare(Bitmap pixels);

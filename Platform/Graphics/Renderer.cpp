@@ -23,9 +23,10 @@ void Renderer::DrawFrame() {
 void Renderer::Render(const CameraView& view, int width, int height) {
     std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
-    // After the atlas has learnt this picture's scale, which tells the size at rest.
-    for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     const bool covered = AddDrawables();
+    // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
+    // that those pictures are decoded first.
+    for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     AddOverlay();
     listing.reset();
     const CostSpan drawing(FrameCost::Draw);
