@@ -27,8 +27,6 @@ constexpr auto recordKey = "GameData";
 constexpr auto rejectedRecordKey = "GameDataRejected";
 constexpr int framesBetweenSaves = 60;
 constexpr std::int64_t msPerSecond = 1000;
-/// Seconds of play before the screens' pictures are read ahead.
-constexpr float prefetchDelay = 1;
 
 /// A record that cannot be used is set aside, because the new game is about to overwrite it.
 std::optional<GameData> ReadStoredRecord() {
@@ -65,6 +63,7 @@ void Gameplay::FirstFrame() {
     BuildScreens();
     // Once the field has drawn its first frames, so that its own pictures come first.
     UtilsFunc::WaitToDo(*this, prefetchDelay, [this] { StartRoutine(PrefetchScreens()); });
+    StartRoutine(KeepAreasAhead());
     OnSetWorld(0);
     m_evolveEffect->Object().SetActive(false);
     m_rainbowImage->Object().SetActive(false);

@@ -121,11 +121,13 @@ Routine Gameplay::PrefetchScreens() {
     renderer->Prefetch(m_petShop->Pictures());
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    // With the entries that the menu's screens copy as they show.
     const std::array templates{
         &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
         &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
         &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
-        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<AchievementPopup>,
+        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<EncyclopediaPage>,
+        &UIHelper::TemplateOf<AchievementPopup>,  &UIHelper::TemplateOf<AchievementEntry>,
         &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
     };
     for (const auto templateOf : templates) {
