@@ -85,6 +85,9 @@ void Atlas::Prefetch(const Sprite& sprite) {
         if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
         return;
     }
+    // Once only: what is read ahead again and again would fill the pages past their budget, which would empty them
+    // again and again.
+    if (!prefetchedPacked_.insert(sprite.ObjectId()).second) return;
     Packed& entry = packed_[sprite.ObjectId()];
     if (!entry.decoding.valid() && entry.finestLevel == levelCount) StartDecoding(sprite, entry, levelAtRest);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -71,7 +72,8 @@ public:
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
     /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
     /// first shown. It is packed, or given its own texture, at a later BeginFrame. A picture that stands alone counts
-    /// as used each time it is asked for, and goes like any other once it has long been neither asked for nor shown.
+    /// as used each time it is asked for, and goes like any other once it has long been neither asked for nor shown;
+    /// one that is packed is read ahead only the first time.
     void Prefetch(const Sprite& sprite);
 
 private:
@@ -161,6 +163,8 @@ private:
     /// pixels do not wait in memory until it shows again.
     std::vector<std::uint64_t> decodingPacked_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
+    /// Those read ahead into the pages, kept when the pages start afresh.
+    std::unordered_set<std::uint64_t> prefetchedPacked_;
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;
