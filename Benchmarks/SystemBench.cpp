@@ -135,7 +135,7 @@ int RunAll(const fs::path& self) {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     table.Row("  its draw calls", figures.at("draw-calls"), none, 30, "");
     table.Row("  that frame without drawing", figures.at("logic-ms"), frame, 0.03 * frame, "ms");
-    table.Row("worst frame while first opening screens and areas", figures.at("worst-opening-ms"), frame, 8 * frame,
+    table.Row("worst frame while first opening screens and areas", figures.at("worst-opening-ms"), frame, 4 * frame,
               "ms");
     table.Row("peak memory after every area and screen", figures.at("peak-mib"), peak, peak + 50, "MiB");
     table.Row("heap growth from the 1st to the 8th hour of play",

@@ -5,6 +5,7 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Layout.h"
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Scene/Scene.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 
 namespace systembench {
 namespace {
@@ -55,12 +57,15 @@ public:
             renderer_ = std::make_shared<platform::Renderer>(window_);
             renderer_->SetDecodeWait(platform::Renderer::windowDecodeWait);
             platform::Provide<platform::Renderer>(renderer_);
+            platform::FrameCosts::SetEnabled(true);
             platform::Provide<platform::AudioOutput>(platform::OpenSdlAudioOutputSoon());
         });
         onFrameTimed = [this](double seconds) {
             SDL_PumpEvents();
             frameSeconds_ = seconds;
+            const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             if (opening_.empty()) return;
+            openingFrames_.push_back({seconds, opening_, costs});
             if (seconds > worstOpening_) {
                 worstOpening_ = seconds;
                 worstScreen_ = opening_;
@@ -106,6 +111,8 @@ private:
             }
         }
         if (!floor.empty()) Report("floor-frame-ms", Median(floor));
+        // A loaded machine stalls some frames whatever they draw; this tells the openings' worst from such stalls.
+        std::fprintf(stderr, "The worst frame of the full field took %.2f ms.\n", worstField_ * 1000);
         Report("frame-ms", Median(drawn) * 1000);
         Report("logic-ms", Median(bare) * 1000);
         Report("draw-calls", drawCalls);
@@ -116,6 +123,7 @@ private:
         for (int i = 0; i < measuredFrames; ++i) {
             RunFrames();
             total += frameSeconds_;
+            if (platform::FindService<platform::Renderer>()) worstField_ = std::max(worstField_, frameSeconds_);
         }
         return total / measuredFrames;
     }
@@ -140,6 +148,29 @@ private:
         Open("Area1");
         Report("worst-opening-ms", worstOpening_ * 1000);
         std::fprintf(stderr, "The worst opening frame was that of %s.\n", worstScreen_.c_str());
+        PrintWorstFrames();
+    }
+
+    /// Where the time of the worst opening frames went, in milliseconds by step: those that took longest, then those
+    /// that took longest before presenting, which a loaded machine disturbs less. Spans nest: the draw list holds the
+    /// decode waits, glyphs and uploads, drawing holds presenting, and building a template holds reading its files.
+    void PrintWorstFrames() {
+        std::string header = fmt::format("{:<14} {:>7}", "opening", "frame");
+        for (int i = 0; i < platform::FrameCosts::count; ++i) {
+            header += fmt::format(" {:>8.8}", platform::EnumName(static_cast<platform::FrameCost>(i)));
+        }
+        const auto present = [](const Frame& frame) { return frame.costs[int(platform::FrameCost::Present)]; };
+        const auto print = [&](const auto& longest) {
+            std::ranges::sort(openingFrames_, std::greater{}, longest);
+            std::fprintf(stderr, "%s\n", header.c_str());
+            for (const Frame& frame : openingFrames_ | std::views::take(reportedFrames)) {
+                std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
+                for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        };
+        print(&Frame::seconds);
+        print([&](const Frame& frame) { return frame.seconds - present(frame); });
     }
 
     void Open(const std::string& name, const std::function<void()>& opener = {}) {
@@ -148,7 +179,10 @@ private:
             // What a tap would have done within a frame is counted with the frame after it.
             const auto start = std::chrono::steady_clock::now();
             opener();
+            // Untimed, so that this frame is counted once, with the opener's costs.
+            const auto timed = std::exchange(onFrameTimed, {});
             RunFrames();
+            onFrameTimed = timed;
             onFrameTimed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         } else {
             Press(name);
@@ -179,13 +213,22 @@ private:
         }
     }
 
+    struct Frame {
+        double seconds = 0;
+        std::string screen;
+        platform::FrameCosts::Seconds costs{};
+    };
+    static constexpr std::size_t reportedFrames = 10;
+
     platform::SdlWindow window_;
     std::string floor_;
     std::shared_ptr<platform::Renderer> renderer_;
     double frameSeconds_ = 0;
+    double worstField_ = 0;
     std::string opening_;
     double worstOpening_ = 0;
     std::string worstScreen_;
+    std::vector<Frame> openingFrames_;
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Core/Fields.h"
 #include "Platform/Graphics/Sprite.h"
+#include "Platform/Graphics/SpriteRenderer.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -39,6 +42,26 @@ void Button::Describe(Fields& fields) {
     fields("pressedTint", pressedTint_);
     fields("disabledTint", disabledTint_);
     fields("pressedScale", pressedScale_);
+}
+
+std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const auto add = [&](const std::shared_ptr<Sprite>& sprite) {
+        if (sprite && std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
+    };
+    const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+        for (const auto& component : object.Components()) {
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) add(image->GetSprite());
+            if (const auto* button = dynamic_cast<const Button*>(component.get())) {
+                add(button->pressedSprite_);
+                add(button->disabledSprite_);
+            }
+            if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) add(renderer->GetSprite());
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
+    };
+    visit(visit, tree);
+    return sprites;
 }
 
 } // namespace platform

@@ -3,10 +3,17 @@
 #include "Platform/Canvas/Selectable.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
 class Image;
+class SceneObject;
+class Sprite;
+
+/// The sprites that the images, buttons and sprite renderers of a tree show, asleep or not, in the order of the
+/// hierarchy and each once: what a screen that is about to open will draw.
+std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree);
 
 /// Raises `onClick` for a press and a release on it. It shrinks a little while pressed, and shows the pressed and the
 /// disabled state with other sprites or, where it has none, with a tint.
@@ -25,6 +32,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    friend std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree);
+
     Ref<Image> image_;
     std::shared_ptr<Sprite> pressedSprite_;
     std::shared_ptr<Sprite> disabledSprite_;

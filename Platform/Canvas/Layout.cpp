@@ -2,6 +2,7 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Fields.h"
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/SceneObject.h"
 
@@ -86,6 +87,7 @@ void Layout::RebuildNow(const SceneObject& object) {
 
 void Layout::RebuildChanged() {
     if (IsRebuilding()) return;
+    const CostSpan span(FrameCost::Layout);
     for (int round = 0; round < mostRounds && !queue->marked.empty(); ++round) {
         std::swap(queue->marked, queue->due);
         for (const Ref<const SceneObject>& object : queue->due) {

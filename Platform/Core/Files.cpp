@@ -1,6 +1,7 @@
 #include "Platform/Core/Files.h"
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/FrameCosts.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 namespace platform {
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
+    const CostSpan span(FrameCost::ReadFiles);
     const std::ifstream stream(file, std::ios::binary);
     if (!stream) throw IoError("Cannot read " + file.string());
     std::ostringstream content;

@@ -1,3 +1,4 @@
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/JsonValue.h"
 
 #include <fmt/core.h>
@@ -121,6 +122,7 @@ void RefuseTextAfterTheValue(std::string_view text) {
 } // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, DuplicateKeys duplicates) {
+    const CostSpan span(FrameCost::ParseJson);
     TreeBuilder builder(text, duplicates);
     nlohmann::json::sax_parse(builder.Begin(), builder.End(), &builder);
     RefuseTextAfterTheValue(text);

@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Atlas.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/Sprite.h"
@@ -41,6 +42,12 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     std::erase_if(standalone_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
     });
+    // Read ahead, or left for a later frame: at hand before they are looked up.
+    for (auto& [sprite, entry] : standalone_) {
+        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Guarded([&] { Upload(entry, entry.decoding.get()); });
+        }
+    }
 
     // Pages only fill up, so past the budget they start afresh. The budget always exceeds what one frame needs.
     if (std::exchange(justEmptied_, false)) pageBudget_ = pages_.size() + 1;
@@ -58,11 +65,31 @@ AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    if (longestSide / float(1 << std::min(level, levelAtRest)) > largestPackedSide) {
-        return RegionOfStandalone(sprite, level, levelAtRest);
-    }
+    if (StandsAlone(sprite, std::min(level, levelAtRest))) return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
+}
+
+bool Atlas::StandsAlone(const Sprite& sprite, int level) {
+    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
+    return longestSide / float(1 << level) > largestPackedSide;
+}
+
+void Atlas::Prefetch(const Sprite& sprite) {
+    if (sprite.SourceTexture()) return;
+    const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
+    if (StandsAlone(sprite, levelAtRest)) {
+        // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
+        Standalone& entry = standalone_[sprite.ObjectId()];
+        entry.source = sprite.GetLifetime();
+        entry.lastFrame = std::max(entry.lastFrame, frame_);
+        if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
+        return;
+    }
+    // Once only: what is read ahead again and again would fill the pages past their budget, which would empty them
+    // again and again.
+    if (!prefetchedPacked_.insert(sprite.ObjectId()).second) return;
+    Packed& entry = packed_[sprite.ObjectId()];
+    if (!entry.decoding.valid() && entry.finestLevel == levelCount) StartDecoding(sprite, entry, levelAtRest);
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
@@ -83,28 +110,37 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
     if (finest < entry.finestLevel) {
-        const int present = std::exchange(entry.finestLevel, finest);
-        entry.decodingFrom = present;
-        Guarded([&] {
-            entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
-                std::vector<Bitmap> levels;
-                Bitmap pixels = read();
-                for (int i = finest; i < present; ++i) {
-                    if (i > finest) pixels = pixels.Halved();
-                    pixels.BleedColors();
-                    levels.push_back(pixels);
-                }
-                return levels;
-            });
-        });
-        if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
+        StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {
-        if (!IsReady(entry.decoding))
+        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount))
             return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
         FinishPacking(entry);
     }
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
+    const int present = std::exchange(entry.finestLevel, finest);
+    entry.decodingFrom = present;
+    Guarded([&] {
+        entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+            std::vector<Bitmap> levels;
+            Bitmap pixels = read();
+            for (int i = finest; i < present; ++i) {
+                if (i > finest) pixels = pixels.Halved();
+                pixels.BleedColors();
+                levels.push_back(pixels);
+            }
+            return levels;
+        });
+    });
+    if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
+}
+
+void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
+    entry.level = level;
+    Guarded([&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(level)] { return Prepare(read()); }); });
 }
 
 void Atlas::FinishPacking(Packed& entry) {
@@ -118,24 +154,23 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
     Standalone& entry = standalone_[sprite.ObjectId()];
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
-    if (finest < entry.level) {
-        entry.level = finest;
-        Guarded(
-            [&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(finest)] { return Prepare(read()); }); });
-    }
-    if (entry.decoding.valid() && IsReady(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
+    if (finest < entry.level) StartDecoding(sprite, entry, finest);
+    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture != nullptr))
+        Guarded([&] { Upload(entry, entry.decoding.get()); });
     return Use(entry, sprite);
 }
 
 template <class T>
-bool Atlas::IsReady(std::future<T>& decoding) {
+bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     using namespace std::chrono;
     if (!decodeWait_) {
         decoding.wait();
         return true;
     }
+    const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
-    const bool ready = decoding.wait_for(waitLeft_) == std::future_status::ready;
+    // A finer level that is on its way is not worth a wait: the coarser one has shown for a while already.
+    const bool ready = decoding.wait_for(coarserAtHand ? microseconds(0) : waitLeft_) == std::future_status::ready;
     waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
     incomplete_ |= !ready;
     return ready;
@@ -169,6 +204,7 @@ const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixel
     const GlyphKey key{font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
+        const CostSpan span(FrameCost::Glyphs);
         const GlyphImage image = font.Rasterise(character, pixelSize, float(key.spreadInQuarters) / 4);
         const Vec2 size(image.bitmap.width, image.bitmap.height);
         if (size.x > 0)
@@ -217,6 +253,7 @@ std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
 }
 
 AtlasRegion Atlas::Pack(const Bitmap& pixels) {
+    const CostSpan span(FrameCost::Uploads);
     const Bitmap padded = pixels.Padded();
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
     std::optional<glm::ivec2> place;
@@ -244,6 +281,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
     entry.opaque = decoded.opaque;
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
+    const CostSpan span(FrameCost::Uploads);
     entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
     entry.texture->Write(decoded.pixels, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,11 @@ public:
     /// Whether the sprite is at hand, standing alone, and has no translucent pixel. It looks nothing up.
     bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
+    /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
+    /// first shown. It is packed, or given its own texture, at a later BeginFrame. A picture that stands alone counts
+    /// as used each time it is asked for, and goes like any other once it has long been neither asked for nor shown;
+    /// one that is packed is read ahead only the first time.
+    void Prefetch(const Sprite& sprite);
 
 private:
     static constexpr int levelCount = 4;
@@ -131,14 +137,19 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// Whether a sprite is too large to pack at that level.
+    static bool StandsAlone(const Sprite& sprite, int level);
+    void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
+    void StartDecoding(const Sprite& sprite, Standalone& entry, int level);
     /// Packs the levels that have been decoded, once they are ready.
     void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
     int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
-    /// Whether the decoding has finished, after waiting as long as this frame may.
+    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while a coarser level
+    /// can show instead.
     template <class T>
-    bool IsReady(std::future<T>& decoding);
+    bool IsReady(std::future<T>& decoding, bool coarserAtHand);
     AtlasRegion Pack(const Bitmap& pixels);
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.
     static Decoded Prepare(Bitmap pixels);
@@ -152,6 +163,8 @@ private:
     /// pixels do not wait in memory until it shows again.
     std::vector<std::uint64_t> decodingPacked_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
+    /// Those read ahead into the pages, kept when the pages start afresh.
+    std::unordered_set<std::uint64_t> prefetchedPacked_;
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;

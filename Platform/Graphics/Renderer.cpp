@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Renderer.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Service.h"
@@ -20,11 +21,22 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Render(const CameraView& view, int width, int height) {
+    std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
     const bool covered = AddDrawables();
+    // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
+    // that those pictures are decoded first.
+    for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     AddOverlay();
+    listing.reset();
+    const CostSpan drawing(FrameCost::Draw);
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
+}
+
+void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
+    std::erase(sprites, nullptr);
+    prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
 }
 
 void Renderer::Collect(const SceneObject& object) {
@@ -39,6 +51,7 @@ void Renderer::Collect(const SceneObject& object) {
 bool Renderer::AddDrawables() {
     Stage& stage = Stage::Current();
     if (std::exchange(structureVersion_, stage.StructureVersion()) != stage.StructureVersion()) {
+        const CostSpan span(FrameCost::Gather);
         drawables_.clear();
         Collect(stage.Root());
     }

@@ -32,6 +32,9 @@ public:
     void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { atlas_.SetDecodeWait(wait); }
     /// Whether the last picture showed everything as it should be, with no sprite left for a later frame.
     bool IsComplete() const { return !atlas_.IsIncomplete(); }
+    /// Decodes these sprites in the decoder's spare time, from the next picture on, so that a screen that is likely to
+    /// open soon finds them at hand. It costs a frame nothing but their packing when they are done.
+    void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
 
 private:
     struct Placed {
@@ -54,6 +57,7 @@ private:
     std::vector<Ref<Drawable>> drawables_;
     std::uint64_t structureVersion_ = 0;
     std::vector<Placed> order_;
+    std::vector<std::shared_ptr<Sprite>> prefetching_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "Platform/Graphics/Sprite.h"
 
+#include "Platform/Core/Files.h"
 #include "Platform/Graphics/FileFormats.h"
 #include "Platform/Graphics/Texture.h"
 
@@ -53,10 +54,11 @@ std::function<Bitmap()> Sprite::PixelReader(int halvings) const {
     if (texture_) return [pixels = texture_->Pixels(), halvings, halve] { return halve(pixels, halvings); };
     // The build also renders every sprite at half size, which is sharper and four times as quick to read.
     std::string name = Path() + (halvings > 0 ? ".half.png" : ".png");
-    auto file = Resources::ReadFile(Path(), halvings > 0 ? ".half.png" : ".png");
+    // Found here, but read by whoever decodes, so that a screen that opens does not wait for the disk.
+    auto file = Resources::Locate(Path(), halvings > 0 ? ".half.png" : ".png");
     return [file = std::move(file), name = std::move(name), halvings = std::max(halvings - 1, 0), halve] {
         std::optional<Bitmap> pixels;
-        if (file) pixels = DecodeImageFile(ToBytes(*file));
+        if (file) pixels = DecodeImageFile(ToBytes(ReadWholeFile(*file)));
         if (!pixels) throw DataError(name + ": not a readable picture");
         return halve(std::move(*pixels), halvings);
     };

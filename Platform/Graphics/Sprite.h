@@ -49,7 +49,7 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     /// Decodes the file anew, at its full size halved that many times. Raises DataError when it is missing or damaged.
     Bitmap ReadPixels(int halvings = 0) const;
-    /// The same in two steps: this reads the file, and what it gives decodes it, on any thread.
+    /// The same in two steps: this finds the file, and what it gives reads and decodes it, on any thread.
     std::function<Bitmap()> PixelReader(int halvings = 0) const;
 
     void Describe(Fields& fields);

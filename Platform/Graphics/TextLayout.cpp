@@ -1,5 +1,6 @@
 #include "Platform/Graphics/TextLayout.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/RichText.h"
@@ -115,6 +116,7 @@ bool TextCharacter::IsVisible() const {
 }
 
 void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect& box) {
+    const CostSpan span(FrameCost::TextLayout);
     style_ = style;
     if (!style_.font) style_.font = Font::Default();
     const Font& font = *style_.font;
@@ -149,6 +151,7 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
+    const CostSpan span(FrameCost::TextLayout);
     TextStyle fullSize = style;
     fullSize.minSize = 0;
     fullSize.wrap = style.wrap && width;

@@ -1,5 +1,6 @@
 #include "Platform/Scene/ObjectBuilder.h"
 
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Scene/RectTransform.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Stage.h"
@@ -98,6 +99,7 @@ SceneObject& ObjectBuilder::Build(const JsonValue& node, const std::string& sour
 }
 
 SceneObject& ObjectBuilder::BuildTemplate(const JsonValue& node, const std::string& path) {
+    const CostSpan span(FrameCost::BuildTemplates);
     JsonValue named = node;
     if (named.IsObject() && !named.Find("name")) named.Set("name", path.substr(path.rfind('/') + 1));
     return BuildNamed(named, path + ".json", Stage::Current().Shelf(), path);
@@ -156,6 +158,7 @@ void ObjectBuilder::Populate(SceneObject& object, const JsonValue& node, const s
 }
 
 SceneObject& ObjectBuilder::Copy(const SceneObject& original, SceneObject& parent) {
+    const CostSpan span(FrameCost::CopyObjects);
     SceneObject& root = parent.NewChild(original.name_);
     return FinishOrDiscard(root, [&] {
         ObjectLinks links;

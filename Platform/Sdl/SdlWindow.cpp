@@ -1,6 +1,7 @@
 #include "Platform/Sdl/SdlWindow.h"
 
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Strings.h"
 
@@ -243,6 +244,7 @@ void SdlWindow::Draw(const Geometry& geometry, int width, int height, Pixel back
     } else {
         DrawBatches(geometry, background);
     }
+    const CostSpan presenting(FrameCost::Present);
     SDL_RenderPresent(renderer);
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Pager.h"
 #include "Platform/Canvas/TextField.h"
+#include "Platform/Graphics/Sprite.h"
 #include "Tests/Support/Fixtures.h"
 
 namespace platform {
@@ -54,6 +55,17 @@ TEST_F(CanvasPointer, AButtonClicksOnlyWhenReleasedOnAndAllowedTo) {
     TouchUp();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Pointer::IsOverUI()) << "in the frame of the release";
+}
+
+TEST_F(CanvasPointer, PicturesInATreeIncludeHiddenOnesAndStateSpritesEachOnce) {
+    const auto canvas = Show(R"(
+        {"name": "Panel", "rect": {}, "components": {"Image": {"sprite": "sprites/ui/panel"}}},
+        {"name": "Asleep", "active": false, "rect": {}, "children": [
+            {"name": "Buy", "rect": {}, "components": {"Image": {"sprite": "sprites/ui/panel"},
+                "Button": {"pressedSprite": "sprites/ui/button_blue_pressed"}}}]})");
+    std::vector<std::string> paths;
+    for (const auto& sprite : PicturesIn(*canvas)) paths.push_back(sprite->Path());
+    EXPECT_THAT(paths, testing::ElementsAre("sprites/ui/panel", "sprites/ui/button_blue_pressed"));
 }
 
 TEST_F(CanvasPointer, TheFrontmostTargetBlocksExceptThroughItsHole) {

@@ -230,6 +230,15 @@ TEST_F(DrawingTest, WithADecodeLimitASpriteShowsWhenReadyAndADamagedOneIsToldOnc
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
 }
 
+TEST_F(DrawingTest, ASpriteIsReadFromItsFileByTheDecodingNotBeforeIt) {
+    const auto png = [](Pixel color) { return FromBytes(Texture(Bitmap(1, 1, color)).EncodePng()); };
+    WriteResource("sprites/late.sprite", R"({"size": [1, 1]})");
+    WriteResource("sprites/late.png", png(black));
+    const auto read = Resources::Load<Sprite>("sprites/late")->PixelReader();
+    WriteResource("sprites/late.png", png(red));
+    EXPECT_EQ(read().Row(0)[0], red);
+}
+
 TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
     struct Counting : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
@@ -249,6 +258,51 @@ TEST_F(DrawingTest, ASpriteThatStopsShowingWhileDecodedIsPackedAllTheSame) {
     EXPECT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
         return backend.writes > 0;
+    }));
+}
+
+TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone) {
+    struct Counting : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int height) override {
+            struct Counted : BackendTexture {
+                int* writes;
+                explicit Counted(int* writes) : writes(writes) {}
+                void Write(const Bitmap&, int, int) override { ++*writes; }
+            };
+            backgrounds += height == 960;
+            return std::make_unique<Counted>(&writes);
+        }
+        int writes = 0;
+        int backgrounds = 0;
+    } backend;
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    // It stands alone, with a texture of its own, of 540 x 960 at this scale.
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*background);
+    atlas.Prefetch(*dragon);
+    atlas.Prefetch(*dragon);
+    // The dragon's levels are packed in one frame, after the background, which was asked for first.
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.backgrounds == 1 && backend.writes > 1;
+    }));
+    const int written = backend.writes;
+    atlas.BeginFrame(0.75f);
+    EXPECT_TRUE(atlas.RegionOf(*dragon, 0.75f).texture);
+    EXPECT_TRUE(atlas.RegionOf(*background, 0.75f).texture);
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(backend.writes, written);
+
+    // One read ahead that does not show goes like any unused picture, and is read again when asked for again.
+    for (int i = 0; i <= Atlas::FramesUntilRelease; ++i) atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*background);
+    atlas.Prefetch(*background);
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.backgrounds == 2;
     }));
 }
 
@@ -277,6 +331,27 @@ TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStays
         atlas.RegionOf(*background, 1.5f);
     }
     EXPECT_THAT(backend.heights, testing::ElementsAre(960, 1920));
+}
+
+TEST_F(DrawingTest, WithADecodeLimitAFrameDoesNotWaitForAFinerLevelWhileACoarserOneShows) {
+    Discarding backend;
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    Atlas atlas(backend);
+    // Long enough for any decoding: a frame that waits at all is complete.
+    atlas.SetDecodeWait(std::chrono::seconds(10));
+    const auto show = [&](float scale) {
+        atlas.BeginFrame(0.75f);
+        return atlas.RegionOf(*background, scale).texture && atlas.RegionOf(*dragon, scale).texture;
+    };
+    EXPECT_TRUE(show(0.75f));
+    EXPECT_FALSE(atlas.IsIncomplete());
+    for (int frame = 0; frame < Atlas::FramesUntilRefined; ++frame) EXPECT_TRUE(show(3));
+    EXPECT_FALSE(atlas.IsIncomplete());
+    // Both are read finer now, and show coarser meanwhile.
+    EXPECT_TRUE(show(3));
+    EXPECT_TRUE(atlas.IsIncomplete());
+    EXPECT_TRUE(RunUntilInRealTime([&] { return show(3) && !atlas.IsIncomplete(); }));
 }
 
 TEST_F(DrawingTest, AChangedTextureShowsAndMirroredBoundsHoldWhileHidden) {

@@ -82,6 +82,9 @@ void Gameplay::FirstFrame() {
     m_motherPetObject->Hide();
     FillPets(0);
     BuildScreens();
+    // Once the field has drawn its first frames, so that its own pictures come first.
+    UtilsFunc::WaitToDo(*this, prefetchDelay, [this] { StartRoutine(PrefetchScreens()); });
+    StartRoutine(KeepAreasAhead());
     OnSetWorld(0);
     m_evolveEffect->Object().SetActive(false);
     m_rainbowImage->Object().SetActive(false);

@@ -200,6 +200,13 @@ private:
     float IncomeFactor() const { return Rainbowing() ? 2 : 1; }
 
     void BuildScreens();
+    /// Has the pictures of the screens that open most often decoded while the field is calm, and reads the templates
+    /// of those built when first opened, a frame apart, so that opening one only copies it.
+    Routine PrefetchScreens();
+    /// Keeps the pictures of the areas that the player can go to at hand.
+    Routine KeepAreasAhead();
+    /// Seconds of play before pictures are read ahead, so that those of the field come first.
+    static constexpr float prefetchDelay = 1;
     void RefreshButtons();
     void RefreshDoubler();
     void SetWorldBar();

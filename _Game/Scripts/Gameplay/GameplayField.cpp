@@ -1,6 +1,8 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/GameObjectPool.h"
@@ -96,6 +98,19 @@ void Gameplay::OnSetWorld(int world) {
         OnCollapseButtonClicked();
     }
     DamageHintMgr::Instance()->ClearAll();
+}
+
+Routine Gameplay::KeepAreasAhead() {
+    // Asked for again and again, so that they stay while the player lingers in one area.
+    for (;;) {
+        co_await Seconds(prefetchDelay);
+        auto* renderer = platform::FindService<platform::Renderer>();
+        if (!renderer) continue;
+        // The world bar lets the player jump to any of them.
+        for (int world = 0; world <= WorldOf(GetLastOwnPet()); ++world) {
+            if (world != m_curWorld) renderer->Prefetch(platform::PicturesIn(WorldView(world)));
+        }
+    }
 }
 
 void Gameplay::ZoomFrom(int oldWorld) {

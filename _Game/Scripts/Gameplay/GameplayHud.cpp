@@ -1,14 +1,20 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Core/Service.h"
 #include "Platform/Device/AddressOpener.h"
+#include "Platform/Graphics/Renderer.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Application.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/OptionPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/StatsPopup.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/Popups/OfferPopups.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
@@ -20,6 +26,7 @@
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -104,6 +111,30 @@ void Gameplay::BuildScreens() {
     m_upgradePopup->Hide();
     m_menuPopup = UIHelper::Instance()->New<MenuPopup>(Object());
     m_menuPopup->Hide();
+}
+
+Routine Gameplay::PrefetchScreens() {
+    // Without a window nothing is drawn, and nothing needs to be ready.
+    auto* renderer = platform::FindService<platform::Renderer>();
+    if (!renderer) co_return;
+    // In the order in which a player is likely to open them.
+    renderer->Prefetch(m_petShop->Pictures());
+    renderer->Prefetch(m_upgradePopup->Pictures());
+    renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    // With the entries that the menu's screens copy as they show.
+    const std::array templates{
+        &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
+        &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
+        &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
+        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<EncyclopediaPage>,
+        &UIHelper::TemplateOf<AchievementPopup>,  &UIHelper::TemplateOf<AchievementEntry>,
+        &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
+    };
+    for (const auto templateOf : templates) {
+        co_await NextFrame();
+        const Ref<SceneObject> original = templateOf();
+        if (auto* shown = platform::FindService<platform::Renderer>()) shown->Prefetch(platform::PicturesIn(*original));
+    }
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {

@@ -61,6 +61,18 @@ void PetShop::Show() {
     m_mainScrollRect->SetNormalizedPosition(Vec2(0));
 }
 
+std::vector<std::shared_ptr<platform::Sprite>> PetShop::Pictures() const {
+    auto sprites = platform::PicturesIn(Object());
+    const auto entry = platform::PicturesIn(m_samplePetShopEntry->Object());
+    sprites.insert(sprites.end(), entry.begin(), entry.end());
+    for (int level = 0; level < Gameplay::Instance()->ShopLevelCount(); ++level) {
+        sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+        sprites.push_back(
+            SpriteResourceManager::GetSprite(fmt::format("play_screen/map_{}_icon", Gameplay::WorldOf(level) + 1)));
+    }
+    return sprites;
+}
+
 void PetShop::Hide() {
     if (Gameplay::Instance()->TutorialStep() != TutorialManager::TutorialStep::BuyPet) ShopScreen::Hide();
 }

@@ -4,7 +4,8 @@
 
 namespace platform {
 class ScrollView;
-}
+class Sprite;
+} // namespace platform
 
 struct CowConfig;
 
@@ -32,6 +33,8 @@ public:
 
     /// Those of the last showing, by level.
     const std::vector<Ref<PetShopEntry>>& petShopEntries() const { return m_petShopEntries; }
+    /// What the next showing draws, entries included.
+    std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
 
     void Describe(Fields& fields) override;
 

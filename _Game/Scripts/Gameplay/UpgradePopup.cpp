@@ -80,6 +80,16 @@ void UpgradePopup::Show() {
     if (m_emptyText) m_emptyText->SetActive(!anyShown);
 }
 
+std::vector<std::shared_ptr<platform::Sprite>> UpgradePopup::Pictures() const {
+    auto sprites = platform::PicturesIn(Object());
+    const auto entry = platform::PicturesIn(m_sampleUpgradeEntry->Object());
+    sprites.insert(sprites.end(), entry.begin(), entry.end());
+    for (const auto& row : DataConfigMrg::Instance()->upgradeConfig()) {
+        sprites.push_back(SpriteResourceManager::GetSprite("play_screen/" + row.m_icon));
+    }
+    return sprites;
+}
+
 void UpgradePopup::Hide() {
     if (!Gameplay::Instance()->IsShowingTutorial()) ShopScreen::Hide();
 }

@@ -2,6 +2,10 @@
 
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
+namespace platform {
+class Sprite;
+}
+
 /// One upgrade, or the income doubler, with its next effect and its prices.
 class UpgradeEntry final : public ShopEntry {
 public:
@@ -26,6 +30,8 @@ public:
 
     /// Those of the last showing, by UpgradeType, including the ones that are still locked and hidden.
     const std::vector<Ref<UpgradeEntry>>& upgradeEntries() const { return m_upgradeEntries; }
+    /// What the next showing draws, entries included.
+    std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
 
     void Describe(Fields& fields) override;
 

@@ -32,7 +32,14 @@ public:
         return entries;
     }
 
+    /// The template of a screen, read now if it has not been, asleep and shared by every screen built from it.
+    template <std::derived_from<Component> T>
+    static Ref<SceneObject> TemplateOf() {
+        return Template(platform::Types::NameOf(typeid(T)));
+    }
+
 private:
+    static Ref<SceneObject> Template(std::string_view className);
     static Ref<SceneObject> Build(std::string_view className, const Ref<SceneObject>& parentHolder);
 
     static inline AppStatic<Ref<UIHelper>> s_instance;
