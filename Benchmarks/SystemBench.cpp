@@ -130,7 +130,7 @@ int RunAll(const fs::path& self) {
     Table table;
     table.Header();
     table.Row("launch to first frame", Median(gameFirst), launch, 1.2 * launch, "s");
-    table.Row("launch to a title that takes a tap", Median(gameInteractive), launch, 2.5 * launch, "s");
+    table.Row("launch to a title that takes a tap", Median(gameInteractive), launch, 1.5 * launch, "s");
     table.Row("frame of a full field, uncapped", figures.at("frame-ms"), frame, 1.5 * frame, "ms");
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     table.Row("  its draw calls", figures.at("draw-calls"), none, 30, "");

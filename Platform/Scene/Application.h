@@ -73,6 +73,7 @@ public:
     /// For the program: it now takes input from the player, as a title screen does that waits for a tap. Only the
     /// first call counts.
     void ReportInteractive();
+    bool IsInteractive() const { return interactive_; }
 
     /// For the program: the start is over, and the player is in the game. The frame after this one still belongs to
     /// the start, so that the first frames of a scene that has just loaded count too.

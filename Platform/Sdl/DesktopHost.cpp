@@ -192,7 +192,8 @@ private:
     }
 
     void FollowRequests() {
-        window_.SetSynchronised(Screen::TargetFrameRate() > 0);
+        // Until the program takes input its frames wait neither for the display nor for the frame rate: see below.
+        window_.SetSynchronised(Screen::TargetFrameRate() > 0 && application_.IsInteractive());
         if (const bool wanted = Input::IsTextInputActive(); wanted != bool(SDL_IsTextInputActive())) {
             wanted ? SDL_StartTextInput() : SDL_StopTextInput();
         }
@@ -200,9 +201,15 @@ private:
     }
 
     // Where the display already paces the frames, the deadline has always passed. A late frame is not made up for.
+    // Until the program takes input, frames follow each other at once: the boot steps a frame apart and the title's
+    // first frames would otherwise keep the player waiting a display period each, for nothing that anyone could see.
     void WaitForNextFrame() {
         const int rate = Screen::TargetFrameRate();
         if (rate <= 0) return;
+        if (!application_.IsInteractive()) {
+            deadline_ = SteadyClock::now();
+            return;
+        }
         const SteadyClock::duration period = SteadyClock::duration(std::chrono::seconds(1)) / rate;
         deadline_ = std::max(deadline_ + period, SteadyClock::now() - period / 2);
         std::this_thread::sleep_until(deadline_);
