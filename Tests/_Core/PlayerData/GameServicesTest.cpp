@@ -25,6 +25,15 @@ protected:
     static auto OfferIds(int shopId) {
         return ListExt::Map(UserShop::Ins()->FindShopItems(shopId), &ShopItem::DetailId);
     }
+
+    /// With the mirror on, a synchronised shop 901 of a single offer 1 and an offer 2 of three.
+    void BootWithSyncedShop() {
+        UseMirror();
+        Define("ShopAsset", R"("groups": [{"id": 901, "sync": true, "removeItemOutStock": true}], "datas": [
+            {"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}},
+            {"id": 2, "shopId": 901, "quantity": 3, "price": {"currencyId": 102, "value": 0}}])");
+        Boot();
+    }
 };
 
 TEST_F(GameServicesTest, QuestsCountWholeAmountsOfTheRightCurrency) {
@@ -142,11 +151,7 @@ TEST_F(GameServicesTest, AnOfferKeptPastARollNoLongerReachesItsShop) {
 }
 
 TEST_F(GameServicesTest, ASoldOutOfferLeavesTheCloudShopToo) {
-    UseMirror();
-    Define("ShopAsset", R"("groups": [{"id": 901, "sync": true, "removeItemOutStock": true}], "datas": [
-        {"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}},
-        {"id": 2, "shopId": 901, "quantity": 3, "price": {"currencyId": 102, "value": 0}}])");
-    Boot();
+    BootWithSyncedShop();
     const auto cloudOffers = [] {
         const auto document = platform::Service<platform::LocalDocumentStore>().Stored({"Users", "player"});
         std::vector<std::string> ids;
@@ -163,11 +168,7 @@ TEST_F(GameServicesTest, ASoldOutOfferLeavesTheCloudShopToo) {
 }
 
 TEST_F(GameServicesTest, AFixedShopStaysSoldOutAfterAReinstall) {
-    UseMirror();
-    Define("ShopAsset", R"("groups": [{"id": 901, "sync": true, "removeItemOutStock": true}], "datas": [
-        {"id": 1, "shopId": 901, "quantity": 1, "price": {"currencyId": 102, "value": 0}},
-        {"id": 2, "shopId": 901, "quantity": 3, "price": {"currencyId": 102, "value": 0}}])");
-    Boot();
+    BootWithSyncedShop();
     UserShop::Ins()->Find(901)->FindShopItem(1)->AddQuantity(-1);
     UserShop::Ins()->Find(901)->FindShopItem(2)->AddQuantity(-1);
     Reinstall();
