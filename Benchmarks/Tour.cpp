@@ -202,6 +202,8 @@ private:
             if (!Gameplay::Instance()) Tap({0, 0});
             RunSeconds(0.5);
         }
+        // An achievement of the tour may have brought its banner over the area buttons.
+        if (TryPress("AchievementBanner")) RunSeconds(0.6);
     }
 
     bool TryPress(std::string_view name) {
