@@ -2,6 +2,7 @@
 
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Scene/Application.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/SaveStore.h"
 
 namespace kessor {
@@ -101,6 +102,16 @@ void LocalData::_Save(BaseUserData& module) const {
     module.dirty = true; // and stays so if the write fails
     SaveStore::Save(EncodeString(Types::SimpleNameOf(typeid(module))), module, password);
     module.dirty = false;
+    // Undoing runs before SaveTogether returns, and a forgotten module's memory lasts to the end of the frame.
+    platform::Database::Shared().WhenUndone([&module] { module.dirty = true; });
+}
+
+void LocalData::SaveTogether(const std::function<void()>& change) {
+    platform::Database::Shared().Transaction(change);
+}
+
+void LocalData::WhenSaved(std::function<void()> handler) {
+    platform::Database::Shared().WhenKept(std::move(handler));
 }
 
 void LocalData::SaveAll(bool forced) {

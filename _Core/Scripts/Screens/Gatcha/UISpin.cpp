@@ -252,8 +252,14 @@ void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
              });
 }
 
+// The turn's reward is written with the wheel's record, which holds the turns spent and the points, so that a crash
+// keeps both or neither.
+void UISpin::GrantTurn(UISpinItem& item) {
+    UserGatcha::Ins()->SaveClaim([&] { RewardConsumer::ConsumeReward(*item.Config()->reward, 1); });
+}
+
 void UISpin::HandleSpinDone(UISpinItem& item) {
-    RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
+    GrantTurn(item);
     ShowSpinButtons(true);
     UpdateUI();
     onSpinStop.Raise(item);
@@ -261,7 +267,7 @@ void UISpin::HandleSpinDone(UISpinItem& item) {
 
 void UISpin::HandleMultiSpinDone(UISpinItem& item) {
     const bool last = --multiSpinCount == 0;
-    RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
+    GrantTurn(item);
     if (last) ShowSpinButtons(true);
     UpdateUI();
     onSpinStop.Raise(item);
@@ -291,7 +297,7 @@ void UISpin::SettleUnfinishedTurns() {
     }
     for (; turns > 0; --turns) {
         if (spinDetail->pointEnabled) spin->AddPoint(1);
-        RewardConsumer::ConsumeReward(*selectedItem->Config()->reward, 1);
+        GrantTurn(*selectedItem);
         if (turns > 1) selectedItem = CalculateSelectedItem();
     }
 }
