@@ -4,6 +4,7 @@
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Local/ServiceRecords.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveStore.h"
 #include "Tests/_Core/PlayerData/LiveGameFixture.h"
 #include "_Core/Scripts/Monetization/InappPurchase/BaseIAPPurchaseHandler.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
@@ -200,6 +201,23 @@ TEST_F(IAPManagerTest, AKillAtAnyWriteOfAPurchaseLeavesItPaidOnceOrNotAtAll) {
             break;
         }
     }
+}
+
+TEST_F(IAPManagerTest, AStoreSavedWithoutNotesOfGrantsStillLoads) {
+    OpenStore();
+    Buy(Plain);
+    const std::string entry = LocalData::EncodeString("UserStore");
+    const std::string password = LocalData::Ins()->password;
+    platform::JsonValue saved = platform::JsonValue::Parse(platform::SaveStore::Read(entry, password));
+    ASSERT_TRUE(saved.AsObject().Remove("grantedTransactions"));
+    platform::SaveStore::Write(entry, saved.ToString(), password);
+    Kill();
+    OpenStore();
+    EXPECT_FALSE(Logged("LocalData failed to"));
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
+    Buy(Plain);
+    EXPECT_EQ(Gain(), Plain);
+    EXPECT_EQ(UserStore::Ins()->grantedTransactions.size(), 1U);
 }
 
 TEST_F(IAPManagerTest, ADeliveryGetsOnlyItsOwnPackage) {
