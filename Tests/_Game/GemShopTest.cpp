@@ -67,8 +67,8 @@ TEST_F(GameGemShop, GemsPaidForBeforeACrashArriveOnceDuringTheNextBoot) {
 
 TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     BootWithGems(7);
-    // After the store's record of the purchase come, in one write, the package's count, the note of the transaction,
-    // the game's copy of the gems, and the gems.
+    // After the store's record of the purchase come, in one transaction, the package's count, the note of the
+    // transaction, the game's copy of the gems, and the gems.
     platform::Database::Shared().writeFault = [write = 0]() mutable {
         return !LocalStore::Unconfirmed().empty() && ++write == 3;
     };
