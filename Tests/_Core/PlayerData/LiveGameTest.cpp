@@ -313,6 +313,7 @@ TEST_F(LiveGameTest, AKillAtAnyWriteOfAClaimKeepsTheClaimWithItsRewardOrNeither)
         {"online reward", [] { UserOnlineReward::Ins()->ClaimReward(); }},
         {"pass", [] { UserArena::Ins()->ClaimReward(1, false); }},
         {"final pass reward", [] { UserArena::Ins()->ClaimFinalReward(); }},
+        {"road milestone", [] { UserProgress::Ins()->ClaimReward(gallery::Trophies, TrophyMilestone(), false); }},
     };
     // A new player who can claim all of those, with everything saved; then the claim, with the process dying at its
     // Nth write, which fails, as does every write after it. The facts are those that the next start finds.
@@ -327,6 +328,7 @@ TEST_F(LiveGameTest, AKillAtAnyWriteOfAClaimKeepsTheClaimWithItsRewardOrNeither)
         Merge(3);
         UserData::SetStat(gallery::Merges, 12);
         UserData::SetStat(gallery::SeasonPoints, 5000);
+        UserData::SetStat(gallery::Trophies, 120);
         RunLongFrame(61);
         LocalData::Ins()->SaveAll(true);
         int writes = 0;
