@@ -53,7 +53,8 @@ TITLE_TAP = (0.5, 0.5)  # the title takes a tap anywhere, and this is the middle
 GEM_SHOP = (0.918, 0.040)
 PACKS = [(0.289, 0.617), (0.711, 0.617)]
 BUY = (0.685, 0.667)
-FIELD = ((0.08, 0.92), (0.22, 0.78))
+# Below the doubler's button at the top right, whose offer would spend gems.
+FIELD = ((0.08, 0.92), (0.24, 0.78))
 MENU = (0.820, 0.867)
 ACHIEVEMENTS = (0.5, 0.444)
 # The reward buttons of the five rows that the list shows at first, and a drag that shows later rows.
