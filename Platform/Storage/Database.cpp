@@ -150,9 +150,19 @@ void Database::EnsureTable(std::string_view name, std::string_view columns) {
 }
 
 int Database::Execute(std::string_view sql, Arguments arguments) {
-    if (writeFault && writeFault()) throw IoError(fmt::format("{}: {}", fileName, sqlite3_errstr(SQLITE_FULL)));
-    unsynced_ = true;
-    Run(sql, arguments);
+    try {
+        if (writeFault && writeFault()) throw IoError(fmt::format("{}: {}", fileName, sqlite3_errstr(SQLITE_FULL)));
+        // Some failures undo the open transaction by themselves; what followed would then be kept on its own.
+        if (depth_ > 0 && sqlite3_get_autocommit(connection_) != 0) {
+            throw IoError(fmt::format("{}: the transaction was undone by an earlier failure", fileName));
+        }
+        unsynced_ = true;
+        Run(sql, arguments);
+    } catch (const IoError& error) {
+        // The enclosing transaction must not be kept without this write, even if a caller inside catches the error.
+        if (depth_ > 0 && !failedWrite_) failedWrite_ = error.what();
+        throw;
+    }
     return sqlite3_changes(connection_);
 }
 
@@ -167,21 +177,53 @@ std::optional<SqlValue> Database::QueryValue(std::string_view sql, Arguments arg
 }
 
 void Database::Transaction(const std::function<void()>& writes) {
-    const bool outermost = sqlite3_get_autocommit(connection_) != 0;
+    const bool outermost = depth_ == 0;
     Run("SAVEPOINT writes");
+    ++depth_;
     try {
         writes();
-        Run("RELEASE writes");
+        if (outermost && failedWrite_) throw IoError(*failedWrite_);
     } catch (...) {
-        // After some failures, a full disk among them, everything has been undone already and this finds nothing to do.
-        sqlite3_exec(connection_, outermost ? "ROLLBACK" : "ROLLBACK TO writes; RELEASE writes", nullptr, nullptr,
-                     nullptr);
+        --depth_;
+        Undo(outermost);
         throw;
     }
+    --depth_;
+    try {
+        Run("RELEASE writes");
+    } catch (...) {
+        Undo(outermost);
+        throw;
+    }
+    if (outermost) Finish(true);
+}
+
+void Database::Undo(bool outermost) {
+    // After some failures, a full disk among them, everything has been undone already and this finds nothing to do.
+    sqlite3_exec(connection_, outermost ? "ROLLBACK" : "ROLLBACK TO writes; RELEASE writes", nullptr, nullptr, nullptr);
+    if (outermost) Finish(false);
+}
+
+void Database::Finish(bool kept) {
+    failedWrite_.reset();
+    const auto handlers = std::exchange(kept ? whenKept_ : whenUndone_, {});
+    whenKept_.clear();
+    whenUndone_.clear();
+    for (const auto& handler : handlers) Guarded(handler);
+}
+
+void Database::WhenKept(std::function<void()> handler) {
+    if (depth_ == 0) return handler();
+    whenKept_.push_back(std::move(handler));
+}
+
+void Database::WhenUndone(std::function<void()> handler) {
+    if (depth_ > 0) whenUndone_.push_back(std::move(handler));
 }
 
 void Database::Sync() {
-    if (!unsynced_) return;
+    // A checkpoint cannot run inside a transaction; the next sync takes these writes too.
+    if (!unsynced_ || depth_ > 0) return;
     Run("PRAGMA wal_checkpoint(PASSIVE)");
     unsynced_ = false;
 }

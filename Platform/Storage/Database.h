@@ -80,8 +80,15 @@ public:
     /// The first cell of the first row, if there is a row.
     std::optional<SqlValue> QueryValue(std::string_view sql, Arguments arguments = {});
 
-    /// Keeps all of the writes, or none if the callback raises. Transactions nest.
+    /// Keeps all of the writes, or none if the callback raises. Transactions nest: an inner one that raises undoes only
+    /// its own writes. A write that fails, though, undoes the outermost transaction even where its error was caught
+    /// inside, and the outermost raises it.
     void Transaction(const std::function<void()>& writes);
+    /// Runs the handler once the open outermost transaction has been kept, or at once outside a transaction.
+    void WhenKept(std::function<void()> handler);
+    /// Runs the handler if the open outermost transaction is undone; outside a transaction, never. It lets a cache
+    /// mark again as unwritten what it took for written.
+    void WhenUndone(std::function<void()> handler);
 
     /// Waits until the disk has everything written so far.
     void Sync();
@@ -96,12 +103,18 @@ private:
     sqlite3_stmt* Compile(std::string_view sql);
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
     [[noreturn]] void Fail() const;
+    void Undo(bool outermost);
+    void Finish(bool kept);
 
     std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::optional<std::string> damageNotice_;
     bool unsynced_ = false;
+    int depth_ = 0;
+    std::optional<std::string> failedWrite_;
+    std::vector<std::function<void()>> whenKept_;
+    std::vector<std::function<void()>> whenUndone_;
 };
 
 } // namespace platform

@@ -59,6 +59,8 @@ public:
                 }
             }
         });
+        // Inside a larger transaction these writes are kept only with it.
+        database.WhenUndone([this, keys = unwritten_] { unwritten_.insert(keys.begin(), keys.end()); });
         unwritten_.clear();
         failing_ = false;
     }

@@ -4,16 +4,17 @@
 Usage: KillTest.py GAME [--kills N] [--seed S] [--folder DIR] [--max-behind SECONDS], with a display of at least
 1024 pixels' height.
 
-The game plays in its window on its own data folder: random taps on the field open crates and merge dragons, and
-some rounds buy a gem pack through the shop and the store's dialog. Each round ends in a SIGKILL at a random moment,
-in one of three phases:
+The game plays in its window on its own data folder: random taps on the field open crates and merge dragons, some
+rounds buy a gem pack through the shop and the store's dialog, and some claim an achievement's gems. Each round ends
+in a SIGKILL at a random moment, in one of four phases:
 
   play      while the player taps, at any frame
   save      after SIGTERM, while the game writes everything before it quits
   purchase  once the player agreed to pay, while the store, the grant and the confirmation are written
+  claim     once the player tapped an achievement's reward, while the claim and its gems are written
 
-The last two kills follow the first write of the quit or the purchase, seen as a change of the database's journal,
-by a random spell of up to five milliseconds.
+The last three kills follow the first write of the quit, the purchase or the claim, seen as a change of the
+database's journal, by a random spell of up to five milliseconds.
 
 After each kill, a copy of the database files is inspected, and then the game is started again on the same folder.
 A round passes when
@@ -21,12 +22,14 @@ A round passes when
   - the saved game is at most --max-behind seconds behind the kill. The measure is the kill moment minus the first
     moment that the saved record was seen in the store, so time in which nothing changed counts as lost too;
   - the restarted game loads without a warning about its data, and carries on from the saved record;
-  - the restarted game shows at least the gems of every confirmed purchase. It may show more only by the grants of
-    purchases that were unconfirmed at a kill, which the store delivers again.
+  - the restarted game has had every purchase confirmed, and shows exactly the gems of every purchase that the store
+    recorded and of every claim in the saved game: a purchase cut short by a kill is delivered again and paid once,
+    and a claim is kept with its gems or not at all.
 The play never spends gems, and nothing else in it gives any, so the gem count is exact.
 """
 
 import argparse
+import csv
 import datetime
 import json
 import os
@@ -50,7 +53,14 @@ TITLE_TAP = (0.5, 0.5)  # the title takes a tap anywhere, and this is the middle
 GEM_SHOP = (0.918, 0.040)
 PACKS = [(0.289, 0.617), (0.711, 0.617)]
 BUY = (0.685, 0.667)
-FIELD = ((0.08, 0.92), (0.22, 0.78))
+# Below the doubler's button at the top right, whose offer would spend gems.
+FIELD = ((0.08, 0.92), (0.24, 0.78))
+MENU = (0.820, 0.867)
+ACHIEVEMENTS = (0.5, 0.444)
+# The reward buttons of the five rows that the list shows at first, and a drag that shows later rows.
+CLAIMS = [(0.756, y) for y in (0.260, 0.385, 0.510, 0.635, 0.760)]
+LIST_DRAG = ((0.5, 0.82), (0.5, 0.21))
+ACHIEVEMENT_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../_Game/Resources/achievement_configs.csv")
 
 LOAD_WARNINGS = ["failed to", "cannot be used", "damaged", "Exeception"]
 
@@ -62,19 +72,30 @@ def grant_of(product_id):
     return 60 if "1" in product_id else 200
 
 
+def achievement_gems():
+    """The gems of each achievement, in the order of the saved game's lists."""
+    with open(ACHIEVEMENT_TABLE, newline="") as table:
+        return [int(row["RewardRuby"]) for row in csv.DictReader(table) if row["Achievement"] and row["Active"] != "0"]
+
+
+def claimed_gems(record, rewards):
+    return sum(gems for gems, claimed in zip(rewards, record.get("arrAchievementClaimed", [])) if claimed)
+
+
 def local_ms(moment):
     """The game's time stamps count milliseconds of local wall-clock time."""
     offset = datetime.datetime.fromtimestamp(moment).astimezone().utcoffset().total_seconds()
     return int((moment + offset) * 1000)
 
 
-def first_record():
-    """A game past its tutorial, with crates coming every five seconds."""
+def first_record(achievements):
+    """A game past its tutorial, with crates coming every five seconds, and every achievement done but unclaimed."""
     rest = [0] * 20
     return {
         "version": 2, "arrCows": [3, 3, 2, 2] + rest, "arrStatictisCows": [9, 9, 9, 9] + rest,
         "arrBuyCows": [3, 3, 3, 3] + rest, "arrUpgrades": [0, 8, 0, 0], "pendingPets": 2, "coin": 100000.0,
-        "mergesDone": 20, "purchasedCount": 12,
+        "mergesDone": 20, "purchasedCount": 12, "arrAchievementDone": [True] * achievements,
+        "arrAchievementClaimed": [False] * achievements,
     }
 
 
@@ -163,6 +184,13 @@ class Game:
     def point(self, at):
         return [str(int(at[0] * self.size[0])), str(int(at[1] * self.size[1]))]
 
+    def drag(self, start, end):
+        path = [(start[0] + (end[0] - start[0]) * step / 4, start[1] + (end[1] - start[1]) * step / 4)
+                for step in range(1, 5)]
+        moves = [word for at in path for word in ["mousemove", "--window", self.window, *self.point(at), "sleep", "0.05"]]
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.point(start), "mousedown", "1", *moves,
+                        "mouseup", "1"], stderr=subprocess.DEVNULL, check=False)
+
     def tap(self, at, wait=True):
         tapping = subprocess.Popen(["xdotool", "mousemove", "--window", self.window, *self.point(at), "click", "1"],
                                    stderr=subprocess.DEVNULL)
@@ -224,18 +252,19 @@ def fail(round_number, problem):
 def run(binary, kills, seed, folder, max_behind):
     chooser = random.Random(seed)
     store = Store(folder)
+    rewards = achievement_gems()
     os.makedirs(folder, exist_ok=True)
     setup = sqlite3.connect(store.file)
     setup.execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)")
-    setup.execute("INSERT INTO preferences VALUES ('GameData', ?)", [json.dumps(first_record())])
+    setup.execute("INSERT INTO preferences VALUES ('GameData', ?)", [json.dumps(first_record(len(rewards)))])
     setup.commit()
     setup.close()
 
     results = []
-    twice = 0  # gems shown beyond those of the confirmed purchases
     paid = 0  # gems of the purchases that the store had confirmed at the last kill
-    cut_short = {}  # purchases unconfirmed at a kill, which a restart may pay once more
-    stored = json.dumps(first_record())
+    cut_short = {}  # purchases unconfirmed at a kill, which the restart delivers again
+    claims = {"kept": 0, "not made": 0}  # claims in flight at a kill
+    stored = json.dumps(first_record(len(rewards)))
     game = Game(binary, folder)
     try:
         for number in range(1, kills + 1):
@@ -260,13 +289,15 @@ def run(binary, kills, seed, folder, max_behind):
             # A purchase that the store delivers again at the start is settled, and the record saved, by then.
             watcher.wait(1.5)
             _, transactions = store.snapshot()
-            gems = json.loads(watcher.latest)["gem"]
-            most = sum(grant_of(t["productId"]) for t in transactions) + sum(cut_short.values())
-            if not paid <= gems <= most:
-                fail(number, f"the game shows {gems} gems, where {paid} were paid for and at most {most} are due")
-            twice = gems - sum(grant_of(t["productId"]) for t in transactions if t["confirmed"])
+            playing = json.loads(watcher.latest)
+            owed = sum(grant_of(t["productId"]) for t in transactions) + claimed_gems(playing, rewards)
+            if any(not t["confirmed"] for t in transactions):
+                fail(number, "a purchase delivered again at the start was not confirmed")
+            if playing["gem"] != owed:
+                fail(number, f"the game shows {playing['gem']} gems, where {owed} were paid for or claimed")
 
-            phase = chooser.choice(["play", "play", "save", "purchase"])
+            unclaimed = not all(playing.get("arrAchievementClaimed", []))
+            phase = chooser.choice(["play", "play", "save", "purchase"] + (["claim"] if unclaimed else []))
             end = time.time() + chooser.uniform(0.5, 3.0)
             while time.time() < end:
                 game.tap((chooser.uniform(*FIELD[0]), chooser.uniform(*FIELD[1])))
@@ -288,6 +319,18 @@ def run(binary, kills, seed, folder, max_behind):
                 journal = game.watch_closely(chooser)
                 game.tap(BUY, wait=False)
                 store.await_write(journal, spell)
+            elif phase == "claim":
+                game.tap(MENU)
+                watcher.wait(0.6)
+                game.tap(ACHIEVEMENTS)
+                watcher.wait(0.6)
+                if chooser.random() < 0.5:
+                    game.drag(*LIST_DRAG)
+                    watcher.wait(1.0)
+                journal = game.watch_closely(chooser)
+                game.tap(chooser.choice(CLAIMS), wait=False)
+                # A reward that was claimed before writes nothing.
+                store.await_write(journal, spell, limit=1.0)
             killed = game.kill()
             watcher.close()
 
@@ -311,17 +354,23 @@ def run(binary, kills, seed, folder, max_behind):
                 new = [t for t in transactions if t["id"] not in known]
                 moment = "after the purchase" if new and new[0]["confirmed"] else "before the purchase"
                 phase += ", cut short" if new and not new[0]["confirmed"] else f", {moment}"
+            elif phase == "claim":
+                kept = claimed_gems(saved, rewards) > claimed_gems(playing, rewards)
+                claims["kept" if kept else "not made"] += 1
+                phase += ", kept" if kept else ", not made"
             stored = record
             results.append((phase, behind, credited))
             print(f"kill {number:3}: {phase:29} {behind:5.2f} s behind the kill, income credited up to "
                   f"{credited:5.2f} s before it; {len(transactions)} purchases, {len(cut_short)} cut short, "
-                  f"{paid} gems paid", flush=True)
+                  f"{paid} gems paid, {claimed_gems(saved, rewards)} claimed", flush=True)
     finally:
         if game.process and game.process.poll() is None:
             game.kill()
 
-    print(f"{len(results)} kills; {paid} gems paid for, {sum(cut_short.values())} in purchases cut short, "
-          f"{twice} paid twice at the last restart", flush=True)
+    confirmed = sum(1 for t in transactions if t["confirmed"])
+    print(f"{len(results)} kills; {confirmed} purchases confirmed ({paid} gems), {len(cut_short)} cut short by a kill "
+          f"and paid once at the restart; {claims['kept'] + claims['not made']} claims in flight, {claims['kept']} kept "
+          f"with their gems and {claims['not made']} not made; nothing paid twice", flush=True)
     for phase in sorted({p for p, _, _ in results}):
         behind = [b for p, b, _ in results if p == phase]
         credited = [c for p, _, c in results if p == phase]

@@ -1,7 +1,10 @@
+#include "Platform/Crypto/Base64.h"
 #include "Platform/Crypto/Ciphers.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Storage/Database.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
+#include "_Core/Scripts/PlayerData/UserOnlineReward.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <filesystem>
@@ -14,8 +17,12 @@ namespace fs = std::filesystem;
 using platform::Database;
 
 constexpr int firstGems = 7;
+/// The game grants the pack's gems itself, and the package carries some of its own, as another game would author it.
 constexpr int packGems = 60;
+constexpr int packageGems = 15;
 constexpr int claimGems = 20;
+/// A gift of the framework's own, claimed in the same play-through.
+constexpr int giftGems = 30;
 
 /// Every entry of the store, by table and key, as the game reads it.
 using Entries = std::map<std::string, std::string>;
@@ -60,11 +67,13 @@ bool Decodes(const std::string& name, const std::string& content) {
     }
 }
 
-/// What a player has been promised by the store's entries: the gems of the confirmed purchases and of the claim.
+/// What a player has been promised by the store's entries: the gems of the purchases and of the claims. A purchase
+/// that was cut short is delivered again at the restart, and paid then unless its grant was kept.
 struct Owed {
     int confirmed = 0;
     int cutShort = 0;
     bool claimed = false;
+    bool gift = false;
 
     static Owed Of(const Entries& entries) {
         Owed owed;
@@ -76,7 +85,19 @@ struct Owed {
         if (const auto record = entries.find("preferences/GameData"); record != entries.end()) {
             owed.claimed = GameData::FromJson(record->second).arrAchievementClaimed[AchievementType::Fusion];
         }
+        if (const auto gifts = entries.find("saves/" + platform::ToBase64("UserOnlineReward"));
+            gifts != entries.end()) {
+            const platform::JsonValue record = platform::JsonValue::Parse(gifts->second);
+            for (const auto& [id, step] : record["onlineRewards"].AsObject()) {
+                owed.gift = owed.gift || step["claimed"].AsBool();
+            }
+        }
         return owed;
+    }
+
+    int Gems() const {
+        return firstGems + (packGems + packageGems) * (confirmed + cutShort) + (claimed ? claimGems : 0) +
+               (gift ? giftGems : 0);
     }
 };
 
@@ -84,6 +105,25 @@ struct Owed {
 /// for every N, and looks at the store afterwards.
 class WriteFaults : public GameTest {
 protected:
+    WriteFaults() {
+        const auto pack = [](int id, int number, std::string_view name, std::string_view rewards) {
+            return fmt::format(R"({{"id": {0}, "name": "{2}", "groupId": 1001, "productId": "kessor.dragons.gem{1}",
+                "displayName": "{2}", "icon": "sprites/icons/gem_pack_small", "rewards": [{3}]}})",
+                               id, number, name, rewards);
+        };
+        Define("IAPPackageAsset",
+               fmt::format(
+                   R"("groups": [{{"id": 1001, "name": "Gems"}}], "datas": [{}, {}])",
+                   pack(1011, 1, "Pouch of Gems",
+                        fmt::format(R"({{"currencies": [{{"contentId": {}, "amount": {}}}]}})", gemId, packageGems)),
+                   pack(1012, 2, "Chest of Gems", "{}")));
+        Define("OnlineRewardAsset", fmt::format(R"("onlineRewards": [{{"id": 1, "name": "At once", "minutes": 0,
+            "rewards": [{{"id": 11, "currencies": [{{"contentId": {}, "amount": {}}}]}}]}}])",
+                                                gemId, giftGems));
+    }
+
+    static constexpr int gemId = 103;
+
     /// A new player's first start, up to its first frame, on a fresh clock and random source, so that every run makes
     /// the same writes. The saved game is one past the tutorial.
     void Begin() {
@@ -100,8 +140,8 @@ protected:
         Start();
     }
 
-    /// The recorded part: the boot, a merge, a pause, a gem pack and an achievement's reward. A step that a failed
-    /// write made impossible is skipped, as a player would.
+    /// The recorded part: the boot, a merge, a pause, a gem pack, a gift and an achievement's reward. A step that a
+    /// failed write made impossible is skipped, as a player would.
     void PlayThrough() {
         const auto step = [](const std::function<void()>& action) {
             try {
@@ -125,6 +165,8 @@ protected:
             RunSeconds(0.5);
         }
         RunSeconds(2);
+        step([] { kessor::UserOnlineReward::Ins()->ClaimReward(); });
+        RunSeconds(0.5);
         step([&] {
             Game().OpenMenuPopup();
             RunSeconds(0.3);
@@ -155,10 +197,8 @@ protected:
         RestartThroughTheTitle();
         RunSeconds(3);
         EXPECT_EQ(count(), before) << run << ": the restart warned about its data";
-        const double least = firstGems + packGems * owed.confirmed + (owed.claimed ? claimGems : 0);
-        const double most = firstGems + packGems * (owed.confirmed + 2 * owed.cutShort) + 2 * claimGems;
-        EXPECT_GE(Gem::Value(), least) << run << ": paid gems are missing";
-        EXPECT_LE(Gem::Value(), most) << run;
+        EXPECT_EQ(Gem::Value(), owed.Gems()) << run << ": nothing may be lost or paid twice";
+        EXPECT_TRUE(platform::LocalStore::Unconfirmed().empty()) << run;
         TakeAllErrors();
     }
 
@@ -189,6 +229,7 @@ TEST_F(WriteFaults, LeaveEachEntryOldOrNewAndLoseNoPaidGem) {
     const int merges = Data().mergesDone;
     ASSERT_EQ(full.confirmed, 1);
     ASSERT_TRUE(full.claimed);
+    ASSERT_TRUE(full.gift);
     ASSERT_GT(writes, 10);
 
     int mixtures = 0;

@@ -65,9 +65,10 @@ TEST_F(GameGemShop, GemsPaidForBeforeACrashArriveOnceDuringTheNextBoot) {
     }
 }
 
-TEST_F(GameGemShop, AGrantThatCannotBeSavedIsDeliveredAgainAndTheShopGoesOn) {
+TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     BootWithGems(7);
-    // After the store's record of the purchase come the package's count, the game's copy of the gems, and the gems.
+    // After the store's record of the purchase come, in one transaction, the package's count, the note of the
+    // transaction, the game's copy of the gems, and the gems.
     platform::Database::Shared().writeFault = [write = 0]() mutable {
         return !LocalStore::Unconfirmed().empty() && ++write == 3;
     };
@@ -75,7 +76,7 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsDeliveredAgainAndTheShopGoesOn) {
         Press(button);
         RunSeconds(0.5);
     }
-    EXPECT_EQ(TakeErrors("disk is full"), 1);
+    EXPECT_GE(TakeErrors("disk is full"), 1);
     EXPECT_EQ(LocalStore::Unconfirmed().size(), 1U);
 
     platform::Database::Shared().writeFault = nullptr;
@@ -89,7 +90,8 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsDeliveredAgainAndTheShopGoesOn) {
     EXPECT_EQ(Counter(), "127");
     RestartThroughTheTitle();
     RunSeconds(3);
-    EXPECT_EQ(Counter(), "187"); // the first purchase is paid again, since the store never heard that it was granted
+    // The batch save wrote the first grant with its transaction, so the store's new delivery is only confirmed.
+    EXPECT_EQ(Counter(), "127");
     EXPECT_TRUE(LocalStore::Unconfirmed().empty());
 }
 

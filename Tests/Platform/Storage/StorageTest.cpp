@@ -81,6 +81,40 @@ TEST_F(StorageTest, TransactionsAreWholeAndNest) {
     EXPECT_EQ(Database::Shared().Query("SELECT body FROM notes"), (std::vector<Database::Row>{{"kept"}, {"later"}}));
 }
 
+TEST_F(StorageTest, AFailedWriteUndoesItsWholeTransactionEvenWhereItWasCaught) {
+    Database& database = Database::Shared();
+    database.EnsureTable("notes", "body");
+    const auto add = [&](const char* body) { database.Execute("INSERT INTO notes VALUES (?)", {body}); };
+    Preferences::SetInt("coins", 1);
+    std::vector<std::string> heard;
+    int writes = 0;
+    database.writeFault = [&] { return ++writes == 3; };
+    const std::string error = ErrorOf<IoError>([&] {
+        database.Transaction([&] {
+            database.WhenKept([&] { heard.emplace_back("kept"); });
+            database.WhenUndone([&] { heard.emplace_back("undone"); });
+            add("first");
+            Preferences::SetInt("coins", 5);
+            EXPECT_THROW(add("third"), IoError);
+            add("fourth");
+        });
+    });
+    EXPECT_THAT(error, HasSubstr("full"));
+    EXPECT_THAT(heard, testing::ElementsAre("undone"));
+    EXPECT_EQ(database.QueryValue("SELECT count(*) FROM notes"), SqlValue(0));
+
+    // Outside a transaction a write is kept at once, and the preference that was undone is written again.
+    database.writeFault = nullptr;
+    database.WhenKept([&] { heard.emplace_back("kept at once"); });
+    database.WhenUndone([&] { heard.emplace_back("never"); });
+    Preferences::Save();
+    Kill();
+    Start();
+    EXPECT_THAT(heard, testing::ElementsAre("undone", "kept at once"));
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_EQ(Database::Shared().QueryValue("SELECT count(*) FROM notes"), SqlValue(0));
+}
+
 TEST_F(StorageTest, EntriesNeedTheirPasswordAndCopyUnread) {
     SaveStore::Save("hoard", std::vector<std::string>{"emerald"}, "secret");
     EXPECT_THAT(SaveStore::Read("hoard"), testing::Not(HasSubstr("emerald")));

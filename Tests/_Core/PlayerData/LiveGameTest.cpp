@@ -305,6 +305,69 @@ TEST_F(LiveGameTest, AClaimOnAFullDiskPaysOnceAndIsSavedLater) {
     EXPECT_EQ(Mirrored(), claimed);
 }
 
+TEST_F(LiveGameTest, AKillAtAnyWriteOfAClaimKeepsTheClaimWithItsRewardOrNeither) {
+    const std::vector<std::pair<std::string, std::function<void()>>> claims{
+        {"quest", [] { UserQuest::DoClaim(UserQuest::Ins()->Find(gallery::FirstMergesQuest)); }},
+        {"achievement",
+         [] { UserAchievement::Ins()->Claim(UserAchievement::Ins()->Find(gallery::Merge10Achievement)); }},
+        {"online reward", [] { UserOnlineReward::Ins()->ClaimReward(); }},
+        {"pass", [] { UserArena::Ins()->ClaimReward(1, false); }},
+        {"final pass reward", [] { UserArena::Ins()->ClaimFinalReward(); }},
+        {"road milestone", [] { UserProgress::Ins()->ClaimReward(gallery::Trophies, TrophyMilestone(), false); }},
+    };
+    // A new player who can claim all of those, with everything saved; then the claim, with the process dying at its
+    // Nth write, which fails, as does every write after it. The facts are those that the next start finds.
+    const auto claimDying = [&](const std::function<void()>& claim, int failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        clock->steady = {};
+        clock->utc = platform::DateTime(2031, 3, 12, 10);
+        random = std::make_shared<ScriptedRandom>(1);
+        setup.random = random;
+        Boot();
+        Merge(3);
+        UserData::SetStat(gallery::Merges, 12);
+        UserData::SetStat(gallery::SeasonPoints, 5000);
+        UserData::SetStat(gallery::Trophies, 120);
+        RunLongFrame(61);
+        LocalData::Ins()->SaveAll(true);
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        if (claim) claim();
+        Kill();
+        Boot();
+        TakeAllErrors();
+        Facts facts = Mirrored();
+        for (const int id : {gallery::Merge10Achievement, gallery::Trophies100Achievement}) {
+            const auto achievement = UserAchievement::Ins()->Find(id);
+            facts[fmt::format("achievement {}", id)] = achievement ? ToJson(achievement->Claimed()).ToString() : "-";
+        }
+        return std::pair(facts, writes);
+    };
+    const Facts unclaimed = claimDying({}, 1).first;
+    for (const auto& [name, claim] : claims) {
+        const auto [claimed, writes] = claimDying(claim, std::numeric_limits<int>::max());
+        ASSERT_NE(claimed, unclaimed) << name;
+        ASSERT_GT(writes, 1) << name;
+        for (int failing = 1; failing <= writes; ++failing) {
+            const Facts found = claimDying(claim, failing).first;
+            const auto differences = [&](const Facts& other) {
+                std::string text;
+                for (const auto& [fact, value] : other) {
+                    const auto now = found.find(fact);
+                    if (now == found.end() || now->second != value)
+                        text += fmt::format("\n  {}: {} instead of {}", fact, now == found.end() ? "-" : now->second,
+                                            value);
+                }
+                return text;
+            };
+            EXPECT_TRUE(found == unclaimed || found == claimed)
+                << name << ", killed at write " << failing << " of " << writes << ": unlike before the claim,"
+                << differences(unclaimed) << "\nand unlike after it," << differences(claimed);
+        }
+    }
+}
+
 TEST_F(LiveGameTest, SavesAndDocumentsOutliveTheirDefinitions) {
     UseMirror();
     Boot();

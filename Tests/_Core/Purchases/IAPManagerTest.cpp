@@ -2,6 +2,9 @@
 
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Local/ServiceRecords.h"
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveStore.h"
 #include "Tests/_Core/PlayerData/LiveGameFixture.h"
 #include "_Core/Scripts/Monetization/InappPurchase/BaseIAPPurchaseHandler.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
@@ -36,6 +39,15 @@ struct PurchaseWatcher final : BaseIAPPurchaseHandler {
     }
     void OnRestorePurchaseSuccess(int count) override { heard->push_back(fmt::format("restored {}", count)); }
     void OnRestorePurchaseFailed() override { heard->emplace_back("not restored"); }
+};
+
+/// Another game's listener, whose mistake must not cost the player a purchase nor pay it twice.
+struct BrokenListener final : BaseIAPPurchaseHandler {
+    void OnPurchaseBegin() override {}
+    void OnPurchaseCompleted(const platform::StoreProduct&) override {
+        throw platform::ArgumentError("the listener broke");
+    }
+    void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 };
 
 /// A store whose packages each pay as many coins as their id says.
@@ -140,6 +152,72 @@ TEST_F(IAPManagerTest, ACrashDuringTheCheckOrAfterTheGrantLosesNothing) {
     OpenStore();
     EXPECT_EQ(Balance(gallery::Coin), coins);
     EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
+}
+
+TEST_F(IAPManagerTest, AListenerThatRaisesIsLoggedAndThePurchaseIsConfirmedAndPaidOnce) {
+    for (const bool checked : {false, true}) {
+        OpenStore();
+        SceneObject::Create("Broken")->Add<BrokenListener>();
+        if (checked) CheckReceipts();
+        Buy(Plain);
+        EXPECT_EQ(Gain(), Plain);
+        EXPECT_EQ(TakeErrors("the listener broke"), 1);
+        EXPECT_THAT(Heard(), testing::Contains("plain")) << "the other listeners hear of it";
+        EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
+
+        const double coins = Balance(gallery::Coin);
+        Kill();
+        OpenStore();
+        EXPECT_EQ(Balance(gallery::Coin), coins) << (checked ? "checked online" : "granted at once");
+        EXPECT_EQ(UserStore::Ins()->Find(Plain)->PurchaseCount(), checked ? 2 : 1);
+        Heard();
+    }
+}
+
+TEST_F(IAPManagerTest, AKillAtAnyWriteOfAPurchaseLeavesItPaidOnceOrNotAtAll) {
+    for (int failing = 1;; ++failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        OpenStore();
+        const double coins = Balance(gallery::Coin);
+        // The process dies at that write: it fails, and so does every write after it.
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        Buy(Doubled);
+        const bool whole = writes < failing;
+        Kill();
+
+        OpenStore();
+        const std::string run = fmt::format("killed at write {}", failing);
+        const bool paid = !platform::ServiceRecords::All("transaction").empty();
+        EXPECT_EQ(Balance(gallery::Coin) - coins, paid ? 2 * Doubled : 0) << run;
+        EXPECT_EQ(UserStore::Ins()->TotalBuy(), paid ? 1 : 0) << run;
+        EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty()) << run;
+        TakeAllErrors();
+        Heard();
+        if (whole) {
+            EXPECT_TRUE(paid);
+            EXPECT_GT(failing, 3) << "the store's record, the grant and the confirmation";
+            break;
+        }
+    }
+}
+
+TEST_F(IAPManagerTest, AStoreSavedWithoutNotesOfGrantsStillLoads) {
+    OpenStore();
+    Buy(Plain);
+    const std::string entry = LocalData::EncodeString("UserStore");
+    const std::string password = LocalData::Ins()->password;
+    platform::JsonValue saved = platform::JsonValue::Parse(platform::SaveStore::Read(entry, password));
+    ASSERT_TRUE(saved.AsObject().Remove("grantedTransactions"));
+    platform::SaveStore::Write(entry, saved.ToString(), password);
+    Kill();
+    OpenStore();
+    EXPECT_FALSE(Logged("LocalData failed to"));
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
+    Buy(Plain);
+    EXPECT_EQ(Gain(), Plain);
+    EXPECT_EQ(UserStore::Ins()->grantedTransactions.size(), 1U);
 }
 
 TEST_F(IAPManagerTest, ADeliveryGetsOnlyItsOwnPackage) {

@@ -1,4 +1,5 @@
 #include "Platform/Navigation/ActionButton.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Monetization/IAPTrigger/IAPTriggerController.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
@@ -84,6 +85,34 @@ TEST_F(StoreWidgetsTest, AShelfSortsByStatusAndAGiftIsTakenOnce) {
     std::vector<int> order;
     for (const auto& card : Cards()) order.push_back(card->InStorePackage()->DetailId());
     EXPECT_THAT(order, testing::ElementsAre(gallery::SupplyPack, gallery::FreeGiftPack, gallery::SurprisePack));
+}
+
+TEST_F(StoreWidgetsTest, AKillAtAnyWriteOfAGiftKeepsItWithItsCountOrNeither) {
+    const auto state = [] {
+        return fmt::format("{} coins, {} taken", Balance(gallery::Coin),
+                           UserStore::Ins()->Find(gallery::FreeGiftPack)->PurchaseCount());
+    };
+    for (int failing = 1;; ++failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        Open("Store");
+        StartStore();
+        LocalData::Ins()->SaveAll(true);
+        const std::string before = state();
+        // The process dies at that write: it fails, and so does every write after it.
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        TapOn(ButtonOf(gallery::FreeGiftPack));
+        RunFrames(3);
+        const bool whole = writes < failing;
+        const std::string after = state();
+        EXPECT_NE(after, before) << "killed at write " << failing;
+        Kill();
+        Boot();
+        EXPECT_THAT(state(), testing::AnyOf(before, after)) << "killed at write " << failing;
+        TakeAllErrors();
+        if (whole) break;
+    }
 }
 
 TEST_F(StoreWidgetsTest, AShelfThatThePlayerLacksAppearsWithTheLogin) {

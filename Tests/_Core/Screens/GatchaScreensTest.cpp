@@ -1,5 +1,6 @@
 #include "Platform/Navigation/ActionButton.h"
 #include "Platform/Navigation/ProgressBar.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
@@ -66,6 +67,37 @@ TEST_F(GatchaScreens, FreePaidAndAdTurnsStopOnTheSliceThatTheyPay) {
     EXPECT_THAT(won, testing::ElementsAre("Jackpot", "Coins", "Jackpot"));
     EXPECT_EQ(grants, 3);
     EXPECT_TRUE(Sees("2/3") && Sees("Next in:"));
+}
+
+TEST_F(GatchaScreens, AKillAtAnyWriteOfATurnKeepsItsPriceAndItsPrizeTogether) {
+    const auto state = [] {
+        const auto spin = UserGatcha::Ins()->Spin();
+        return fmt::format("{} gems, {} turns, {} points", Balance(gallery::Gem), spin->SpinRemain(), spin->Point());
+    };
+    for (int failing = 1;; ++failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        OpenWheel(30);
+        RunFrames(10);
+        UserGatcha::Ins()->Spin()->SetFreeSpin(false);
+        LocalData::Ins()->SaveAll(true);
+        const std::string before = state();
+        // The process dies at that write: it fails, and so does every write after it.
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        Roll(10000);
+        TapOn(At("Wheel/Spin"));
+        RunSeconds(0.5);
+        const bool whole = writes < failing;
+        const std::string after = state();
+        if (whole) EXPECT_THAT(won, testing::ElementsAre("Jackpot"));
+        Kill();
+        Boot();
+        EXPECT_THAT(state(), testing::AnyOf(before, after)) << "killed at write " << failing;
+        TakeAllErrors();
+        won.clear();
+        if (whole) break;
+    }
 }
 
 TEST_F(GatchaScreens, ABatchIsPaidOnceAndEarnsAMilestoneThatPaysOnce) {

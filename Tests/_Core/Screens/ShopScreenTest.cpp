@@ -1,7 +1,9 @@
+#include "Platform/Storage/Database.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Definitions/ChestAsset.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserInventory.h"
+#include "_Core/Scripts/PlayerData/UserShop.h"
 #include "_Core/Scripts/Screens/Shop/UIPrice.h"
 #include "_Core/Scripts/Screens/Shop/UIShop.h"
 
@@ -83,6 +85,33 @@ TEST_F(ShopScreen, TakesNothingForMissingContentOrFromThePoor) {
     Buy(1);
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(Balance(gallery::Gem), 25);
+}
+
+TEST_F(ShopScreen, AKillAtAnyWriteOfASaleKeepsThePriceTheStockAndTheGoodsTogether) {
+    const auto state = [] {
+        const auto scrolls = UserInventory::Find(gallery::Scroll);
+        return fmt::format("{} gems, {} scrolls, {} for sale", Balance(gallery::Gem), scrolls ? scrolls->Amount() : 0,
+                           UserShop::Ins()->FindShopItems(902).at(0)->Quantity());
+    };
+    for (int failing = 1;; ++failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        OpenShop(R"("replaceTemplate": true)", Offer(1, "Item", gallery::Scroll, 2, 10));
+        LocalData::Ins()->SaveAll(true);
+        const std::string before = state();
+        // The process dies at that write: it fails, and so does every write after it.
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        Buy(0);
+        const bool whole = writes < failing;
+        const std::string after = state();
+        ASSERT_NE(after, before);
+        Kill();
+        Boot();
+        EXPECT_THAT(state(), testing::AnyOf(before, after)) << "killed at write " << failing;
+        TakeAllErrors();
+        if (whole) break;
+    }
 }
 
 TEST_F(ShopScreen, AMissingShopStaysEmptyAndAMissingPriceCannotBePaid) {

@@ -22,4 +22,15 @@ void BaseUserData::Save() {
     LocalData::Save(*this);
 }
 
+void BaseUserData::SaveClaim(const std::function<void()>& claim) {
+    try {
+        LocalData::SaveTogether([&] {
+            claim();
+            Save();
+        });
+    } catch (const platform::IoError& error) {
+        Log::Error("A claim was not saved, and is saved with the next batch: {}", error.what());
+    }
+}
+
 } // namespace kessor

@@ -3,6 +3,7 @@
 #include "_Core/Scripts/Engine.h"
 #include "_Core/Scripts/Foundation/ObserverProvider.h"
 
+#include <functional>
 #include <string>
 
 namespace kessor {
@@ -50,6 +51,10 @@ public:
     }
     /// Writes the module at once, for changes whose loss would matter. Others only set `dirty`.
     void Save();
+    /// Runs a claim and writes this module in the same step as everything that its grant writes, so that a crash keeps
+    /// both the claim and its reward or neither. A failed write is logged: the player has the reward for this run, and
+    /// the next batch save tries again.
+    void SaveClaim(const std::function<void()>& claim);
 
     /// There are changes for the next batch save to write.
     bool dirty = false;

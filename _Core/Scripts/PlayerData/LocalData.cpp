@@ -2,6 +2,7 @@
 
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Scene/Application.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/SaveStore.h"
 
 namespace kessor {
@@ -12,6 +13,8 @@ namespace Types = platform::Types;
 
 struct BatchSaves {
     bool allowed = true;
+    /// How many SaveTogether calls are running.
+    int together = 0;
 };
 AppStatic<BatchSaves> batchSaves;
 
@@ -99,8 +102,32 @@ void LocalData::Save(BaseUserData& module) {
 void LocalData::_Save(BaseUserData& module) const {
     if (!module.saveLocally || !module.GetLifetime().IsAlive()) return;
     module.dirty = true; // and stays so if the write fails
-    SaveStore::Save(EncodeString(Types::SimpleNameOf(typeid(module))), module, password);
+    try {
+        SaveStore::Save(EncodeString(Types::SimpleNameOf(typeid(module))), module, password);
+    } catch (const platform::IoError&) {
+        // Inside SaveTogether the change goes on to its end, so that it is whole in memory at least; the database
+        // keeps none of it and raises the error when it ends.
+        if (batchSaves->together > 0) return;
+        throw;
+    }
     module.dirty = false;
+    // Undoing runs before SaveTogether returns, and a forgotten module's memory lasts to the end of the frame.
+    platform::Database::Shared().WhenUndone([&module] { module.dirty = true; });
+}
+
+void LocalData::SaveTogether(const std::function<void()>& change) {
+    ++batchSaves->together;
+    try {
+        platform::Database::Shared().Transaction(change);
+    } catch (...) {
+        --batchSaves->together;
+        throw;
+    }
+    --batchSaves->together;
+}
+
+void LocalData::WhenSaved(std::function<void()> handler) {
+    platform::Database::Shared().WhenKept(std::move(handler));
 }
 
 void LocalData::SaveAll(bool forced) {

@@ -4,6 +4,7 @@
 #include "_Core/Scripts/Foundation/SingletonMono.h"
 #include "_Core/Scripts/PlayerData/BaseUserData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -40,6 +41,15 @@ public:
     Ref<T> CreateNew() {
         return static_cast<T&>(CreateNew(typeid(T)));
     }
+
+    /// Runs `change` and keeps every write that it makes, to modules and preferences alike, or none of them: after a
+    /// crash at any moment, the store holds all of the change or nothing of it. A claim saves its module in here
+    /// together with the reward that it grants. A module write that fails inside does not raise there, so that the
+    /// change is made whole; at the end the others are undone, their modules left dirty for the next batch, and the
+    /// error is raised. Nests: the outermost call decides.
+    static void SaveTogether(const std::function<void()>& change);
+    /// Runs `handler` once the open SaveTogether has been kept, or at once outside one. Not at all if it fails.
+    static void WhenSaved(std::function<void()> handler);
 
     /// A write that fails raises its error and leaves the module dirty.
     static void Save(BaseUserData& module);

@@ -57,16 +57,17 @@ void UserAchievement::Claim(std::shared_ptr<Achievement> achievement) {
     if (!achievement || !achievement->CanClaim() || achievement->Claimed()) return;
     const AchievementDetail& detail = *achievement->Detail();
 
-    achievement->SetClaimed(true);
-    onAchievementClaimed.Raise(*achievement, *RewardConsumer::ConsumeReward(*detail.reward));
-    if (detail.removeOnClaimed) {
-        removedAchievements.push_back(detail.id);
-        Remove(achievement);
-        onAchievementRemoved.Raise(*achievement);
-    }
+    SaveClaim([&] {
+        achievement->SetClaimed(true);
+        onAchievementClaimed.Raise(*achievement, *RewardConsumer::ConsumeReward(*detail.reward));
+        if (detail.removeOnClaimed) {
+            removedAchievements.push_back(detail.id);
+            Remove(achievement);
+            onAchievementRemoved.Raise(*achievement);
+        }
+    });
     achievement->Notify();
     Notify(platform::ToText(detail.groupId));
-    dirty = true;
 }
 
 } // namespace kessor

@@ -146,8 +146,13 @@ const RewardDetail* UserArena::GetReward(const BattlePassLevel* passLevel, bool 
 }
 
 void UserArena::ClaimReward(int levelNumber, bool premium) {
-    if (std::erase(premium ? premiumClaims : claims, levelNumber) == 0) return;
-    if (const auto* reward = GetReward(Arena().FindLevel(levelNumber), premium)) RewardConsumer::ConsumeReward(*reward);
+    if (!CanClaimReward(levelNumber, premium)) return;
+    SaveClaim([&] {
+        std::erase(premium ? premiumClaims : claims, levelNumber);
+        if (const auto* reward = GetReward(Arena().FindLevel(levelNumber), premium)) {
+            RewardConsumer::ConsumeReward(*reward);
+        }
+    });
     Announce();
 }
 
@@ -157,17 +162,21 @@ bool UserArena::CanClaimFinalReward() const {
 
 void UserArena::ClaimFinalReward() {
     if (!CanClaimFinalReward()) return;
-    RewardConsumer::ConsumeReward(*Arena().finalLevel->reward);
-    exp.SetValue(0);
-    level.SetValue(platform::SaturatingAdd(Level(), 1));
+    SaveClaim([&] {
+        RewardConsumer::ConsumeReward(*Arena().finalLevel->reward);
+        exp.SetValue(0);
+        level.SetValue(platform::SaturatingAdd(Level(), 1));
+    });
     Announce();
 }
 
 void UserArena::ClaimLeagueReward() {
     if (!CanClaimLeagueReward()) return;
     if (const LeagueDetail* league = Arena().FindLeague(LeagueReward())) {
-        leagueReward.SetValue(-1);
-        RewardConsumer::ConsumeReward(*league->reward);
+        SaveClaim([&] {
+            leagueReward.SetValue(-1);
+            RewardConsumer::ConsumeReward(*league->reward);
+        });
         onLeagueRewardClaimed.Raise();
     }
     DirtyAndNotify();

@@ -83,11 +83,13 @@ void UserOnlineReward::ClaimReward() {
     const auto current = CurrentReward();
     if (!current || onlineDuration < static_cast<float>(current->Detail()->Seconds())) return;
 
-    onlineDuration = 0;
-    current->SetClaimed(true);
-    DirtyAndNotify();
-    onRewardClaimed.Raise(*current);
-    if (current->Reward()) RewardConsumer::ConsumeReward(*current->Reward());
+    SaveClaim([&] {
+        onlineDuration = 0;
+        current->SetClaimed(true);
+        DirtyAndNotify();
+        onRewardClaimed.Raise(*current);
+        if (current->Reward()) RewardConsumer::ConsumeReward(*current->Reward());
+    });
 }
 
 void UserOnlineReward::UpdateOnlineDuration() {

@@ -134,9 +134,13 @@ ConsumedRewards* StatProgressGroup::ClaimAndReturnConsumedRewards(const Progress
     const auto claimable = std::ranges::find(track.claimable, milestone.id);
     if (claimable == track.claimable.end()) return nullptr;
     if (Holds(track.claimed, milestone.id) && !platform::Deref(Detail()).loopProgress) return nullptr;
-    track.claimable.erase(claimable);
-    track.claimed.push_back(milestone.id);
-    return RewardConsumer::ConsumeReward(RewardOf(milestone, premium));
+    ConsumedRewards* granted = nullptr;
+    UserProgress::Ins()->SaveClaim([&] {
+        track.claimable.erase(claimable);
+        track.claimed.push_back(milestone.id);
+        granted = RewardConsumer::ConsumeReward(RewardOf(milestone, premium));
+    });
+    return granted;
 }
 
 void StatProgressGroup::Reset() {

@@ -130,7 +130,9 @@ void UserQuest::Advance(const DataList& candidates, ActionData action, std::int6
 void UserQuest::DoClaim(const std::shared_ptr<Quest>& quest, int rewardMultiply) {
     // A screen may still hold a quest that a renewal has replaced; claiming it would count against its successor.
     if (Ins()->Find(platform::Deref(quest).DetailId()) != quest) return;
-    if (quest->CanClaim() && !quest->Claimed()) Ins()->Claim(quest, rewardMultiply);
+    if (!quest->CanClaim() || quest->Claimed()) return;
+    const auto quests = Ins();
+    quests->SaveClaim([&] { quests->Claim(quest, rewardMultiply); });
 }
 
 void UserQuest::Claim(std::shared_ptr<Quest> quest, int rewardMultiply) {

@@ -33,6 +33,7 @@ void OnGroupUpdated(FirestoreUserData& document, const InStorePackageGroup& grou
 void UserStore::Describe(Fields& fields) {
     AuthoredIn::Describe(fields);
     fields("totalBuy", totalBuy);
+    fields("grantedTransactions", grantedTransactions);
 }
 
 void UserStore::OnLoad() {
@@ -62,6 +63,17 @@ void UserStore::UpdateBuyPackage(const std::shared_ptr<InStorePackage>& package)
     bought->UpdateBuy();
     Notify(ToText(bought->DetailId()), ToText(bought->GroupId()));
     onPackageUpdated.Raise(*bought);
+    Save();
+}
+
+bool UserStore::HasGranted(const std::string& transactionId) const {
+    return !transactionId.empty() && std::ranges::count(grantedTransactions, transactionId) > 0;
+}
+
+void UserStore::NoteGranted(const std::string& transactionId) {
+    if (transactionId.empty() || HasGranted(transactionId)) return;
+    grantedTransactions.push_back(transactionId);
+    if (grantedTransactions.size() > grantedTransactionsKept) grantedTransactions.erase(grantedTransactions.begin());
     Save();
 }
 

@@ -106,6 +106,11 @@ public:
     std::shared_ptr<InStorePackage> FindAndActive(int packageId);
     /// Counts a purchase and saves at once.
     void UpdateBuyPackage(const std::shared_ptr<InStorePackage>& package);
+    /// Whether a store purchase of that transaction has been granted. The store delivers a purchase again until it is
+    /// confirmed, and a crash can fall between the grant and the confirmation.
+    bool HasGranted(const std::string& transactionId) const;
+    /// Notes a granted store purchase and saves at once, so that it goes into the same write as the grant.
+    void NoteGranted(const std::string& transactionId);
 
     void UpdateLogin();
     /// Only here is a shelf that is due restocked.
@@ -121,6 +126,10 @@ public:
     void Describe(Fields& fields) override;
 
     int totalBuy = 0;
+    /// The latest granted store transactions, oldest first.
+    std::vector<std::string> grantedTransactions;
+    /// Only a purchase that the store has not seen confirmed comes again, and that is one of the latest.
+    static constexpr std::size_t grantedTransactionsKept = 200;
 
     Event<InStorePackageGroup&> onGroupRefreshed;
     /// A package was added, activated or bought.

@@ -3,6 +3,7 @@
 #include "Platform/Core/Service.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
+#include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
 
@@ -136,6 +137,11 @@ std::shared_ptr<InStorePackage> IAPManager::TakeProcessingPackage(const std::str
 }
 
 PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
+    // A purchase comes again until the store hears that it was granted. A restore grants anew on purpose.
+    if (!purchaseRestoring && UserStore::Ins()->HasGranted(product.transactionId)) {
+        Log::Info("ProcessPurchase: {} was granted before, and is only confirmed", product.id);
+        return PurchaseProcessing::Complete;
+    }
     purchasedPackage = TakeProcessingPackage(product.id);
     purchasedProduct = product;
     Log::Info("ProcessPurchase: {}", product.id);
@@ -150,19 +156,22 @@ PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
          }});
 }
 
+// This runs inside the write of the grant, so a listener's own grant is kept with it or not at all. A listener that
+// raises is only logged: the purchase has been granted, and must be confirmed, or it would be granted again.
 void IAPManager::OnGranted(const StoreProduct& product, PurchaseProcessing result) {
     purchasedProduct.reset();
     purchasedPackage.reset();
-    // A listener whose grant cannot be saved raises, so that the store keeps the purchase and delivers it again. This
-    // purchase is over all the same, and the next may start.
-    try {
-        Tell(&IPurchaseListener::OnPurchaseCompleted, product);
-    } catch (...) {
-        purchaseInProgress = false;
-        throw;
+    for (const auto& listener : std::vector(listeners)) {
+        try {
+            if (listener) listener->OnPurchaseCompleted(product);
+        } catch (const std::exception& error) {
+            Log::Error("A purchase listener failed on {}: {}", product.id, error.what());
+        }
     }
     purchaseInProgress = false;
-    if (result == PurchaseProcessing::Pending) storeController->Confirm(product);
+    if (result == PurchaseProcessing::Pending) {
+        LocalData::WhenSaved([this, product] { storeController->Confirm(product); });
+    }
     if (product.type == ProductType::Subscription) GetSubscriptionInfos();
 }
 

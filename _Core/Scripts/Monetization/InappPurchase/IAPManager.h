@@ -8,7 +8,8 @@ namespace kessor {
 class InStorePackage;
 
 /// The game's side of the platform's store. It runs one purchase at a time, has every delivered one granted, and
-/// settles it with the store only after the listeners have heard, so that an interrupted purchase is delivered again.
+/// settles it with the store only once the grant has been saved, so that an interrupted purchase is delivered again.
+/// The grant notes its transaction in the same write, and a delivery of a granted transaction is only confirmed.
 class IAPManager final : public SingletonMono<IAPManager>, private platform::StoreListener {
 public:
     /// Registers the products of every package and starts the store.

@@ -3,6 +3,7 @@
 #include "Platform/Storage/Preferences.h"
 #include "_Core/Scripts/Foundation/JsonHelper.h"
 #include "_Core/Scripts/Monetization/InappPurchase/PaymentVerifier.h"
+#include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserStore.h"
 #include "_Core/Scripts/Tracking/TrackingManager.h"
@@ -43,16 +44,29 @@ PurchaseProcessing IAPPackageProcess::ProcessPurchase(const StoreProduct& produc
     if (GlobalConfig::Ins()->verifyPurchasingOnline) {
         const auto grant = [=](VerifyResult verdict) {
             if (!verdict.sandbox) ReportRevenue(product);
-            if (ConsumeProduct(product, inStorePackage, onFailed)) onSuccessed(PurchaseProcessing::Pending);
+            Grant(product, inStorePackage, onSuccessed, onFailed, PurchaseProcessing::Pending);
         };
         const auto refuse = [onFailed](PurchaseFailureReason reason) { onFailed(reason, "Verify Failed"); };
         paymentVerifier->Verify(product, {NoOwner, grant}, {NoOwner, refuse});
         return PurchaseProcessing::Pending;
     }
     ReportRevenue(product);
-    if (!ConsumeProduct(product, std::move(inStorePackage), onFailed)) return PurchaseProcessing::Pending;
-    onSuccessed(PurchaseProcessing::Complete);
-    return PurchaseProcessing::Complete;
+    const bool granted = Grant(product, std::move(inStorePackage), onSuccessed, onFailed, PurchaseProcessing::Complete);
+    return granted ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
+}
+
+// The package's rewards, the note of the transaction and whatever the success handler saves are one write: a crash
+// leaves either all of them, and the store's next delivery is only confirmed, or none, and it is granted then.
+bool IAPPackageProcess::Grant(const StoreProduct& product, std::shared_ptr<InStorePackage> inStorePackage,
+                              const Succeeded& onSuccessed, const Failed& onFailed, PurchaseProcessing result) {
+    bool granted = false;
+    LocalData::SaveTogether([&] {
+        if (!ConsumeProduct(product, std::move(inStorePackage), onFailed)) return;
+        UserStore::Ins()->NoteGranted(product.transactionId);
+        granted = true;
+        onSuccessed(result);
+    });
+    return granted;
 }
 
 bool IAPPackageProcess::ConsumeProduct(const StoreProduct& product, std::shared_ptr<InStorePackage> inStorePackage,

@@ -13,7 +13,8 @@ public:
     using Succeeded = Handler<platform::PurchaseProcessing>;
     using Failed = Handler<platform::PurchaseFailureReason, const std::string&>;
 
-    /// Without a package, the player's offer of that product is used. A failure changes no player data.
+    /// Without a package, the player's offer of that product is used. A failure changes no player data. `onSuccessed`
+    /// runs inside the write of the grant, so what it saves is kept with the grant; a failed write is raised.
     static platform::PurchaseProcessing ProcessPurchase(const platform::StoreProduct& product,
                                                         std::shared_ptr<InStorePackage> inStorePackage,
                                                         const Succeeded& onSuccessed, const Failed& onFailed);
@@ -22,6 +23,8 @@ public:
                                platform::ProductType type);
 
 private:
+    static bool Grant(const platform::StoreProduct& product, std::shared_ptr<InStorePackage> inStorePackage,
+                      const Succeeded& onSuccessed, const Failed& onFailed, platform::PurchaseProcessing result);
     static bool ConsumeProduct(const platform::StoreProduct& product, std::shared_ptr<InStorePackage> inStorePackage,
                                const Failed& onFailed);
 };

@@ -155,7 +155,10 @@ void UIIAPPackage::UpdatePromotion() {
 void UIIAPPackage::OnPurchaseClicked() {
     if (!offer_ || offer_->OutStock()) return;
     if (const IAPPackage& package = platform::Deref(offer_->Detail()); package.free) {
-        IAPPackageProcess::ConsumePackage(package.ProductId(), offer_, platform::ProductType::Consumable);
+        // The gift and its count are one write, or a crash between them would give it again.
+        const auto store = UserStore::Ins();
+        store->SaveClaim(
+            [&] { IAPPackageProcess::ConsumePackage(package.ProductId(), offer_, platform::ProductType::Consumable); });
     } else {
         IAPManager::Ins()->DoPurchase(offer_);
     }

@@ -65,10 +65,13 @@ void UILuckyBoxesController::OnBoxClicked(UILuckyBox& view) {
     const LuckyBoxConfig* prize = luckyBoxes->OpenRandomBox();
     if (!prize) return;
 
-    price->Pay();
-    luckyBoxes->SetBoxOpened(*box, *prize);
+    // The price, the opened box and its prize are one write.
+    UserGatcha::Ins()->SaveClaim([&] {
+        price->Pay();
+        luckyBoxes->SetBoxOpened(*box, *prize);
+        RewardConsumer::ConsumeReward(*prize->reward, 1);
+    });
     view.UpdateBoxOpened();
-    RewardConsumer::ConsumeReward(*prize->reward, 1);
     if (price) price->UpdateUI();
 }
 

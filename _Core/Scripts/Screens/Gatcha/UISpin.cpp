@@ -7,6 +7,7 @@
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
 #include "_Core/Scripts/PlayerData/PrizeDraw.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
 #include "_Core/Scripts/Screens/Shop/UIPrice.h"
@@ -188,10 +189,11 @@ void UISpin::Spin() {
     if (!price || !price->UserCanPay() || !spin->SpinAvailable()) return;
     freeTurn_ = spin->FreeSpin();
     adTurn_ = false;
+    // The price is written with the prize when the wheel stops, so that a crash during the turn costs nothing.
     if (freeTurn_) {
         spin->SetFreeSpin(false);
     } else {
-        price->Pay();
+        price->Pay(false);
     }
     UserGatcha::Ins()->dirty = true;
     DoSpin({this, [this](UISpinItem& item) {
@@ -216,7 +218,7 @@ void UISpin::MultiSpin() {
     if (spinDetail->multiSpin < 1 || !spin->SpinAvailable()) return;
     multiSpinCount = spinDetail->multiSpin;
     adTurn_ = false;
-    multiSpinPrice->Pay();
+    multiSpinPrice->Pay(false);
     UserGatcha::Ins()->dirty = true;
     onMultiSpinStart.Raise();
     DoSpin({this, [this](UISpinItem& item) {
@@ -252,8 +254,17 @@ void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
              });
 }
 
+// The turn's prize is written with the wheel's record, which holds the turns spent and the points, and with the price,
+// so that a crash keeps all of them or none.
+void UISpin::GrantTurn(UISpinItem& item) {
+    UserGatcha::Ins()->SaveClaim([&] {
+        RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
+        UserCurrency::Ins()->Save();
+    });
+}
+
 void UISpin::HandleSpinDone(UISpinItem& item) {
-    RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
+    GrantTurn(item);
     ShowSpinButtons(true);
     UpdateUI();
     onSpinStop.Raise(item);
@@ -261,7 +272,7 @@ void UISpin::HandleSpinDone(UISpinItem& item) {
 
 void UISpin::HandleMultiSpinDone(UISpinItem& item) {
     const bool last = --multiSpinCount == 0;
-    RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
+    GrantTurn(item);
     if (last) ShowSpinButtons(true);
     UpdateUI();
     onSpinStop.Raise(item);
@@ -291,7 +302,7 @@ void UISpin::SettleUnfinishedTurns() {
     }
     for (; turns > 0; --turns) {
         if (spinDetail->pointEnabled) spin->AddPoint(1);
-        RewardConsumer::ConsumeReward(*selectedItem->Config()->reward, 1);
+        GrantTurn(*selectedItem);
         if (turns > 1) selectedItem = CalculateSelectedItem();
     }
 }

@@ -103,6 +103,7 @@ protected:
     void WhenDestroyed() override { SettleUnfinishedTurns(); }
 
     virtual void HandleMultiSpinDone(UISpinItem& item);
+    static void GrantTurn(UISpinItem& item);
     virtual void HandleSpinDone(UISpinItem& item);
     virtual void DoSpin(const Handler<UISpinItem&>& onCompleted);
     Ref<UISpinItem> CalculateSelectedItem() const;

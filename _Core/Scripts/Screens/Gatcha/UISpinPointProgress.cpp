@@ -84,8 +84,10 @@ void UISpinPointProgress::OnRewardClicked(UISpinPointReward& marker) {
 }
 
 void UISpinPointProgress::DoClaimReward(UISpinPointReward& marker, int multiply) {
-    RewardConsumer::ConsumeReward(*marker.Reward()->reward, multiply);
-    spin_->DoClaim(marker.Reward()->point);
+    UserGatcha::Ins()->SaveClaim([&] {
+        RewardConsumer::ConsumeReward(*marker.Reward()->reward, multiply);
+        spin_->DoClaim(marker.Reward()->point);
+    });
     marker.SetCanClaim(false);
 }
 

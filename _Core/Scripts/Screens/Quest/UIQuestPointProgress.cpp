@@ -6,6 +6,7 @@
 #include "Platform/Navigation/ProgressBar.h"
 #include "_Core/Scripts/PlayerData/Quest.h"
 #include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/UserQuest.h"
 #include "_Core/Scripts/UI/Helper/Elements.h"
 
 namespace kessor {
@@ -101,8 +102,10 @@ void UIQuestPointProgress::OnRewardClicked(UIQuestPointReward& view) {
 void UIQuestPointProgress::DoClaimReward(UIQuestPointReward& view, int multiply) {
     const auto milestone = view.Reward();
     if (!group_ || !milestone) return;
-    RewardConsumer::ConsumeReward(*milestone->reward, multiply);
-    group_->DoClaim(milestone->point);
+    UserQuest::Ins()->SaveClaim([&] {
+        RewardConsumer::ConsumeReward(*milestone->reward, multiply);
+        group_->DoClaim(milestone->point);
+    });
     view.SetCanClaim(false);
 }
 

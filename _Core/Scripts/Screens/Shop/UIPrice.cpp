@@ -30,8 +30,8 @@ bool UIPrice::UserCanPay() const {
     return currency && currency->Value() >= static_cast<double>(price_->value);
 }
 
-void UIPrice::Pay() const {
-    if (price_ && price_->value > 0) platform::Deref(Currency()).AddValue(-static_cast<double>(price_->value));
+void UIPrice::Pay(bool save) const {
+    if (price_ && price_->value > 0) platform::Deref(Currency()).AddValue(-static_cast<double>(price_->value), save);
 }
 
 void UIPrice::SetPrice(const kessor::PriceConfig& price) {

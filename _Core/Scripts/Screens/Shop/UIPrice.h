@@ -27,7 +27,8 @@ public:
     /// False until a price is set. A price of 0 needs no currency.
     bool UserCanPay() const;
     /// Takes the price from the player, who must be able to pay it.
-    void Pay() const;
+    /// Without `save`, the balance is written with whatever the caller saves next.
+    void Pay(bool save = true) const;
 
     void SetPrice(const kessor::PriceConfig& price);
     void SetPriceValue(std::int64_t value);

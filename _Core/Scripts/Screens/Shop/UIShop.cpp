@@ -67,15 +67,20 @@ void UIShop::OnShopItemClicked(UIShopItem& view) {
         return Log::Error("UIShop: offer {} sells {}, which does not exist", slot->DetailId(), slot->ContentId());
     }
 
-    view.price->Pay();
-    slot->AddQuantity(-1);
-    switch (slot->Detail()->type) {
-    case ShopItemType::Currency: ApplyBuyCurrency(*slot); break;
-    case ShopItemType::Item:
-    case ShopItemType::Random: ApplyBuyItem(*slot); break;
-    case ShopItemType::Chest: ApplyBuyChest(*slot); break;
-    case ShopItemType::All: break;
-    }
+    // The price, the stock and the goods are one write, so that a crash can neither repay nor refill an offer.
+    UserShop::Ins()->SaveClaim([&] {
+        view.price->Pay();
+        slot->AddQuantity(-1);
+        switch (slot->Detail()->type) {
+        case ShopItemType::Currency: ApplyBuyCurrency(*slot); break;
+        case ShopItemType::Item:
+        case ShopItemType::Random: ApplyBuyItem(*slot); break;
+        case ShopItemType::Chest: ApplyBuyChest(*slot); break;
+        case ShopItemType::All: break;
+        }
+        UserCurrency::Ins()->Save();
+        UserInventory::Ins()->Save();
+    });
     onBuyShopItem.Raise(view);
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Numbers.h"
+#include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
@@ -46,9 +47,19 @@ void AchievementEntry::ShowReward(int idx, const AchievementConfig& config) {
 void AchievementEntry::Claim(int idx, const AchievementConfig& config) {
     const auto game = Gameplay::Instance();
     AudioManager::Instance()->PlayInterfaceSound();
-    game->gameData().arrAchievementClaimed.at(idx) = true;
-    Gem::AddValue(config.m_rewardRuby, true);
-    game->SaveProfile();
+    // The claim lives in the saved game and the gems in the currencies: both are written in one step, or a crash
+    // between the two would let the reward be claimed again.
+    try {
+        kessor::LocalData::SaveTogether([&] {
+            game->gameData().arrAchievementClaimed.at(idx) = true;
+            Gem::AddValue(config.m_rewardRuby, true);
+            game->SaveProfile();
+            game->SaveProfile(true);
+        });
+    } catch (const platform::IoError& error) {
+        Log::Error("The achievement's claim was not saved, and is saved with the next record: {}", error.what());
+        game->SaveProfile();
+    }
     SetInfo(idx, config);
 }
 
