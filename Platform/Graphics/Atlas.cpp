@@ -28,6 +28,7 @@ int LevelFor(float scale, int levelCount) {
 
 void Atlas::BeginFrame(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
+    rasterisedGlyphs_ = false;
     waitLeft_ = decodeWait_.value_or(std::chrono::microseconds(0));
     incomplete_ = false;
     ++frame_;
@@ -200,39 +201,84 @@ AtlasRegion Atlas::White() {
     return white_;
 }
 
+Atlas::GlyphKey Atlas::KeyOf(const Font& font, char32_t character, int pixelSize, float spread) {
+    return {font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
+}
+
+GlyphImage Atlas::Rasterise(const Font& font, const GlyphKey& key) {
+    const CostSpan span(FrameCost::Glyphs);
+    return font.Rasterise(key.character, key.pixelSize, float(key.spreadInQuarters) / 4);
+}
+
+AtlasGlyph Atlas::PackGlyph(const GlyphImage& image) {
+    const Vec2 size(image.bitmap.width, image.bitmap.height);
+    if (!(size.x > 0)) return {};
+    return {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
+}
+
 const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixelSize, float spread) {
-    const GlyphKey key{font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
-    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    const auto [entry, isNew] = glyphs_.try_emplace(KeyOf(font, character, pixelSize, spread));
     if (isNew) {
-        const CostSpan span(FrameCost::Glyphs);
-        const GlyphImage image = font.Rasterise(character, pixelSize, float(key.spreadInQuarters) / 4);
-        const Vec2 size(image.bitmap.width, image.bitmap.height);
-        if (size.x > 0)
-            entry->second = {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
+        rasterisedGlyphs_ = true;
+        entry->second = PackGlyph(Rasterise(font, entry->first));
     }
     return entry->second;
+}
+
+void Atlas::PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread) {
+    const GlyphKey key = KeyOf(*font, character, pixelSize, spread);
+    if (!glyphs_.contains(key)) glyphQueue_.push_back({std::move(font), key});
+}
+
+void Atlas::RasterisePrefetchedGlyphs(std::chrono::microseconds budget) {
+    using namespace std::chrono;
+    if (rasterisedGlyphs_ || incomplete_) return;
+    const auto start = steady_clock::now();
+    while (!glyphQueue_.empty() && steady_clock::now() - start < budget) {
+        const QueuedGlyph queued = std::move(glyphQueue_.front());
+        glyphQueue_.pop_front();
+        if (glyphs_.contains(queued.key)) continue;
+        const GlyphImage image = Rasterise(*queued.font, queued.key);
+        // Padded by a pixel all round, as packed.
+        const int width = image.bitmap.width + 2;
+        const int height = image.bitmap.height + 2;
+        const bool roomLeft = pages_.size() + 1 < pageBudget_ || image.bitmap.width == 0 ||
+                              (!pages_.empty() && pages_.back().Fits(width, height));
+        if (!roomLeft) {
+            glyphQueue_.clear();
+            return;
+        }
+        glyphs_.emplace(queued.key, PackGlyph(image));
+    }
 }
 
 Atlas::Page::Page(std::unique_ptr<BackendTexture> texture, int side)
     : texture(std::move(texture)), side(side), skyline{{0, 0, side}} {}
 
-std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
-    std::optional<glm::ivec2> best;
-    std::size_t bestFirst = 0;
+std::optional<Atlas::Page::Spot> Atlas::Page::Find(int width, int height) const {
+    std::optional<Spot> best;
     for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= side; ++first) {
         // The picture rests on the highest of the runs that it spans.
         int top = 0;
         for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
             top = std::max(top, skyline[i].y);
         }
-        if (top + height <= side && (!best || top < best->y)) {
-            best = glm::ivec2(skyline[first].x, top);
-            bestFirst = first;
-        }
+        if (top + height <= side && (!best || top < best->corner.y)) best = Spot{{skyline[first].x, top}, first};
     }
-    if (!best) return std::nullopt;
+    return best;
+}
 
-    const int right = best->x + width;
+bool Atlas::Page::Fits(int width, int height) const {
+    return Find(width, height).has_value();
+}
+
+std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
+    const std::optional<Spot> spot = Find(width, height);
+    if (!spot) return std::nullopt;
+    const glm::ivec2 best = spot->corner;
+    const std::size_t bestFirst = spot->firstRun;
+
+    const int right = best.x + width;
     std::size_t end = bestFirst;
     while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
     if (end < skyline.size() && skyline[end].x < right) {
@@ -240,7 +286,7 @@ std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
         skyline[end].x = right;
     }
     skyline.erase(skyline.begin() + std::ptrdiff_t(bestFirst), skyline.begin() + std::ptrdiff_t(end));
-    skyline.insert(skyline.begin() + std::ptrdiff_t(bestFirst), {best->x, best->y + height, width});
+    skyline.insert(skyline.begin() + std::ptrdiff_t(bestFirst), {best.x, best.y + height, width});
     for (std::size_t i = 1; i < skyline.size();) {
         if (skyline[i - 1].y == skyline[i].y) {
             skyline[i - 1].width += skyline[i].width;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@ namespace platform {
 
 class Font;
 class Sprite;
+struct GlyphImage;
 class Texture;
 
 /// Where a picture lies in a backend's texture. Without a texture there is nothing to draw.
@@ -75,6 +77,13 @@ public:
     /// as used each time it is asked for, and goes like any other once it has long been neither asked for nor shown;
     /// one that is packed is read ahead only the first time.
     void Prefetch(const Sprite& sprite);
+    /// Queues a glyph to be rasterised ahead of the text that is likely to ask for it soon. One at hand is skipped.
+    void PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread);
+    /// Rasterises queued glyphs for about that long, unless this frame has rasterised glyphs of its own or left a
+    /// sprite out: the frames that open a screen are not made longer. Glyphs read ahead never take the last page that
+    /// the budget allows, so that they never make the pages start afresh; the queue is dropped once they would.
+    void RasterisePrefetchedGlyphs(std::chrono::microseconds budget);
+    std::size_t PrefetchedGlyphsQueued() const { return glyphQueue_.size(); }
 
 private:
     static constexpr int levelCount = 4;
@@ -96,6 +105,15 @@ private:
         Page(std::unique_ptr<BackendTexture> texture, int side);
         /// The top left corner for a picture of that size, which is then taken; none when it does not fit.
         std::optional<glm::ivec2> Place(int width, int height);
+        /// Whether a picture of that size would fit, taking nothing.
+        bool Fits(int width, int height) const;
+
+    private:
+        struct Spot {
+            glm::ivec2 corner;
+            std::size_t firstRun = 0;
+        };
+        std::optional<Spot> Find(int width, int height) const;
     };
 
     struct Packed {
@@ -131,11 +149,19 @@ private:
         auto operator<=>(const GlyphKey&) const = default;
     };
 
+    struct QueuedGlyph {
+        std::shared_ptr<const Font> font;
+        GlyphKey key;
+    };
+
     struct Refining {
         std::int64_t firstFrame = 0;
         std::int64_t lastFrame = 0;
     };
 
+    static GlyphKey KeyOf(const Font& font, char32_t character, int pixelSize, float spread);
+    static GlyphImage Rasterise(const Font& font, const GlyphKey& key);
+    AtlasGlyph PackGlyph(const GlyphImage& image);
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
     /// Whether a sprite is too large to pack at that level.
     static bool StandsAlone(const Sprite& sprite, int level);
@@ -168,6 +194,9 @@ private:
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;
     std::map<GlyphKey, AtlasGlyph> glyphs_;
+    std::deque<QueuedGlyph> glyphQueue_;
+    /// Whether this frame has rasterised a glyph that it shows.
+    bool rasterisedGlyphs_ = false;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     AtlasRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;

@@ -1,6 +1,7 @@
 #include "Platform/Graphics/DrawList.h"
 
 #include "Platform/Graphics/Atlas.h"
+#include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Graphics/Texture.h"
@@ -60,6 +61,23 @@ int GlyphPixelSize(float sizeAtRest, float scale) {
     const float steps = std::ceil(2 * std::log2(std::max(scale, 0.25f)) - 0.3f);
     return RoundToEven(Clamp(sizeAtRest * std::exp2(steps / 2), 4.0f, largestGlyph));
 }
+
+/// The pixel size that glyphs of a text are rasterised at, and the world units to each of their pixels.
+struct GlyphScale {
+    int pixelSize = 0;
+    float unit = 0;
+    /// Whether the glyphs fall on whole pixels.
+    bool snapped = false;
+
+    GlyphScale(float size, float scale, float pixelsPerUnit, bool atRest)
+        : pixelSize(GlyphPixelSize(size * pixelsPerUnit, scale / pixelsPerUnit)), unit(size / float(pixelSize)),
+          snapped(atRest && float(pixelSize) < largestGlyph) {
+        if (snapped) unit = 1 / scale;
+    }
+
+    /// A thickening of so many world units, in the glyph's pixels.
+    float Spread(float spread) const { return std::min(spread / unit, float(pixelSize) / 2); }
+};
 
 } // namespace
 
@@ -218,7 +236,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
     const float scale = PixelScale();
     const bool atRest = std::abs(scale / pixelsPerUnit_ - 1) < 0.002f && toPixels_.x.y == 0 && toPixels_.y.y < 0;
     float measuredSize = 0;
-    int pixelSize = 0;
+    std::optional<GlyphScale> glyphScale;
     for (const TextCharacter& character : text.Characters()) {
         const Rect& box = character.box;
         const float overhang = character.size;
@@ -228,25 +246,41 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
         }
         if (character.size != measuredSize) {
             measuredSize = character.size;
-            pixelSize = GlyphPixelSize(measuredSize * pixelsPerUnit_, scale / pixelsPerUnit_);
+            glyphScale.emplace(measuredSize, scale, pixelsPerUnit_, atRest);
         }
 
-        float unit = character.size / float(pixelSize);
         Vec2 pen = character.origin;
-        if (atRest && float(pixelSize) < largestGlyph) {
+        if (glyphScale->snapped) {
             // Whole pixels up and down keep the strokes sharp; across, even spacing matters more.
-            unit = 1 / scale;
             const float baseline = toPixels_(pen).y;
-            pen.y += (baseline - std::round(baseline)) * unit;
+            pen.y += (baseline - std::round(baseline)) * glyphScale->unit;
         }
+        const float unit = glyphScale->unit;
         const float spread =
             (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
-        const AtlasGlyph& glyph = atlas_->GlyphOf(*text.Style().font, character.codePoint, pixelSize,
-                                                  std::min(spread / unit, float(pixelSize) / 2));
+        const AtlasGlyph& glyph =
+            atlas_->GlyphOf(*text.Style().font, character.codePoint, glyphScale->pixelSize, glyphScale->Spread(spread));
         const float opacity = character.color.value_or(Color()).a * color.a;
         const Color tint = (outline ? color : character.color.value_or(color)).WithAlpha(opacity);
         AddQuad(glyph.region, Rect::FromCorners(pen + glyph.rect.Min() * unit, pen + glyph.rect.Max() * unit), whole,
                 Pixel::From(tint));
+    }
+}
+
+void DrawList::PrefetchGlyphs(const TextLook& look) {
+    const std::shared_ptr<const Font> font = look.font ? look.font : Font::Default();
+    // As PixelScale() and AddGlyphs() reckon it for an upright text of that scale.
+    const float scale = look.scale * pixelsPerUnit_;
+    const GlyphScale glyphScale(look.size, scale, pixelsPerUnit_, std::abs(scale / pixelsPerUnit_ - 1) < 0.002f);
+    std::vector<float> spreads{0};
+    if (look.outlineWidth > 0) spreads.push_back(look.outlineWidth);
+    if (look.bold) {
+        for (std::size_t i = 0, count = spreads.size(); i < count; ++i)
+            spreads.push_back(spreads[i] + boldSpread * look.size);
+    }
+    for (const float spread : spreads) {
+        for (char32_t character = U'!'; character <= U'~'; ++character)
+            atlas_->PrefetchGlyph(font, character, glyphScale.pixelSize, glyphScale.Spread(spread));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -15,6 +16,7 @@
 namespace platform {
 
 class Atlas;
+class Font;
 class Sprite;
 class TextLayout;
 class Texture;
@@ -33,6 +35,18 @@ struct Fill {
     FillOrigin origin = FillOrigin::Left;
     float amount = 1;
     bool clockwise = true;
+};
+
+/// How a text will look once its screen is at rest, for rasterising its glyphs ahead: its font (null for the default),
+/// size, outline, whether it has bold parts, and the scale of its object within the screen.
+struct TextLook {
+    std::shared_ptr<Font> font;
+    float size = 0;
+    float outlineWidth = 0;
+    bool bold = false;
+    float scale = 1;
+
+    bool operator==(const TextLook&) const = default;
 };
 
 /// One frame's triangles, from back to front, in as few batches as their textures allow. Rectangles are in the space
@@ -64,6 +78,9 @@ public:
     /// From here on, coordinates are those of a screen of that size, whatever the camera.
     void UseScreenSpace(Vec2 screenSize);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
+    /// Queues in the atlas the glyphs of the printable ASCII characters, from which numbers are written too, exactly as
+    /// a text of that look at rest will ask for them in a picture like this one.
+    void PrefetchGlyphs(const TextLook& look);
 
 private:
     struct Affine {

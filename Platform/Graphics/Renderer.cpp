@@ -27,8 +27,10 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
     // that those pictures are decoded first.
     for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
+    for (const TextLook& look : std::exchange(prefetchingText_, {})) list_.PrefetchGlyphs(look);
     AddOverlay();
     listing.reset();
+    atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
     const CostSpan drawing(FrameCost::Draw);
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
@@ -37,6 +39,12 @@ void Renderer::Render(const CameraView& view, int width, int height) {
 void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
     std::erase(sprites, nullptr);
     prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
+}
+
+void Renderer::PrefetchGlyphs(const std::vector<TextLook>& looks) {
+    for (const TextLook& look : looks) {
+        if (std::ranges::find(prefetchingText_, look) == prefetchingText_.end()) prefetchingText_.push_back(look);
+    }
 }
 
 void Renderer::Collect(const SceneObject& object) {

@@ -19,6 +19,8 @@ public:
     /// What a frame in a window may wait in all for sprites that it shows for the first time. Those that take longer
     /// show a frame or two later, and the frame keeps its pace.
     static constexpr std::chrono::microseconds windowDecodeWait{4000};
+    /// What a picture may spend on glyphs that are read ahead.
+    static constexpr std::chrono::microseconds glyphPrefetchTime{1000};
 
     explicit Renderer(Backend& backend) : backend_(backend), atlas_(backend) {}
 
@@ -35,6 +37,9 @@ public:
     /// Decodes these sprites in the decoder's spare time, from the next picture on, so that a screen that is likely to
     /// open soon finds them at hand. It costs a frame nothing but their packing when they are done.
     void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
+    /// Rasterises the glyphs that texts of these looks will ask for at rest, from the next picture on, a little in each
+    /// picture that has rasterised none of its own and left no sprite out.
+    void PrefetchGlyphs(const std::vector<TextLook>& looks);
 
 private:
     struct Placed {
@@ -58,6 +63,7 @@ private:
     std::uint64_t structureVersion_ = 0;
     std::vector<Placed> order_;
     std::vector<std::shared_ptr<Sprite>> prefetching_;
+    std::vector<TextLook> prefetchingText_;
 };
 
 } // namespace platform

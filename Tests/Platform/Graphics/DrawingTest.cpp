@@ -1,7 +1,10 @@
+#include "Platform/Canvas/Text.h"
+#include "Platform/Core/FrameCosts.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Graphics/SoftwareBackend.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Graphics/Texture.h"
@@ -304,6 +307,84 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
         atlas.BeginFrame(0.75f);
         return backend.backgrounds == 2;
     }));
+}
+
+TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
+    const auto screen = Build(R"({"name": "Canvas", "base": "ui/Canvas", "children": [
+        {"name": "Price", "rect": {"size": [400, 80]},
+         "components": {"Text": {"text": "<b>Buy</b>", "size": 44, "outlineWidth": 3}}},
+        {"name": "Small", "scale": [0.8, 0.8, 1], "rect": {"size": [400, 80], "position": [0, 200]},
+         "children": [{"name": "Count", "active": false, "rect": {"size": [400, 80]},
+                       "components": {"Text": {"text": "", "size": 36}}}]},
+        {"name": "Turned", "rotation": [0, 0, 10], "rect": {"size": [400, 80], "position": [0, -200]},
+         "components": {"Text": {"text": "Turned", "size": 50}}}]})");
+    RunFrames();
+    const std::vector<TextLook> looks = TextLooksIn(*screen);
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_EQ(looks[0], (TextLook{nullptr, 44, 3, true, 1}));
+    EXPECT_FLOAT_EQ(looks[1].scale, 0.8f);
+    screen->SetActive(false);
+
+    SoftwareBackend backend(Bitmap(540, 960));
+    Renderer renderer(backend);
+    const auto glyphsDrawn = [&] {
+        FrameCosts::SetEnabled(true);
+        FrameCosts::Take();
+        renderer.Render(Camera::MainView(), 540, 960);
+        const double spent = FrameCosts::Take()[int(FrameCost::Glyphs)];
+        FrameCosts::SetEnabled(false);
+        return spent;
+    };
+    renderer.PrefetchGlyphs(looks);
+    // A little in each picture, well within the limit.
+    for (int frame = 0; frame < 100; ++frame) renderer.Render(Camera::MainView(), 540, 960);
+
+    const auto count = screen->FindChild("Small")->FindChild("Count");
+    count->SetActive(true);
+    count->Get<Text>()->SetText("1,234.5K x2 +17% 3:05");
+    screen->FindChild("Turned")->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(glyphsDrawn(), 0);
+    // Pixel for pixel as without reading ahead.
+    SoftwareBackend cold(Bitmap(540, 960));
+    Renderer(cold).Render(Camera::MainView(), 540, 960);
+    EXPECT_GT(std::ranges::count(cold.Picture().pixels, white), 100);
+    EXPECT_TRUE(backend.Picture().pixels == cold.Picture().pixels);
+    // Whatever was not read ahead is rasterised as it shows.
+    screen->FindChild("Price")->Get<Text>()->SetText("<b>Buy</b> ★");
+    EXPECT_GT(glyphsDrawn(), 0);
+}
+
+TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
+            ++textures;
+            return Discarding::CreateTexture(width, height);
+        }
+        int textures = 0;
+    } backend;
+    const std::shared_ptr<const Font> font = Font::Default();
+    Atlas atlas(backend);
+    atlas.BeginFrame(0.75f);
+    const BackendTexture* page = atlas.GlyphOf(*font, U'W', 700, 0).region.texture;
+    for (int size = 701; size < 760; ++size) atlas.PrefetchGlyph(font, U'W', size, 0);
+    atlas.PrefetchGlyph(font, U'W', 700, 0);
+    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 59u) << "one at hand is not queued";
+    atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
+    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 59u) << "this frame has rasterised a glyph of its own";
+
+    // Each fills a good part of a page. Those that no longer fit the first are dropped, since a second page would be
+    // the last that the budget allows.
+    for (int frame = 0; frame < 60 && atlas.PrefetchedGlyphsQueued() > 0; ++frame) {
+        atlas.BeginFrame(0.75f);
+        atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
+    }
+    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 0u);
+    EXPECT_EQ(backend.textures, 1);
+    atlas.BeginFrame(0.75f);
+    EXPECT_EQ(atlas.GlyphOf(*font, U'W', 700, 0).region.texture, page);
+    EXPECT_EQ(atlas.GlyphOf(*font, U'W', 701, 0).region.texture, page);
+    EXPECT_EQ(backend.textures, 1) << "the first read ahead was at hand";
 }
 
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {

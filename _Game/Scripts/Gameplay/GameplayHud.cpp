@@ -121,6 +121,9 @@ Routine Gameplay::PrefetchScreens() {
     renderer->Prefetch(m_petShop->Pictures());
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    // Their glyphs too, rasterised a little in each calm frame.
+    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object()})
+        renderer->PrefetchGlyphs(platform::TextLooksIn(*screen));
     // With the entries that the menu's screens copy as they show.
     const std::array templates{
         &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
@@ -133,7 +136,10 @@ Routine Gameplay::PrefetchScreens() {
     for (const auto templateOf : templates) {
         co_await NextFrame();
         const Ref<SceneObject> original = templateOf();
-        if (auto* shown = platform::FindService<platform::Renderer>()) shown->Prefetch(platform::PicturesIn(*original));
+        if (auto* shown = platform::FindService<platform::Renderer>()) {
+            shown->Prefetch(platform::PicturesIn(*original));
+            shown->PrefetchGlyphs(platform::TextLooksIn(*original));
+        }
     }
 }
 
