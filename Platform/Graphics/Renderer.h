@@ -40,6 +40,8 @@ public:
     /// Rasterises the glyphs that texts of these looks will ask for at rest, from the next picture on, a little in each
     /// picture that has rasterised none of its own and left no sprite out.
     void PrefetchGlyphs(const std::vector<TextLook>& looks);
+    /// Whether glyphs read ahead are still waiting for their pictures.
+    bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
 
 private:
     struct Placed {

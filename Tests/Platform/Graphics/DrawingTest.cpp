@@ -336,8 +336,11 @@ TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
         return spent;
     };
     renderer.PrefetchGlyphs(looks);
-    // A little in each picture, well within the limit.
-    for (int frame = 0; frame < 100; ++frame) renderer.Render(Camera::MainView(), 540, 960);
+    // A little in each picture; a slow build takes more of them.
+    for (int frame = 0; frame < 10'000 && renderer.IsPrefetchingGlyphs(); ++frame) {
+        renderer.Render(Camera::MainView(), 540, 960);
+    }
+    ASSERT_FALSE(renderer.IsPrefetchingGlyphs());
 
     const auto count = screen->FindChild("Small")->FindChild("Count");
     count->SetActive(true);
