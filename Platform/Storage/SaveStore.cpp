@@ -3,6 +3,7 @@
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Crypto/Ciphers.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/KeptCopies.h"
 
 #include <fmt/core.h>
 
@@ -55,16 +56,10 @@ void Copy(std::string_view fromId, std::string_view toId) {
 
 void CopyKeepingEarlier(std::string_view fromId, std::string_view toId, int kept) {
     if (!Exists(fromId)) return;
-    const auto place = [&](int earlier) {
-        return earlier == 0 ? std::string(toId) : fmt::format("{}.{}", toId, earlier);
-    };
-    for (int earlier = kept - 2; earlier >= 0; --earlier) {
-        if (Exists(place(earlier))) {
-            Copy(place(earlier), place(earlier + 1));
-        } else {
-            Delete(place(earlier + 1));
-        }
-    }
+    const KeptCopies copies{std::string(toId), kept, [](const std::string& id) { return Exists(id); },
+                            [](const std::string& from, const std::string& to) { Copy(from, to); },
+                            [](const std::string& id) { Delete(id); }};
+    copies.MakeRoom();
     Copy(fromId, toId);
 }
 

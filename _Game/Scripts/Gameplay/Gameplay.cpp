@@ -7,6 +7,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Storage/KeptCopies.h"
 #include "Platform/Storage/Preferences.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
@@ -34,17 +35,12 @@ constexpr std::int64_t msPerSecond = 1000;
 /// so on.
 void SetAside(std::string_view text) {
     namespace Preferences = platform::Preferences;
-    const auto place = [](int earlier) {
-        return earlier == 0 ? std::string(rejectedRecordKey) : fmt::format("{}.{}", rejectedRecordKey, earlier);
-    };
-    for (int earlier = keptRejectedRecords - 2; earlier >= 0; --earlier) {
-        if (Preferences::HasKey(place(earlier))) {
-            Preferences::SetText(place(earlier + 1), Preferences::GetText(place(earlier)));
-        } else {
-            Preferences::DeleteKey(place(earlier + 1));
-        }
-    }
-    Preferences::SetText(place(0), text);
+    const platform::KeptCopies copies{
+        rejectedRecordKey, keptRejectedRecords, [](const std::string& key) { return Preferences::HasKey(key); },
+        [](const std::string& from, const std::string& to) { Preferences::SetText(to, Preferences::GetText(from)); },
+        [](const std::string& key) { Preferences::DeleteKey(key); }};
+    copies.MakeRoom();
+    Preferences::SetText(rejectedRecordKey, text);
 }
 
 /// A record that cannot be used is set aside, because the new game is about to overwrite it.
