@@ -126,12 +126,12 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
     entry.decodingFrom = present;
     Guarded([&] {
         entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
-            std::vector<Bitmap> levels;
+            std::vector<Decoded> levels;
             Bitmap pixels = read();
             for (int i = finest; i < present; ++i) {
                 if (i > finest) pixels = pixels.Halved();
                 pixels.BleedColors();
-                levels.push_back(pixels);
+                levels.push_back({pixels, false, pixels.SolidPart()});
             }
             return levels;
         });
@@ -146,8 +146,9 @@ void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
 
 void Atlas::FinishPacking(Packed& entry) {
     Guarded([&] {
-        const std::vector<Bitmap> levels = entry.decoding.get();
-        for (std::size_t i = 0; i < levels.size(); ++i) entry.levels[entry.finestLevel + i] = Pack(levels[i]);
+        const std::vector<Decoded> levels = entry.decoding.get();
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            entry.levels[entry.finestLevel + i] = Pack(levels[i].pixels, levels[i].solid);
     });
 }
 
@@ -197,7 +198,7 @@ bool Atlas::IsKnownOpaque(const Sprite& sprite) const {
 }
 
 AtlasRegion Atlas::White() {
-    if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}));
+    if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1});
     return white_;
 }
 
@@ -298,7 +299,7 @@ std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
     return best;
 }
 
-AtlasRegion Atlas::Pack(const Bitmap& pixels) {
+AtlasRegion Atlas::Pack(const Bitmap& pixels, const Rect& solid) {
     const CostSpan span(FrameCost::Uploads);
     const Bitmap padded = pixels.Padded();
     if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
@@ -314,17 +315,22 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels) {
     page.texture->Write(padded, place->x, place->y);
     const Vec2 corner = Vec2(*place) + 1.0f;
     const auto side = float(page.side);
-    return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side};
+    const Rect solidPoints = Rect::FromCorners((corner + solid.Min()) / side, (corner + solid.Max()) / side);
+    return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side, false,
+            solid.width > 0 && solid.height > 0 ? solidPoints : Rect{}};
 }
 
 Atlas::Decoded Atlas::Prepare(Bitmap pixels) {
     const bool opaque = pixels.IsOpaque();
     if (!opaque) pixels.BleedColors();
-    return {std::move(pixels), opaque};
+    const Rect solid = opaque ? Rect{0, 0, float(pixels.width), float(pixels.height)} : pixels.SolidPart();
+    return {std::move(pixels), opaque, solid};
 }
 
 void Atlas::Upload(Standalone& entry, Decoded decoded) {
     entry.opaque = decoded.opaque;
+    const Vec2 size(decoded.pixels.width, decoded.pixels.height);
+    entry.solid = Rect::FromCorners(decoded.solid.Min() / size, decoded.solid.Max() / size);
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
     const CostSpan span(FrameCost::Uploads);
@@ -335,7 +341,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {
     entry.source = source.GetLifetime();
     entry.lastFrame = frame_;
-    return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque};
+    return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque, entry.solid};
 }
 
 } // namespace platform

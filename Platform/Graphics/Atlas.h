@@ -30,6 +30,8 @@ struct AtlasRegion {
     Vec2 topLeft{0};
     Vec2 bottomRight{0};
     bool opaque = false;
+    /// In texture points: where every sample is opaque, so that nothing behind it shows. Empty for none.
+    Rect solid;
 };
 
 struct AtlasGlyph {
@@ -116,18 +118,20 @@ private:
         std::optional<Spot> Find(int width, int height) const;
     };
 
+    struct Decoded {
+        Bitmap pixels;
+        bool opaque = false;
+        /// In pixels, as Bitmap::SolidPart() tells.
+        Rect solid;
+    };
+
     struct Packed {
         std::array<AtlasRegion, levelCount> levels;
         int finestLevel = levelCount;
         /// From the finest level on, ready to pack.
-        std::future<std::vector<Bitmap>> decoding;
+        std::future<std::vector<Decoded>> decoding;
         /// The finest level that was at hand before the decoding began.
         int decodingFrom = levelCount;
-    };
-
-    struct Decoded {
-        Bitmap pixels;
-        bool opaque = false;
     };
 
     struct Standalone {
@@ -137,6 +141,7 @@ private:
         std::uint64_t revision = 0;
         int level = levelCount;
         bool opaque = false;
+        Rect solid;
         std::int64_t lastFrame = 0;
     };
 
@@ -176,7 +181,8 @@ private:
     /// can show instead.
     template <class T>
     bool IsReady(std::future<T>& decoding, bool coarserAtHand);
-    AtlasRegion Pack(const Bitmap& pixels);
+    /// `solid` is in the picture's pixels.
+    AtlasRegion Pack(const Bitmap& pixels, const Rect& solid = {});
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.
     static Decoded Prepare(Bitmap pixels);
     void Upload(Standalone& entry, Decoded decoded);

@@ -18,6 +18,39 @@ bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Rect Bitmap::SolidPart() const {
+    if (width <= 0 || height <= 0) return {};
+    if (IsOpaque()) return {0, 0, float(width), float(height)};
+    // Row by row, the largest rectangle under a histogram of how many opaque pixels stand above each column.
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    int bestArea = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = Row(y);
+        for (int x = 0; x < width; ++x) heights[x] = row[x].a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                if (tall * (x - from) > bestArea) {
+                    bestArea = tall * (x - from);
+                    left = from, right = x, top = y + 1 - tall, bottom = y + 1;
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    // A filtered sample mixes the pixels less than one away, so the rectangle loses its outermost ones, except along
+    // the picture's edge, which is repeated beyond it.
+    left += left > 0, top += top > 0;
+    right -= right < width, bottom -= bottom < height;
+    if (right <= left || bottom <= top) return {};
+    return Rect::FromCorners(Vec2(left, top), Vec2(right, bottom));
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

@@ -33,6 +33,9 @@ struct Bitmap {
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
     bool IsOpaque() const;
+    /// The part that filtering can never make translucent: the largest upright rectangle of opaque pixels, less the
+    /// pixel along each of its sides that a neighbour could bleed into. In pixels from the top left; empty for none.
+    Rect SolidPart() const;
     /// Half the size, rounded up. Colours are weighted by their opacity.
     Bitmap Halved() const;
     /// With its outermost pixels repeated once all round, so that filtering never reaches a neighbour in an atlas.

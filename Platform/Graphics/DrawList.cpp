@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace platform {
 namespace {
@@ -18,6 +19,12 @@ namespace {
 constexpr Rect whole{0, 0, 1, 1};
 constexpr float largestGlyph = 256;
 constexpr float boldSpread = 0.02f;
+/// In square pixels: smaller opaque rectangles hide too little to be worth the test, smaller overlaps too little to
+/// be worth cutting a rectangle into up to four.
+constexpr float smallestCover = 1024;
+constexpr float smallestCut = 1024;
+constexpr std::size_t mostCovers = 128;
+constexpr std::size_t mostParts = 16;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
@@ -89,6 +96,10 @@ void DrawList::Begin(Atlas& atlas, const CameraView& view, Vec2 size) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    pieces_.clear();
+    added_.clear();
+    SetTransform(glm::mat4(1));
+    SetClip({});
     atlas.BeginFrame(pixelsPerUnit_);
 }
 
@@ -193,6 +204,7 @@ void DrawList::AddSlices(const Sprite& sprite, const Rect& rect, Color color, fl
     const Vec2 sources[] = {Vec2(0), near / sprite.Size(), 1.0f - far / sprite.Size(), Vec2(1)};
     const AtlasRegion region = atlas_->RegionOf(sprite, PixelScale() * scale);
     const Pixel tint = Pixel::From(color);
+    const std::size_t firstPiece = pieces_.size();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Vec2 low(lines[column].x, lines[row].y);
@@ -203,9 +215,28 @@ void DrawList::AddSlices(const Sprite& sprite, const Rect& rect, Color color, fl
             const Vec2 sourceLow(sources[column].x, sources[row].y);
             const Vec2 rate = (Vec2(sources[column + 1].x, sources[row + 1].y) - sourceLow) / (high - low);
             AddQuad(region, Rect::FromCorners(rect.Min() + min * rect.Size(), rect.Min() + max * rect.Size()),
-                    Rect::FromCorners(sourceLow + (min - low) * rate, sourceLow + (max - low) * rate), tint);
+                    Rect::FromCorners(sourceLow + (min - low) * rate, sourceLow + (max - low) * rate), tint, false);
         }
     }
+    if (pieces_.size() == firstPiece) return;
+
+    // The picture's opaque rectangle, through the grid. It goes with the first slice, so that it hides none of the
+    // others.
+    const Rect solid = SolidShares(region);
+    if (!(solid.width > 0 && solid.height > 0)) return;
+    const auto throughGrid = [&](int axis, float share) {
+        for (int i = 0; i < 3; ++i) {
+            const float from = sources[i][axis];
+            const float to = sources[i + 1][axis];
+            if (share > to && i < 2) continue;
+            const float along = to > from ? Clamp01((share - from) / (to - from)) : 1;
+            return Lerp(lines[i][axis], lines[i + 1][axis], along);
+        }
+        return 1.0f;
+    };
+    const Vec2 low = glm::max(Vec2(throughGrid(0, solid.x), throughGrid(1, solid.y)), shown.Min());
+    const Vec2 high = glm::min(Vec2(throughGrid(0, solid.Max().x), throughGrid(1, solid.Max().y)), shown.Max());
+    pieces_[firstPiece].solid = SolidPixels(rect, Rect::FromCorners(low, high), tint);
 }
 
 void DrawList::AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color, const Fill& fill) {
@@ -284,32 +315,93 @@ void DrawList::PrefetchGlyphs(const TextLook& look) {
     }
 }
 
-void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color) {
+void DrawList::AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color, bool mayHide) {
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
     const Vec2 low = TexturePoint(region, part.Min());
     const Vec2 high = TexturePoint(region, part.Max());
+    Rect solid;
+    if (mayHide) {
+        // Shares of the rectangle, as of the part of the picture that it shows.
+        const auto toShare = [&](int axis, float share) { return (share - part.Min()[axis]) / part.Size()[axis]; };
+        const Rect shares = SolidShares(region);
+        solid = SolidPixels(rect,
+                            Rect::FromCorners({toShare(0, shares.x), toShare(1, shares.y)},
+                                              {toShare(0, shares.Max().x), toShare(1, shares.Max().y)}),
+                            color);
+    }
     AddPolygon(region,
                std::array{Vertex{toPixels_(min), low, color}, Vertex{toPixels_({max.x, min.y}), {high.x, low.y}, color},
                           Vertex{toPixels_(max), high, color},
-                          Vertex{toPixels_({min.x, max.y}), {low.x, high.y}, color}});
+                          Vertex{toPixels_({min.x, max.y}), {low.x, high.y}, color}},
+               solid);
 }
 
-void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners) {
+Rect DrawList::SolidShares(const AtlasRegion& region) {
+    if (!(region.solid.width > 0 && region.solid.height > 0)) return {};
+    // As TexturePoint() runs, from the lower left corner of the picture.
+    const Vec2 size = region.bottomRight - region.topLeft;
+    return Rect::FromCorners(
+        {(region.solid.x - region.topLeft.x) / size.x, (region.bottomRight.y - region.solid.Max().y) / size.y},
+        {(region.solid.Max().x - region.topLeft.x) / size.x, (region.bottomRight.y - region.solid.y) / size.y});
+}
+
+Rect DrawList::SolidPixels(const Rect& rect, const Rect& shares, Pixel color) const {
+    const bool upright = toPixels_.x.y == 0 && toPixels_.y.x == 0;
+    if (color.a != 255 || !upright || !(shares.width > 0 && shares.height > 0)) return {};
+    Vec2 low;
+    Vec2 high;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float first = std::max(shares.Min()[axis], 0.0f);
+        const float last = std::min(shares.Max()[axis], 1.0f);
+        if (!(first < last)) return {};
+        const float scale = axis == 0 ? toPixels_.x.x : toPixels_.y.y;
+        const float a = toPixels_.origin[axis] + scale * (rect.Min()[axis] + first * rect.Size()[axis]);
+        const float b = toPixels_.origin[axis] + scale * (rect.Min()[axis] + last * rect.Size()[axis]);
+        // Only whole pixels count, so that the pieces cut around it never split one.
+        low[axis] = std::ceil(std::max(std::min(a, b), clip_.Min()[axis]));
+        high[axis] = std::floor(std::min(std::max(a, b), clip_.Max()[axis]));
+        if (!(low[axis] < high[axis])) return {};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners, const Rect& solid) {
     if (!region.texture) return;
     const Vec2 min = clip_.Min();
     const Vec2 max = clip_.Max();
     const auto append = [&](std::span<const Vertex> inside) {
-        const bool opaque = region.opaque && inside[0].color.a == 255;
-        if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().opaque != opaque) {
-            batches_.push_back({region.texture, opaque, static_cast<int>(indices_.size()), 0});
+        Piece piece{static_cast<int>(added_.size()), static_cast<int>(inside.size()), region.texture,
+                    region.opaque && inside[0].color.a == 255};
+        Vec2 low = inside[0].position;
+        Vec2 high = low;
+        for (const Vertex& corner : inside) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
         }
-        const int first = static_cast<int>(vertices_.size());
-        vertices_.insert(vertices_.end(), inside.begin(), inside.end());
-        for (int i = 2; i < std::ssize(inside); ++i) {
-            indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-            batches_.back().indexCount += 3;
+        piece.bounds = Rect::FromCorners(low, high);
+        if (inside.size() == 4) {
+            // Its sides follow the axes, starting with either, and so does each texture coordinate. Clipping leaves
+            // corners a little off, by rounding.
+            const auto same = [](float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; };
+            const auto follows = [&](int first) {
+                const int second = 1 - first;
+                for (int i = 0; i < 4; ++i) {
+                    const int axis = i % 2 == 0 ? second : first;
+                    const Vertex& from = inside[i];
+                    const Vertex& to = inside[(i + 1) % 4];
+                    if (!same(from.position[axis], to.position[axis], 0.01f) ||
+                        !same(from.texturePoint[axis], to.texturePoint[axis], 1e-5f)) {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            piece.isRectangle = follows(0) || follows(1);
         }
+        piece.solid = solid;
+        pieces_.push_back(piece);
+        added_.insert(added_.end(), inside.begin(), inside.end());
     };
 
     bool crossesClip = false;
@@ -324,6 +416,105 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
     for (const Vertex& corner : corners) polygon.Add(corner);
     polygon = polygon.Cut(0, min.x, 1).Cut(0, max.x, -1).Cut(1, min.y, 1).Cut(1, max.y, -1);
     if (polygon.count >= 3) append(std::span(polygon.corners).first(polygon.count));
+}
+
+void DrawList::AddCover(const Rect& cover) {
+    const float area = cover.width * cover.height;
+    if (!(area >= smallestCover) || covers_.size() == mostCovers) return;
+    // Largest first, so that a piece is cut by the few that hide most of it before it falls into many parts.
+    const auto place =
+        std::ranges::find_if(covers_, [&](const Rect& other) { return other.width * other.height < area; });
+    if (std::any_of(covers_.begin(), place, [&](const Rect& other) { return Intersection(other, cover) == cover; }))
+        return;
+    covers_.insert(place, cover);
+}
+
+void DrawList::Finish(Hidden hidden) {
+    // From the front back: each opaque rectangle hides what lies wholly within it, and takes its own part out of an
+    // upright rectangle that it covers a good share of.
+    covers_.clear();
+    kept_.clear();
+    for (int index = static_cast<int>(pieces_.size()) - 1; index >= 0; --index) {
+        const Piece& piece = pieces_[index];
+        if (hidden == Hidden::Drawn) {
+            kept_.push_back({index, std::nullopt});
+            continue;
+        }
+        parts_.assign(1, piece.bounds);
+        bool isCut = false;
+        for (const Rect& cover : covers_) {
+            for (std::size_t i = 0; i < parts_.size();) {
+                const Rect part = parts_[i];
+                if (!cover.Overlaps(part)) {
+                    ++i;
+                    continue;
+                }
+                const Rect overlap = Intersection(cover, part);
+                if (overlap == part) {
+                    parts_[i] = parts_.back();
+                    parts_.pop_back();
+                    isCut = true;
+                    continue;
+                }
+                if (!piece.isRectangle || overlap.width * overlap.height < smallestCut || parts_.size() > mostParts) {
+                    ++i;
+                    continue;
+                }
+                // What is left: the full width above and below the overlap, and beside it between them.
+                const Vec2 low = part.Min();
+                const Vec2 high = part.Max();
+                const Rect around[] = {
+                    Rect::FromCorners(low, {high.x, overlap.y}),
+                    Rect::FromCorners({low.x, overlap.Max().y}, high),
+                    Rect::FromCorners({low.x, overlap.y}, {overlap.x, overlap.Max().y}),
+                    Rect::FromCorners({overlap.Max().x, overlap.y}, {high.x, overlap.Max().y}),
+                };
+                parts_[i] = parts_.back();
+                parts_.pop_back();
+                for (const Rect& rest : around) {
+                    if (rest.width > 0 && rest.height > 0) parts_.push_back(rest);
+                }
+                isCut = true;
+            }
+            if (parts_.empty()) break;
+        }
+        if (!isCut) {
+            kept_.push_back({index, std::nullopt});
+        } else {
+            for (const Rect& part : parts_) kept_.push_back({index, part});
+        }
+        AddCover(piece.solid);
+    }
+
+    const auto append = [this](const Piece& piece, std::span<const Vertex> corners) {
+        if (batches_.empty() || batches_.back().texture != piece.texture || batches_.back().opaque != piece.opaque) {
+            batches_.push_back({piece.texture, piece.opaque, static_cast<int>(indices_.size()), 0});
+        }
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+        for (int i = 2; i < std::ssize(corners); ++i) {
+            indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+            batches_.back().indexCount += 3;
+        }
+    };
+    for (const Kept& kept : std::views::reverse(kept_)) {
+        const Piece& piece = pieces_[kept.piece];
+        const auto corners = std::span(added_).subspan(piece.firstVertex, piece.vertexCount);
+        if (!kept.part) {
+            append(piece, corners);
+            continue;
+        }
+        // Corners 0 and 2 are opposite, and each texture coordinate follows its axis.
+        const Vertex& a = corners[0];
+        const Vertex& c = corners[2];
+        const auto at = [&](float x, float y) {
+            const Vec2 share = (Vec2(x, y) - a.position) / (c.position - a.position);
+            return Vertex{{x, y}, a.texturePoint + share * (c.texturePoint - a.texturePoint), a.color};
+        };
+        const Vec2 low = kept.part->Min();
+        const Vec2 high = kept.part->Max();
+        append(piece, std::array{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)});
+    }
 }
 
 } // namespace platform

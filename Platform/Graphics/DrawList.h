@@ -69,7 +69,7 @@ public:
 
     // For the renderer.
 
-    /// Empties the list for a picture of that many pixels.
+    /// Empties the list for a picture of that many pixels, with no transform and no clip.
     void Begin(Atlas& atlas, const CameraView& view, Vec2 size);
     /// While probing, nothing is added or looked up: the list only notes whether anything covers the whole picture
     /// with a plain colour or a picture known to be opaque. TakeCovered() tells, and resets.
@@ -77,6 +77,12 @@ public:
     bool TakeCovered() { return std::exchange(covered_, false); }
     /// From here on, coordinates are those of a screen of that size, whatever the camera.
     void UseScreenSpace(Vec2 screenSize);
+    Vec2 Size() const { return size_; }
+    enum class Hidden { LeftOut, Drawn };
+    /// Makes the batches. Unless told otherwise, it leaves out what opaque pictures in front hide: a piece wholly, or
+    /// the hidden part of an upright rectangle that they cover a good share of. What shows is exactly the same, and
+    /// much less is filled where screens stand over the field. Until then the result is empty.
+    void Finish(Hidden hidden = Hidden::LeftOut);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
     /// Queues in the atlas the glyphs of the printable ASCII characters, from which numbers are written too, exactly as
     /// a text of that look at rest will ask for them in a picture like this one.
@@ -102,8 +108,34 @@ private:
     void AddSlices(const Sprite& sprite, const Rect& rect, Color color, float borderScale, const Rect& shown);
     void AddSweep(const AtlasRegion& region, const Rect& rect, Pixel color, const Fill& fill);
     void AddGlyphs(const TextLayout& text, Color color, bool outline);
-    void AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color);
-    void AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners);
+    /// Unless `mayHide` is false, the quad hides what it covers with opaque pixels.
+    void AddQuad(const AtlasRegion& region, const Rect& rect, const Rect& part, Pixel color, bool mayHide = true);
+    /// The region's opaque part, as shares of the picture from its lower left corner.
+    static Rect SolidShares(const AtlasRegion& region);
+    /// The whole pixels within that part of a rectangle, given as shares of it; empty unless they are opaque.
+    Rect SolidPixels(const Rect& rect, const Rect& shares, Pixel color) const;
+    void AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners, const Rect& solid = {});
+    /// Notes an opaque rectangle for the pieces behind it.
+    void AddCover(const Rect& cover);
+
+    /// One polygon of the list, as it was added.
+    struct Piece {
+        int firstVertex = 0;
+        int vertexCount = 0;
+        BackendTexture* texture = nullptr;
+        bool opaque = false;
+        /// Upright, with each texture coordinate following one axis, so that any part of it is a rectangle too.
+        bool isRectangle = false;
+        /// Its bounds in pixels.
+        Rect bounds;
+        /// What it hides behind it, in whole pixels.
+        Rect solid;
+    };
+    /// What is left of a piece: all of it, or a rectangle of it.
+    struct Kept {
+        int piece = 0;
+        std::optional<Rect> part;
+    };
 
     Atlas* atlas_ = nullptr;
     CameraView view_;
@@ -114,6 +146,11 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    std::vector<Piece> pieces_;
+    std::vector<Vertex> added_;
+    std::vector<Rect> covers_;
+    std::vector<Rect> parts_;
+    std::vector<Kept> kept_;
     bool probing_ = false;
     bool covered_ = false;
 };

@@ -29,6 +29,7 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
     for (const TextLook& look : std::exchange(prefetchingText_, {})) list_.PrefetchGlyphs(look);
     AddOverlay();
+    list_.Finish();
     listing.reset();
     atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
     const CostSpan drawing(FrameCost::Draw);

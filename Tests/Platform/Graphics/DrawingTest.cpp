@@ -10,6 +10,8 @@
 #include "Platform/Graphics/Texture.h"
 #include "Tests/Support/Fixtures.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace platform {
 namespace {
 
@@ -137,6 +139,100 @@ TEST_F(DrawingTest, AFieldOfSpritesAndTextTakesTwoDrawCalls) {
     RenderTarget target(540, 960);
     target.Render();
     EXPECT_EQ(target.DrawCalls(), 2);
+}
+
+/// Clear, but for a red block.
+Bitmap WithBlock(int width, int height, Rect block) {
+    Bitmap pixels(width, height);
+    for (int y = int(block.y); y < int(block.Max().y); ++y) {
+        for (int x = int(block.x); x < int(block.Max().x); ++x) pixels.Row(y)[x] = red;
+    }
+    return pixels;
+}
+
+TEST_F(DrawingTest, TheSolidPartOfAPictureLeavesOutWhatFilteringCanMakeTranslucent) {
+    const auto withBlock = WithBlock;
+    EXPECT_EQ(Bitmap(4, 3, red).SolidPart(), (Rect{0, 0, 4, 3}));
+    EXPECT_EQ(Bitmap(4, 3).SolidPart(), Rect());
+    // Within the picture it loses a pixel each side; along the picture's edge, which repeats, it does not.
+    EXPECT_EQ(withBlock(10, 10, {2, 3, 5, 4}).SolidPart(), (Rect{3, 4, 3, 2}));
+    EXPECT_EQ(withBlock(10, 10, {0, 0, 10, 6}).SolidPart(), (Rect{0, 0, 10, 5}));
+    EXPECT_EQ(withBlock(10, 10, {4, 4, 2, 2}).SolidPart(), Rect());
+    // Of a cross, the larger bar.
+    Bitmap cross = withBlock(20, 20, {8, 0, 4, 20});
+    cross.Paste(withBlock(20, 8, {0, 1, 20, 6}), 0, 6);
+    EXPECT_EQ(cross.SolidPart(), (Rect{0, 8, 20, 4}));
+}
+
+TEST_F(DrawingTest, WhatOpaquePicturesHideIsLeftOutWithoutChangingThePicture) {
+    const auto sprite = [](const char* name) { return Resources::Load<Sprite>(name); };
+    const auto background = sprite("sprites/field/background_1");
+    const auto dragon = sprite("sprites/play_screen/dragons/5");
+    const auto panel = sprite("sprites/ui/panel");
+    const auto well = sprite("sprites/ui/well");
+    const auto card = sprite("sprites/ui/card");
+    TextLayout text;
+    text.Build("Dragon Shop 1,234", {.size = 40, .outlineWidth = 3}, {-200, 300, 400, 80});
+    // Much enlarged, its edge blends over many pixels.
+    const Texture block(WithBlock(8, 8, {2, 2, 4, 4}));
+    const auto paint = [&](DrawList& list) {
+        list.AddSprite(background.get(), {-360, -640, 720, 1280}, {});
+        for (int i = 0; i < 12; ++i)
+            list.AddSprite(dragon.get(), {float(i % 4 * 170 - 340), float(i / 4 * 300 - 500), 160, 160}, {});
+        list.AddRect({-2000, -2000, 4000, 4000}, Color{0.2f, 0.1f, 0.3f, 0.6f});
+        list.AddSliced(panel.get(), {-300, -450, 600, 900}, {});
+        // A list that scrolls: clipped, with cards mirrored and scaled.
+        list.SetClip(Rect{-260, -380, 520, 600});
+        list.AddSliced(well.get(), {-260, -400, 520, 640}, {});
+        for (int i = 0; i < 4; ++i) {
+            const float width = i % 2 ? -480 : 480;
+            list.AddSliced(card.get(), {i % 2 ? 240.0f : -240.0f, float(i * 170 - 420), width, 150}, {}, 0.8f);
+        }
+        list.SetClip({});
+        list.AddTexture(block, {-330, 470, 160, 160}, {});
+        list.AddText(text, {});
+        // Neither a turned picture nor a translucent one hides what lies behind it.
+        list.SetTransform(glm::rotate(glm::mat4(1), 0.4f, glm::vec3(0, 0, 1)));
+        list.AddRect({-120, -120, 240, 240}, {});
+        list.SetTransform(glm::mat4(1));
+        list.AddRect({100, -600, 200, 200}, Color{1, 1, 1, 0.8f});
+    };
+
+    SoftwareBackend backend({});
+    Atlas atlas(backend);
+    DrawList list;
+    const auto draw = [&](DrawList::Hidden hidden) {
+        list.Begin(atlas, Camera::MainView(), {540, 960});
+        paint(list);
+        list.Finish(hidden);
+        backend.Draw(list.Result(), 540, 960, black);
+        double filled = 0;
+        const Geometry geometry = list.Result();
+        for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+            const Vec2 a = geometry.vertices[geometry.indices[i]].position;
+            const Vec2 b = geometry.vertices[geometry.indices[i + 1]].position;
+            const Vec2 c = geometry.vertices[geometry.indices[i + 2]].position;
+            filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return std::pair{backend.Picture(), filled / (540 * 960)};
+    };
+    const auto [everything, screensOfEverything] = draw(DrawList::Hidden::Drawn);
+    const auto [shown, screensShown] = draw(DrawList::Hidden::LeftOut);
+
+    // Cut pieces sample their textures at points rounded apart, which may differ in the last bit of a channel.
+    int differing = 0;
+    int largest = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        const Pixel a = shown.pixels[i];
+        const Pixel b = everything.pixels[i];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), a.a - b.a});
+        differing += difference > 0;
+        largest = std::max(largest, difference);
+    }
+    EXPECT_LE(largest, 1);
+    EXPECT_LT(differing, 100);
+    EXPECT_GT(screensOfEverything, 3.5);
+    EXPECT_LT(screensShown, 0.6 * screensOfEverything);
 }
 
 TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
