@@ -6,11 +6,9 @@
 
 #include <array>
 #include <chrono>
-#include <compare>
 #include <cstdint>
 #include <deque>
 #include <future>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -151,7 +149,18 @@ private:
         int pixelSize;
         int spreadInQuarters;
 
-        auto operator<=>(const GlyphKey&) const = default;
+        bool operator==(const GlyphKey&) const = default;
+    };
+
+    /// A text looks its glyphs up every frame.
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const {
+            std::uint64_t hash = key.font * 0x9E3779B97F4A7C15ull;
+            hash ^= (std::uint64_t(key.character) << 32 | std::uint32_t(key.pixelSize) << 12 |
+                     std::uint32_t(key.spreadInQuarters & 0xFFF)) +
+                    0x7F4A7C15 + (hash << 6) + (hash >> 2);
+            return std::size_t(hash);
+        }
     };
 
     struct QueuedGlyph {
@@ -199,7 +208,7 @@ private:
     std::unordered_set<std::uint64_t> prefetchedPacked_;
     /// Sprites shown finer than they are at hand, since a frame in a row.
     std::unordered_map<std::uint64_t, Refining> refining_;
-    std::map<GlyphKey, AtlasGlyph> glyphs_;
+    std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
     std::deque<QueuedGlyph> glyphQueue_;
     /// Whether this frame has rasterised a glyph that it shows.
     bool rasterisedGlyphs_ = false;

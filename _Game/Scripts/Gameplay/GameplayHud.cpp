@@ -122,8 +122,9 @@ Routine Gameplay::PrefetchScreens() {
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
     // Their glyphs too, rasterised a little in each calm frame.
-    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object()})
-        renderer->PrefetchGlyphs(platform::TextLooksIn(*screen));
+    renderer->PrefetchGlyphs(m_petShop->TextLooks());
+    renderer->PrefetchGlyphs(m_upgradePopup->TextLooks());
+    renderer->PrefetchGlyphs(platform::TextLooksIn(m_menuPopup->Object()));
     // With the entries that the menu's screens copy as they show.
     const std::array templates{
         &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,

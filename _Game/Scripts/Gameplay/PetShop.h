@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Graphics/DrawList.h"
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ public:
     const std::vector<Ref<PetShopEntry>>& petShopEntries() const { return m_petShopEntries; }
     /// What the next showing draws, entries included.
     std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
+    /// How its texts look at rest, entries included.
+    std::vector<platform::TextLook> TextLooks() const;
 
     void Describe(Fields& fields) override;
 
