@@ -11,6 +11,7 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementUnlocked.h"
 #include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/OptionPopup.h"
@@ -121,8 +122,11 @@ Routine Gameplay::PrefetchScreens() {
     renderer->Prefetch(m_petShop->Pictures());
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    // The banner of an achievement comes with the first visit to an area, among others.
+    renderer->Prefetch(platform::PicturesIn(m_achievementUnlockedPopup->Object()));
     // Their glyphs too, rasterised a little in each calm frame.
-    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object()})
+    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object(),
+                                      &m_achievementUnlockedPopup->Object()})
         renderer->PrefetchGlyphs(platform::TextLooksIn(*screen));
     // With the entries that the menu's screens copy as they show.
     const std::array templates{
