@@ -71,7 +71,9 @@ TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
             EXPECT_EQ(spent[int(step)], 0) << "area " << world << ": " << platform::EnumName(step);
         }
         if (const auto ad = platform::AdScreen::Showing()) ad->Close();
+        // Until what has been shown long enough to be read finer is.
         RunSeconds(1);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete(); }));
     }
     EXPECT_TRUE(sawAd);
 }
