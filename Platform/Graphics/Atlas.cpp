@@ -66,8 +66,24 @@ AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
     const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
-    if (StandsAlone(sprite, std::min(level, levelAtRest))) return RegionOfStandalone(sprite, level, levelAtRest);
+    if (StandsAlone(sprite, std::min(level, levelAtRest)) && !ShowsPackedMeanwhile(sprite, level, levelAtRest))
+        return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
+}
+
+bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRest) {
+    if (StandsAlone(sprite, levelAtRest)) return false;
+    const auto packed = packed_.find(sprite.ObjectId());
+    if (packed == packed_.end() || packed->second.finestLevel == levelCount) return false;
+    if (const auto alone = standalone_.find(sprite.ObjectId()); alone != standalone_.end())
+        return !alone->second.texture;
+    if (LevelToRead(sprite.ObjectId(), level, levelAtRest, packed->second.finestLevel) == levelCount) return true;
+    // It has stayed large: it is read finer, to stand alone, while what is packed shows.
+    Standalone& entry = standalone_[sprite.ObjectId()];
+    entry.source = sprite.GetLifetime();
+    entry.lastFrame = frame_;
+    StartDecoding(sprite, entry, level);
+    return true;
 }
 
 bool Atlas::StandsAlone(const Sprite& sprite, int level) {
@@ -110,7 +126,8 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
     Packed& entry = packed_[sprite.ObjectId()];
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
-    if (finest < entry.finestLevel) {
+    // Finer than that, it stands alone.
+    if (finest < entry.finestLevel && !StandsAlone(sprite, finest)) {
         StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {

@@ -179,6 +179,10 @@ private:
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
     /// Whether a sprite is too large to pack at that level.
     static bool StandsAlone(const Sprite& sprite, int level);
+    /// Whether a sprite that packs at rest, but is shown so large that it would stand alone, as in the first frames of
+    /// a zoom, shows what is packed of it, or being packed, instead of waiting for a copy of its own. Once it has
+    /// stayed that large for as long as a finer level waits, it is read finer, and stands alone when that is at hand.
+    bool ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRest);
     void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
     void StartDecoding(const Sprite& sprite, Standalone& entry, int level);
     /// Packs the levels that have been decoded, once they are ready.

@@ -78,6 +78,8 @@ public:
     /// For the program: the start is over, and the player is in the game. The frame after this one still belongs to
     /// the start, so that the first frames of a scene that has just loaded count too.
     void ReportStarted();
+    /// Whether the start is over, its last frame included.
+    bool HasStarted() const { return framesOfStartLeft_ == 0; }
     /// The messages of the ContentErrors that escaped to the frame loop during the start, each once. A build whose
     /// content does not fit cannot be played: a host that finds any stops calling Frame and shows them.
     const std::vector<std::string>& StartFailures() const { return startFailures_; }

@@ -80,6 +80,8 @@ public:
     }
 
 private:
+    void WhenLoaded() override { AdScreen::ReadAhead(kind_); }
+
     void Present(const AdDetails& ad) {
         const auto screen = AdScreen::Open(kind_);
         const auto self = shared_from_this();

@@ -1,10 +1,14 @@
 #include "Platform/Services/Local/ServiceScreens.h"
 
+#include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Canvas/TextField.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Scene/Application.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Services/SignIn.h"
 
@@ -22,10 +26,30 @@ Ref<SceneObject> OpenScreen(const std::string& name) {
     return screen;
 }
 
+/// After the game has read its own screens ahead.
+constexpr double readAheadDelay = 2;
+
+std::string NameOf(AdScreen::Kind kind) {
+    return kind == AdScreen::Kind::Rewarded ? "RewardedAd" : "FullScreenAd";
+}
+
 } // namespace
 
+void AdScreen::ReadAhead(Kind kind) {
+    CallAfter(Until([] { return Application::Current().HasStarted(); }), NoOwner, [kind] {
+        CallAfter(RealSeconds(readAheadDelay), NoOwner, [kind] {
+            auto* renderer = FindService<Renderer>();
+            if (!renderer) return;
+            const auto original = LoadTemplate("services/" + NameOf(kind));
+            if (!original) return;
+            renderer->Prefetch(PicturesIn(*original));
+            renderer->PrefetchGlyphs(TextLooksIn(*original));
+        });
+    });
+}
+
 Ref<AdScreen> AdScreen::Open(Kind kind) {
-    const auto screen = OpenScreen(kind == Kind::Rewarded ? "RewardedAd" : "FullScreenAd")->Get<AdScreen>();
+    const auto screen = OpenScreen(NameOf(kind))->Get<AdScreen>();
     screen->StartRoutine(screen->CountDown(kind));
     return *showingAd = screen;
 }

@@ -21,6 +21,9 @@ public:
     enum class Kind { Plain, Rewarded };
 
     static Ref<AdScreen> Open(Kind kind);
+    /// Reads the screen and has its pictures and glyphs made ready, as an ad that has loaded has its content at hand:
+    /// a while after the start is over, so that the game's own come first, and only where there is a window.
+    static void ReadAhead(Kind kind);
     /// The one that is open, if any.
     static Ref<AdScreen> Showing();
 

@@ -513,6 +513,38 @@ TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStays
     EXPECT_THAT(backend.heights, testing::ElementsAre(960, 1920));
 }
 
+TEST_F(DrawingTest, ASpriteThatPacksAtRestShowsPackedWhileAZoomShowsItLargerAndStandsAloneOnlyWhenItStaysLarge) {
+    struct Measuring : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int height) override {
+            heights.push_back(height);
+            return Discarding::CreateTexture(0, height);
+        }
+        std::vector<int> heights;
+    } backend;
+    // Packed at rest, at 480 pixels of its 960; a copy of its own at twice that size.
+    const auto light = Resources::Load<Sprite>("sprites/field/boss_light");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    const auto show = [&](float scale) {
+        atlas.BeginFrame(0.75f);
+        return atlas.RegionOf(*light, scale).texture && !atlas.IsIncomplete();
+    };
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*light);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return show(0.75f); }));
+    const std::vector<int> pages = backend.heights;
+
+    // An area opening outwards: from twice its size to its size in half a second.
+    for (int frame = 0; frame < 30; ++frame) EXPECT_TRUE(show(1.5f - 0.025f * float(frame))) << frame;
+    EXPECT_EQ(backend.heights, pages);
+
+    // Held at twice its size, it shows packed until it is read finer, and then stands alone.
+    for (int frame = 0; frame <= Atlas::FramesUntilRefined; ++frame) EXPECT_TRUE(show(1.5f)) << frame;
+    EXPECT_TRUE(RunUntilInRealTime([&] { return show(1.5f) && backend.heights.size() > pages.size(); }));
+    EXPECT_EQ(backend.heights.back(), 960);
+    EXPECT_TRUE(show(1.5f));
+}
+
 TEST_F(DrawingTest, WithADecodeLimitAFrameDoesNotWaitForAFinerLevelWhileACoarserOneShows) {
     Discarding backend;
     const auto background = Resources::Load<Sprite>("sprites/field/background_1");

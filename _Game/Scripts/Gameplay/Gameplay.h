@@ -9,6 +9,7 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
+class Sprite;
 class Text;
 } // namespace platform
 
@@ -203,8 +204,10 @@ private:
     /// Has the pictures of the screens that open most often decoded while the field is calm, and reads the templates
     /// of those built when first opened, a frame apart, so that opening one only copies it.
     Routine PrefetchScreens();
-    /// Keeps the pictures of the areas that the player can go to at hand.
+    /// Keeps the pictures and glyphs of the areas that the player can go to at hand.
     Routine KeepAreasAhead();
+    /// What an area shows once it is open: its view, and the dragons that opening it brings out of the pools.
+    std::vector<std::shared_ptr<platform::Sprite>> AreaPictures(int world) const;
     /// Seconds of play before pictures are read ahead, so that those of the field come first.
     static constexpr float prefetchDelay = 1;
     void RefreshButtons();

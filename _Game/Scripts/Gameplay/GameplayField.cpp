@@ -1,6 +1,7 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
@@ -12,6 +13,7 @@
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/SpriteResourceManager.h"
 
 #include <glm/common.hpp>
 
@@ -108,9 +110,25 @@ Routine Gameplay::KeepAreasAhead() {
         if (!renderer) continue;
         // The world bar lets the player jump to any of them.
         for (int world = 0; world <= WorldOf(GetLastOwnPet()); ++world) {
-            if (world != m_curWorld) renderer->Prefetch(platform::PicturesIn(WorldView(world)));
+            if (world == m_curWorld) continue;
+            renderer->Prefetch(AreaPictures(world));
+            renderer->PrefetchGlyphs(platform::TextLooksIn(WorldView(world)));
         }
     }
+}
+
+std::vector<std::shared_ptr<platform::Sprite>> Gameplay::AreaPictures(int world) const {
+    auto sprites = platform::PicturesIn(WorldView(world));
+    if (world == UltimateWorld) {
+        const auto ultimate = m_ultimatePetObject->Pictures(GetLastOwnPet());
+        sprites.insert(sprites.end(), ultimate.begin(), ultimate.end());
+        return sprites;
+    }
+    for (int level = 0; level < LevelCount(); ++level) {
+        if (WorldOf(level) == world && m_gameData.arrCows[level] > 0)
+            sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    }
+    return sprites;
 }
 
 void Gameplay::ZoomFrom(int oldWorld) {

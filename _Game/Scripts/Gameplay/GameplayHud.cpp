@@ -6,11 +6,13 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Application.h"
+#include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/Menu/AchievementPopup.h"
+#include "_Game/Scripts/Gameplay/Menu/AchievementUnlocked.h"
 #include "_Game/Scripts/Gameplay/Menu/EncyclopediaPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/Menu/OptionPopup.h"
@@ -121,10 +123,13 @@ Routine Gameplay::PrefetchScreens() {
     renderer->Prefetch(m_petShop->Pictures());
     renderer->Prefetch(m_upgradePopup->Pictures());
     renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
+    // The banner of an achievement comes with the first visit to an area, among others.
+    renderer->Prefetch(platform::PicturesIn(m_achievementUnlockedPopup->Object()));
     // Their glyphs too, rasterised a little in each calm frame.
     renderer->PrefetchGlyphs(m_petShop->TextLooks());
     renderer->PrefetchGlyphs(m_upgradePopup->TextLooks());
-    renderer->PrefetchGlyphs(platform::TextLooksIn(m_menuPopup->Object()));
+    for (const SceneObject* screen : {&m_menuPopup->Object(), &m_achievementUnlockedPopup->Object()})
+        renderer->PrefetchGlyphs(platform::TextLooksIn(*screen));
     // With the entries that the menu's screens copy as they show.
     const std::array templates{
         &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
@@ -134,14 +139,19 @@ Routine Gameplay::PrefetchScreens() {
         &UIHelper::TemplateOf<AchievementPopup>,  &UIHelper::TemplateOf<AchievementEntry>,
         &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
     };
+    const auto readAhead = [](const SceneObject& original) {
+        if (auto* shown = platform::FindService<platform::Renderer>()) {
+            shown->Prefetch(platform::PicturesIn(original));
+            shown->PrefetchGlyphs(platform::TextLooksIn(original));
+        }
+    };
     for (const auto templateOf : templates) {
         co_await NextFrame();
-        const Ref<SceneObject> original = templateOf();
-        if (auto* shown = platform::FindService<platform::Renderer>()) {
-            shown->Prefetch(platform::PicturesIn(*original));
-            shown->PrefetchGlyphs(platform::TextLooksIn(*original));
-        }
+        readAhead(*templateOf());
     }
+    // And the packs that the gem shop copies.
+    if (const auto shop = UIHelper::TemplateOf<ShopPopup>()->Get<ShopPopup>(); shop && shop->PackTemplate())
+        readAhead(shop->PackTemplate()->Object());
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {

@@ -1,6 +1,7 @@
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
 
 #include "Platform/Animation/Tween.h"
+#include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Graphics/SpriteRenderer.h"
@@ -55,6 +56,14 @@ void UltimatePetObject::Init(int level) {
     }
     m_bScaling = false;
     platform::Tweens::KillAll(m_sprite->Object());
+}
+
+std::vector<std::shared_ptr<platform::Sprite>> UltimatePetObject::Pictures(int level) const {
+    auto sprites = platform::PicturesIn(Object());
+    sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    sprites.push_back(m_spriteStack);
+    sprites.push_back(m_spriteUnstack);
+    return sprites;
 }
 
 bool UltimatePetObject::IsInside(Vec2 pos) const {

@@ -31,6 +31,8 @@ public:
     const Ref<platform::SpriteRenderer>& sprite() const { return m_sprite; }
 
     void Init(int level);
+    /// What it shows once `Init` has given it that level.
+    std::vector<std::shared_ptr<platform::Sprite>> Pictures(int level) const;
     bool IsInside(Vec2 pos) const;
     /// The wobble that answers a tap.
     void ScaleAnim();

@@ -17,6 +17,9 @@ public:
     void OnPurchaseCompleted(const platform::StoreProduct&) override { Hide(); }
     void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 
+    /// What it copies for each pack.
+    const Ref<kessor::UIIAPPackage>& PackTemplate() const { return uiIapPackagePrefab; }
+
     void Describe(Fields& fields) override;
 
 private:

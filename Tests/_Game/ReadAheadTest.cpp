@@ -1,0 +1,81 @@
+#include "Platform/Core/FrameCosts.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Screen.h"
+#include "Platform/Services/Local/ServiceScreens.h"
+#include "Tests/_Game/GameTest.h"
+
+#include <chrono>
+
+namespace {
+
+/// Keeps no pixels, so that a window's frames cost the test little.
+struct Discarding : platform::Backend {
+    struct Kept : platform::BackendTexture {
+        void Write(const platform::Bitmap&, int, int) override {}
+    };
+    std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
+    void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
+};
+
+/// The game in a window of the tour's size, whose frames wait for no picture at all: what was not read ahead shows
+/// late, and the frame says so.
+class GameReadAhead : public GameTest {
+protected:
+    GameReadAhead() {
+        setup.preparations.emplace_back([this] {
+            platform::Screen::SetDisplay({{540, 960}});
+            renderer = std::make_shared<platform::Renderer>(backend);
+            renderer->SetDecodeWait(std::chrono::microseconds(0));
+            platform::Provide<platform::Renderer>(renderer);
+            platform::FrameCosts::SetEnabled(true);
+        });
+    }
+
+    /// Lets the field's calm frames read ahead, and the decoding thread finish, however slow the build.
+    void Settle() {
+        RunSeconds(3);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        ASSERT_TRUE(RunUntilInRealTime(
+            [&] { return std::chrono::steady_clock::now() > until && !renderer->IsPrefetchingGlyphs(); }));
+    }
+
+    Discarding backend;
+    std::shared_ptr<platform::Renderer> renderer;
+};
+
+TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
+    StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
+    // Through the title, so that the ads have started, and past the first interstitial's wait.
+    RestartThroughTheTitle();
+    RunSeconds(61);
+    Settle();
+    bool sawAd = false;
+    for (const int world : {1, 2, 3}) {
+        platform::FrameCosts::Take();
+        Game().OnSetWorld(world);
+        // The zoom, the achievement's banner and whatever ad the change brings.
+        platform::FrameCosts::Seconds spent{};
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
+            sawAd |= bool(platform::AdScreen::Showing());
+            const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
+            for (int step = 0; step < platform::FrameCosts::count; ++step) spent[step] += costs[step];
+            // The last area's texts pass finer sizes as it zooms in from twice its size; only their size at rest is
+            // read ahead.
+            if (world == Gameplay::UltimateWorld && frame < 30) spent[int(platform::FrameCost::Glyphs)] = 0;
+        }
+        for (const auto step :
+             {platform::FrameCost::ReadFiles, platform::FrameCost::BuildTemplates, platform::FrameCost::Glyphs}) {
+            EXPECT_EQ(spent[int(step)], 0) << "area " << world << ": " << platform::EnumName(step);
+        }
+        if (const auto ad = platform::AdScreen::Showing()) ad->Close();
+        // Until what has been shown long enough to be read finer is.
+        RunSeconds(1);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete(); }));
+    }
+    EXPECT_TRUE(sawAd);
+}
+
+} // namespace
