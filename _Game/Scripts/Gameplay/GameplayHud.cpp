@@ -149,9 +149,13 @@ Routine Gameplay::PrefetchScreens() {
         co_await NextFrame();
         readAhead(*templateOf());
     }
-    // And the packs that the gem shop copies.
+    // And the packs that the gem shop copies, with what no template names.
     if (const auto shop = UIHelper::TemplateOf<ShopPopup>()->Get<ShopPopup>(); shop && shop->PackTemplate())
         readAhead(shop->PackTemplate()->Object());
+    if (auto* shown = platform::FindService<platform::Renderer>()) {
+        shown->Prefetch(ShopPopup::Pictures());
+        shown->Prefetch(AchievementEntry::Pictures());
+    }
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {

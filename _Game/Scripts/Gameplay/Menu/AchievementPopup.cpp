@@ -25,19 +25,31 @@ void AchievementEntry::SetInfo(int idx, const AchievementConfig& config) {
     }
 }
 
+namespace {
+
+constexpr const char* medal = "play_screen/medal";
+constexpr const char* medalOnItsWay = "play_screen/medal_incomplete";
+constexpr const char* medalUnknown = "play_screen/unknown";
+
+} // namespace
+
+std::vector<std::shared_ptr<platform::Sprite>> AchievementEntry::Pictures() {
+    return {SpriteResourceManager::GetSprite(medal), SpriteResourceManager::GetSprite(medalOnItsWay),
+            SpriteResourceManager::GetSprite(medalUnknown)};
+}
+
 void AchievementEntry::ShowProgress(int idx, const AchievementConfig& config) {
     const bool counted = config.m_targetValue != -1;
     const float amount = counted ? Gameplay::Instance()->GetAchievementAmount(idx) : 0;
     m_processFillImage->SetFillAmount(amount);
     if (counted) m_processText->SetText(fmt::format("{}%", platform::Saturate<int>(amount * 100)));
-    m_icon->SetSprite(
-        SpriteResourceManager::GetSprite(amount > 0 ? "play_screen/medal_incomplete" : "play_screen/unknown"));
+    m_icon->SetSprite(SpriteResourceManager::GetSprite(amount > 0 ? medalOnItsWay : medalUnknown));
 }
 
 void AchievementEntry::ShowReward(int idx, const AchievementConfig& config) {
     const bool claimed = Gameplay::Instance()->gameData().arrAchievementClaimed.at(idx);
     m_processFillImage->SetFillAmount(1);
-    m_icon->SetSprite(SpriteResourceManager::GetSprite("play_screen/medal"));
+    m_icon->SetSprite(SpriteResourceManager::GetSprite(medal));
     m_rewardText->SetText(claimed ? "Claimed!" : fmt::format("+{}", config.m_rewardRuby));
     m_rewardButton->SetInteractable(!claimed);
     m_rewardButton->onClick.Clear();

@@ -5,6 +5,7 @@
 namespace platform {
 class Button;
 class Image;
+class Sprite;
 class Text;
 } // namespace platform
 
@@ -14,6 +15,8 @@ struct AchievementConfig;
 class AchievementEntry final : public Component {
 public:
     void SetInfo(int idx, const AchievementConfig& config);
+    /// The medals that it may show.
+    static std::vector<std::shared_ptr<platform::Sprite>> Pictures();
 
     void Describe(Fields& fields) override;
 

@@ -21,6 +21,13 @@ void ShopPopup::Show() {
     }
 }
 
+std::vector<std::shared_ptr<platform::Sprite>> ShopPopup::Pictures() {
+    std::vector<std::shared_ptr<platform::Sprite>> sprites;
+    for (const kessor::IAPPackage* package : kessor::IAPPackageAsset::Ins()->Packages())
+        sprites.insert(sprites.end(), {package->icon, package->decorBackground, package->promotionIcon});
+    return sprites;
+}
+
 void ShopPopup::Hide() {
     Object().SetActive(false);
     AudioManager::Instance()->PlayMusic(AudioManager::FieldMusic);

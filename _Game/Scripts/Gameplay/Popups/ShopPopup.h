@@ -2,6 +2,10 @@
 
 #include "_Core/Scripts/Monetization/InappPurchase/BaseIAPPurchaseHandler.h"
 
+namespace platform {
+class Sprite;
+}
+
 namespace kessor {
 class UIIAPPackage;
 }
@@ -17,6 +21,8 @@ public:
     void OnPurchaseCompleted(const platform::StoreProduct&) override { Hide(); }
     void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 
+    /// The icons and backgrounds of the packs that it may list.
+    static std::vector<std::shared_ptr<platform::Sprite>> Pictures();
     /// What it copies for each pack.
     const Ref<kessor::UIIAPPackage>& PackTemplate() const { return uiIapPackagePrefab; }
 
