@@ -63,13 +63,23 @@ bool Renderer::AddDrawables() {
         const CostSpan span(FrameCost::Gather);
         drawables_.clear();
         Collect(stage.Root());
+        order_.clear();
     }
 
-    order_.clear();
-    for (std::size_t i = 0; i < drawables_.size(); ++i) {
-        if (drawables_[i] && drawables_[i]->IsLive()) order_.push_back({drawables_[i]->DrawOrder(), i});
+    // In last frame's order, which is seldom wrong, so that most frames need no sort.
+    placed_.assign(drawables_.size(), false);
+    std::size_t kept = 0;
+    for (const Placed& placed : order_) {
+        if (const Ref<Drawable>& drawable = drawables_[placed.index]; drawable && drawable->IsLive()) {
+            order_[kept++] = {drawable->DrawOrder(), placed.index};
+            placed_[placed.index] = true;
+        }
     }
-    std::ranges::sort(order_);
+    order_.resize(kept);
+    for (std::size_t i = 0; i < drawables_.size(); ++i) {
+        if (!placed_[i] && drawables_[i] && drawables_[i]->IsLive()) order_.push_back({drawables_[i]->DrawOrder(), i});
+    }
+    if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
 
     const auto draw = [this](const Placed& placed) {
         Guarded([&] {

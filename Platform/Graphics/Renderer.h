@@ -63,7 +63,10 @@ private:
     /// Those on active objects, in the order of the hierarchy.
     std::vector<Ref<Drawable>> drawables_;
     std::uint64_t structureVersion_ = 0;
+    /// The live drawables, from back to front.
     std::vector<Placed> order_;
+    /// Which drawables order_ holds.
+    std::vector<bool> placed_;
     std::vector<std::shared_ptr<Sprite>> prefetching_;
     std::vector<TextLook> prefetchingText_;
 };
