@@ -60,6 +60,21 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenHierarchy) {
     second->SetEnabled(false);
     EXPECT_EQ(At(0, 0), red);
     EXPECT_THROW(first->SetSortingLayer("Nowhere"), ArgumentError);
+
+    // Frame after frame in one picture, which keeps its order while it holds.
+    RenderTarget target(72, 128);
+    const auto centre = [&] {
+        target.Render();
+        return target.ReadPixels().Row(64)[36];
+    };
+    EXPECT_EQ(centre(), red);
+    second->SetEnabled(true);
+    EXPECT_EQ(centre(), white);
+    first->SetSortingOrder(0);
+    second->SetSortingLayer("Default");
+    EXPECT_EQ(centre(), white);
+    second->SetSortingOrder(-1);
+    EXPECT_EQ(centre(), red);
 }
 
 TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorLookedUp) {
