@@ -2,6 +2,7 @@
 
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/KnownCast.h"
 #include "Platform/Scene/SceneObject.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ Surroundings ScopeChain::Resolve(const SceneObject& object) {
         scopes_.clear();
         for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
             for (const auto& component : above->Components()) {
-                if (auto* scope = dynamic_cast<CanvasScope*>(component.get())) scopes_.emplace_back(scope);
+                if (auto* scope = KnownCast<CanvasScope>(component.get())) scopes_.emplace_back(scope);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "Platform/Graphics/Renderer.h"
 
 #include "Platform/Core/FrameCosts.h"
+#include "Platform/Core/KnownCast.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Service.h"
@@ -50,7 +51,7 @@ void Renderer::PrefetchGlyphs(const std::vector<TextLook>& looks) {
 
 void Renderer::Collect(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawables_.emplace_back(drawable);
+        if (auto* drawable = KnownCast<Drawable>(component.get())) drawables_.emplace_back(drawable);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const SceneObject& child = object.Child(i); child.IsActive()) Collect(child);
