@@ -29,12 +29,21 @@ const Fields::Gathered& Fields::GatheredAt(std::size_t index) const {
     return index < fewFields ? fewGathered_[index] : moreGathered_[index - fewFields];
 }
 
+namespace {
+
+/// Both passes of a copy mostly give the same literal.
+bool IsSameName(std::string_view listed, std::string_view name) {
+    return (listed.data() == name.data() && listed.size() == name.size()) || listed == name;
+}
+
+} // namespace
+
 const Fields::Gathered* Fields::Find(std::string_view name) {
     const Fields& original = *gatheredFrom_;
-    if (nextGathered_ < original.gatheredCount_ && original.GatheredAt(nextGathered_).name == name)
+    if (nextGathered_ < original.gatheredCount_ && IsSameName(original.GatheredAt(nextGathered_).name, name))
         return &original.GatheredAt(nextGathered_++);
     for (std::size_t i = 0; i < original.gatheredCount_; ++i) {
-        if (original.GatheredAt(i).name != name) continue;
+        if (!IsSameName(original.GatheredAt(i).name, name)) continue;
         nextGathered_ = i + 1;
         return &original.GatheredAt(i);
     }
@@ -44,7 +53,7 @@ const Fields::Gathered* Fields::Find(std::string_view name) {
 bool Fields::Has(std::string_view name) const {
     if (mode_ != Mode::CopyIn) return source_ && source_->Find(name);
     for (std::size_t i = 0; i < gatheredFrom_->gatheredCount_; ++i) {
-        if (gatheredFrom_->GatheredAt(i).name == name) return true;
+        if (IsSameName(gatheredFrom_->GatheredAt(i).name, name)) return true;
     }
     return false;
 }
