@@ -37,14 +37,22 @@ const SceneObject& RootOf(const SceneObject& object) {
 }
 
 void RunPass(const SceneObject& object, int axis) {
-    // An object takes its own size before it shares that out among its children.
-    for (const bool groups : {false, true}) {
-        for (std::size_t i = 0; i < object.Components().size(); ++i) {
-            auto* controller = dynamic_cast<LayoutController*>(object.Components()[i].get());
-            if (!controller || !controller->IsLive()) continue;
-            if ((dynamic_cast<LayoutGroup*>(controller) != nullptr) != groups) continue;
+    // An object takes its own size before it shares that out among its children. Most objects have no group, and
+    // their components are looked at once.
+    const auto& components = object.Components();
+    std::vector<LayoutGroup*> groups;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* controller = dynamic_cast<LayoutController*>(components[i].get());
+        if (!controller) continue;
+        if (auto* group = dynamic_cast<LayoutGroup*>(controller)) {
+            groups.push_back(group);
+        } else if (controller->IsLive()) {
             Guarded([&] { controller->ApplyLayout(axis); });
         }
+    }
+    if (groups.empty()) return;
+    for (LayoutGroup* group : groups) {
+        if (group->IsLive()) Guarded([&] { group->ApplyLayout(axis); });
     }
     if (!HasLive<LayoutGroup>(object)) return;
     for (int i = 0; i < object.ChildCount(); ++i) {

@@ -122,6 +122,26 @@ DECLARE_CODEC(Vec4);
 DECLARE_CODEC(Rect);  // [x, y, width, height]
 DECLARE_CODEC(Color); // "#rrggbb", "#rrggbbaa" or [r, g, b, a]
 
+/// Values that a copy takes as they are, since writing and reading them gives the same value.
+template <class T>
+concept CopiedAsIs = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
+                     std::same_as<T, JsonValue> || std::same_as<T, Bytes> || std::same_as<T, DateTime> ||
+                     std::same_as<T, TimeSpan> || std::same_as<T, Decimal> || std::same_as<T, Vec2> ||
+                     std::same_as<T, Vec3> || std::same_as<T, Vec4> || std::same_as<T, Rect> || std::same_as<T, Color>;
+
+/// Copies a value in memory as writing it and reading it back would, with live things shared or remapped as there. A
+/// Codec may have a `Copy` of the same shape that does it without the detour; the others take the detour.
+template <class T>
+void CopyValue(const T& original, T& copy, DataContext& context) {
+    if constexpr (CopiedAsIs<T>) {
+        copy = original;
+    } else if constexpr (requires { Codec<T>::Copy(original, copy, context); }) {
+        Codec<T>::Copy(original, copy, context);
+    } else {
+        Codec<T>::Read(Codec<T>::Write(original, context), copy, context);
+    }
+}
+
 /// Reads a value; in a lenient read a misfit leaves it alone and gives false.
 template <class T>
 bool ReadTolerantly(const JsonValue& stored, T& value, DataContext& context) {
@@ -189,6 +209,17 @@ struct Codec<std::optional<T>> {
     static JsonValue Write(const std::optional<T>& value, DataContext& context) {
         return value ? Codec<T>::Write(*value, context) : JsonValue();
     }
+    static void Copy(const std::optional<T>& original, std::optional<T>& copy, DataContext& context) {
+        if (!original) {
+            copy.reset();
+        } else if (copy) {
+            CopyValue(*original, *copy, context);
+        } else {
+            T fresh = T();
+            CopyValue(*original, fresh, context);
+            copy.emplace(std::move(fresh));
+        }
+    }
 };
 
 namespace detail {
@@ -219,6 +250,18 @@ struct Codec<std::vector<T>> : detail::ListWriter<std::vector<T>> {
             }
         }
     }
+    static void Copy(const std::vector<T>& original, std::vector<T>& copy, DataContext& context) {
+        if constexpr (CopiedAsIs<T>) {
+            copy = original;
+        } else {
+            copy.clear();
+            copy.reserve(original.size());
+            for (std::size_t i = 0; i < original.size(); ++i) {
+                const DataContext::Step step(context, i);
+                CopyValue(original[i], copy.emplace_back(), context);
+            }
+        }
+    }
 };
 
 template <class T, std::size_t Count>
@@ -228,6 +271,12 @@ struct Codec<std::array<T, Count>> : detail::ListWriter<std::array<T, Count>> {
             context.Expected("a list of at most " + std::to_string(Count), stored);
         }
         for (std::size_t i = 0; i < stored.AsArray().size(); ++i) ReadInside(i, stored.AsArray()[i], list[i], context);
+    }
+    static void Copy(const std::array<T, Count>& original, std::array<T, Count>& copy, DataContext& context) {
+        for (std::size_t i = 0; i < Count; ++i) {
+            const DataContext::Step step(context, i);
+            CopyValue(original[i], copy[i], context);
+        }
     }
 };
 
@@ -271,6 +320,14 @@ struct OwningPointerCodec {
         pointer = std::move(fresh);
     }
 
+    static void Copy(const Pointer& original, Pointer& copy, DataContext& context) {
+        if (!original) return copy.reset();
+        const T& value = *original;
+        Pointer fresh = MakeLike(value, context);
+        CopyValue(value, *fresh, context);
+        copy = std::move(fresh);
+    }
+
     static JsonValue Write(const Pointer& pointer, DataContext& context) {
         if (!pointer) return {};
         const T& value = *pointer;
@@ -289,6 +346,21 @@ private:
                 context.Fail("unknown or unsuitable class \"" + name.AsText() + '"');
             }
         }
+        return MakeDefault(context);
+    }
+
+    /// Of the same class as the value, as its "$type" would say.
+    static Pointer MakeLike(const T& value, DataContext& context) {
+        if constexpr (std::derived_from<T, Describable>) {
+            if (typeid(value) != typeid(T)) {
+                if (auto made = Types::CreateAs<T>(Types::NameOf(typeid(value)))) return made;
+                context.Fail("unknown or unsuitable class \"" + Types::NameOf(typeid(value)) + '"');
+            }
+        }
+        return MakeDefault(context);
+    }
+
+    static Pointer MakeDefault(DataContext& context) {
         if constexpr (std::is_default_constructible_v<T>) {
             return std::make_unique<T>();
         } else {

@@ -16,6 +16,48 @@ void Fields::Put(std::string_view name, JsonValue value) {
     written_.Set(std::string(name), std::move(value));
 }
 
+void Fields::Append(const Gathered& entry) {
+    if (gatheredCount_ < fewFields) {
+        fewGathered_[gatheredCount_] = entry;
+    } else {
+        moreGathered_.push_back(entry);
+    }
+    ++gatheredCount_;
+}
+
+const Fields::Gathered& Fields::GatheredAt(std::size_t index) const {
+    return index < fewFields ? fewGathered_[index] : moreGathered_[index - fewFields];
+}
+
+namespace {
+
+/// Both passes of a copy mostly give the same literal.
+bool IsSameName(std::string_view listed, std::string_view name) {
+    return (listed.data() == name.data() && listed.size() == name.size()) || listed == name;
+}
+
+} // namespace
+
+const Fields::Gathered* Fields::Find(std::string_view name) {
+    const Fields& original = *gatheredFrom_;
+    if (nextGathered_ < original.gatheredCount_ && IsSameName(original.GatheredAt(nextGathered_).name, name))
+        return &original.GatheredAt(nextGathered_++);
+    for (std::size_t i = 0; i < original.gatheredCount_; ++i) {
+        if (!IsSameName(original.GatheredAt(i).name, name)) continue;
+        nextGathered_ = i + 1;
+        return &original.GatheredAt(i);
+    }
+    return nullptr;
+}
+
+bool Fields::Has(std::string_view name) const {
+    if (mode_ != Mode::CopyIn) return source_ && source_->Find(name);
+    for (std::size_t i = 0; i < gatheredFrom_->gatheredCount_; ++i) {
+        if (IsSameName(gatheredFrom_->GatheredAt(i).name, name)) return true;
+    }
+    return false;
+}
+
 void Fields::Require(std::string_view name) const {
     if (mode_ == Mode::Read && context_->IsAuthored() && (*source_)[name].IsNull()) {
         Fail(fmt::format("the field \"{}\" is required", name));
@@ -48,6 +90,18 @@ JsonValue Fields::Write(void* record, Describer describe, DataContext& context) 
     fields.written_ = JsonValue::Object();
     describe(record, fields);
     return std::move(fields.written_);
+}
+
+void Fields::Copy(const void* original, std::span<const std::byte> object, void* copy, Describer describe,
+                  DataContext& context) {
+    Fields gathering(Mode::Gather, &context);
+    gathering.original_ = object;
+    gathering.written_ = JsonValue::Array();
+    describe(const_cast<void*>(original), gathering);
+
+    Fields copying(Mode::CopyIn, &context);
+    copying.gatheredFrom_ = &gathering;
+    describe(copy, copying);
 }
 
 std::function<void(Fields::Arguments)> Fields::FindOperation(Describable& object, std::string_view name) {

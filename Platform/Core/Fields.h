@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Codec.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -21,6 +22,10 @@ namespace platform {
 ///
 /// A field may be of any type that has a Codec, which includes every class with a `Describe` of its own. Such a class
 /// may also have `AfterRead()` and `BeforeWrite()`.
+///
+/// A copy lists the original's fields as a write would, keeping where each lies, and then reads them into the copy
+/// straight from there. A field outside the record, such as a local of `Describe`, is written out on the spot instead.
+/// A field's name must outlive the call, as a literal does.
 class Fields {
 public:
     using Arguments = std::span<const JsonValue>;
@@ -31,6 +36,10 @@ public:
             if (const JsonValue* stored = Take(name)) ReadInside(name, *stored, value, *context_);
         } else if (mode_ == Mode::Write) {
             Put(name, Codec<T>::Write(value, *context_));
+        } else if (mode_ == Mode::Gather) {
+            Gather(name, value);
+        } else if (mode_ == Mode::CopyIn) {
+            CopyIn(name, value);
         } else if (mode_ == Mode::FindField && static_cast<const void*>(&value) == wantedField_) {
             foundField_ = std::string(name);
         }
@@ -71,10 +80,11 @@ public:
         if (mode_ == Mode::Read) Take(name);
     }
 
-    bool IsReading() const { return mode_ == Mode::Read; }
-    bool IsWriting() const { return mode_ == Mode::Write; }
+    /// A copy reads into the copy what it has written of the original.
+    bool IsReading() const { return mode_ == Mode::Read || mode_ == Mode::CopyIn; }
+    bool IsWriting() const { return mode_ == Mode::Write || mode_ == Mode::Gather; }
     /// While reading: whether the data has the field.
-    bool Has(std::string_view name) const { return source_ && source_->Find(name); }
+    bool Has(std::string_view name) const;
     /// While reading: rejects the data, naming the file and the place.
     [[noreturn]] void Fail(std::string_view problem) const { context_->Fail(problem); }
     /// While reading: the data's field `name` names the record `id` of a kind, for the content check to look for.
@@ -83,6 +93,10 @@ public:
     using Describer = void (*)(void* record, Fields& fields);
     static void Read(const JsonValue& stored, void* record, Describer describe, DataContext& context);
     static JsonValue Write(void* record, Describer describe, DataContext& context);
+    /// The same as reading into `copy` what a write of `original` gives. Fields of the original that lie outside
+    /// `object`, its whole object, are written out.
+    static void Copy(const void* original, std::span<const std::byte> object, void* copy, Describer describe,
+                     DataContext& context);
 
     /// The operation that an object lists under a name, or an empty function.
     static std::function<void(Arguments)> FindOperation(Describable& object, std::string_view name);
@@ -90,9 +104,57 @@ public:
     static std::string NameOfField(Describable& object, const void* field);
 
 private:
-    enum class Mode { Read, Write, FindOperation, FindField };
+    enum class Mode { Read, Write, Gather, CopyIn, FindOperation, FindField };
+
+    /// A field of the original in a copy: where it lies, or when it lies outside the original, what it wrote.
+    struct Gathered {
+        std::string_view name;
+        const void* field;
+        const std::type_info* type;
+        JsonValue (*write)(const void* field, DataContext& context);
+        std::size_t written;
+    };
+    /// Most records have fewer fields than this, and their copies then need no memory of their own.
+    static constexpr std::size_t fewFields = 24;
 
     Fields(Mode mode, DataContext* context) : mode_(mode), context_(context) {}
+
+    template <class T>
+    static JsonValue WriteField(const void* field, DataContext& context) {
+        return Codec<T>::Write(*static_cast<const T*>(field), context);
+    }
+
+    template <class T>
+    void Gather(std::string_view name, const T& value) {
+        const auto* at = reinterpret_cast<const std::byte*>(&value);
+        Gathered entry{name, &value, &typeid(T), &WriteField<T>, 0};
+        if (at < original_.data() || at + sizeof(T) > original_.data() + original_.size()) {
+            entry.field = nullptr;
+            entry.written = written_.AsArray().size();
+            written_.AsArray().push_back(Codec<T>::Write(value, *context_));
+        }
+        Append(entry);
+    }
+
+    template <class T>
+    void CopyIn(std::string_view name, T& value) {
+        const Gathered* entry = Find(name);
+        if (!entry) return;
+        if (entry->field && *entry->type == typeid(T)) {
+            const DataContext::Step step(*context_, name);
+            CopyValue(*static_cast<const T*>(entry->field), value, *context_);
+        } else {
+            // Written as another type, as a class may do that reads its data in its own way.
+            const JsonValue written = entry->field ? entry->write(entry->field, *context_)
+                                                   : gatheredFrom_->written_.AsArray()[entry->written];
+            ReadInside(name, written, value, *context_);
+        }
+    }
+
+    void Append(const Gathered& entry);
+    const Gathered& GatheredAt(std::size_t index) const;
+    /// The original's field of that name: mostly the next one.
+    const Gathered* Find(std::string_view name);
 
     const JsonValue* Take(std::string_view name);
     void Put(std::string_view name, JsonValue value);
@@ -114,6 +176,13 @@ private:
     std::function<void(Arguments)>* found_ = nullptr;
     const void* wantedField_ = nullptr;
     std::string foundField_;
+    // In a copy: the original's object, the fields listed so far, and in the copy, the original's Fields.
+    std::span<const std::byte> original_;
+    std::array<Gathered, fewFields> fewGathered_;
+    std::vector<Gathered> moreGathered_;
+    std::size_t gatheredCount_ = 0;
+    const Fields* gatheredFrom_ = nullptr;
+    std::size_t nextGathered_ = 0;
 };
 
 template <class T>
@@ -134,8 +203,22 @@ struct Codec<T> {
         return Fields::Write(&record, &Describe, context);
     }
 
+    static void Copy(const T& original, T& copy, DataContext& context) {
+        Fields::Copy(&original, WholeObject(original), &copy, &Describe, context);
+        if constexpr (requires { copy.AfterRead(); }) copy.AfterRead();
+    }
+
 private:
     static void Describe(void* record, Fields& fields) { static_cast<T*>(record)->Describe(fields); }
+
+    /// The bytes of the whole object, which may be of a subclass; those of the record where its class is unknown.
+    static std::span<const std::byte> WholeObject(const T& record) {
+        if constexpr (std::is_polymorphic_v<T> && !std::is_final_v<T>) {
+            if (const auto size = Types::SizeOf(typeid(record)))
+                return {static_cast<const std::byte*>(dynamic_cast<const void*>(&record)), *size};
+        }
+        return {reinterpret_cast<const std::byte*>(&record), sizeof(T)};
+    }
 };
 
 /// Reads over `value`, so that fields the data lacks keep what they hold. `source` names the data in errors.
@@ -162,7 +245,7 @@ JsonValue ToJson(const T& value) {
 template <class T>
 void CopyFields(const T& from, T& to) {
     DataContext context(Strictness::Copy);
-    Codec<T>::Read(Codec<T>::Write(from, context), to, context);
+    CopyValue(from, to, context);
 }
 
 /// A deep copy of the same run-time class, which must be registered unless it is T itself.

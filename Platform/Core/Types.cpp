@@ -9,20 +9,25 @@
 namespace platform::Types {
 namespace {
 
+struct Registered {
+    std::string name;
+    std::size_t size = 0;
+};
+
 struct Registry {
     OrderedMap<std::string, Factory> factories;
-    std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, Registered> classes;
 };
 
 AppStatic<Registry> registry;
 
 } // namespace
 
-void Add(std::string name, const std::type_info& type, Factory factory) {
+void Add(std::string name, const std::type_info& type, Factory factory, std::size_t size) {
     if (IsRegistered(type) && NameOf(type) == name) return;
     if (registry->factories.Contains(name)) throw DuplicateKeyError("Two classes are registered as " + name);
     registry->factories.Add(name, factory);
-    registry->names.emplace(type, std::move(name));
+    registry->classes.emplace(type, Registered{std::move(name), size});
 }
 
 std::unique_ptr<Describable> Create(std::string_view name) {
@@ -31,7 +36,7 @@ std::unique_ptr<Describable> Create(std::string_view name) {
 }
 
 bool IsRegistered(const std::type_info& type) {
-    return registry->names.contains(type);
+    return registry->classes.contains(type);
 }
 
 bool IsRegistered(std::string_view name) {
@@ -39,11 +44,16 @@ bool IsRegistered(std::string_view name) {
 }
 
 const std::string& NameOf(const std::type_info& type) {
-    const auto entry = registry->names.find(type);
-    if (entry == registry->names.end()) {
+    const auto entry = registry->classes.find(type);
+    if (entry == registry->classes.end()) {
         throw InvalidOperationError(std::string("The class ") + type.name() + " is not in the type registry");
     }
-    return entry->second;
+    return entry->second.name;
+}
+
+std::optional<std::size_t> SizeOf(const std::type_info& type) {
+    const auto entry = registry->classes.find(type);
+    return entry == registry->classes.end() ? std::nullopt : std::optional(entry->second.size);
 }
 
 std::string SimpleNameOf(const std::type_info& type) {

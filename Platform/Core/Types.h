@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -31,12 +32,12 @@ namespace Types {
 
 using Factory = std::unique_ptr<Describable> (*)();
 
-/// Raises DuplicateKeyError when another class has the name.
-void Add(std::string name, const std::type_info& type, Factory factory);
+/// Raises DuplicateKeyError when another class has the name. `size` is that of an instance.
+void Add(std::string name, const std::type_info& type, Factory factory, std::size_t size);
 
 template <std::derived_from<Describable> T>
 void Register(std::string name) {
-    Add(std::move(name), typeid(T), []() -> std::unique_ptr<Describable> { return std::make_unique<T>(); });
+    Add(std::move(name), typeid(T), []() -> std::unique_ptr<Describable> { return std::make_unique<T>(); }, sizeof(T));
 }
 
 /// Null for an unknown name.
@@ -56,6 +57,8 @@ bool IsRegistered(std::string_view name);
 /// Both raise InvalidOperationError for a class that was not registered. The simple name has no namespace.
 const std::string& NameOf(const std::type_info& type);
 std::string SimpleNameOf(const std::type_info& type);
+/// The size of an instance of a registered class.
+std::optional<std::size_t> SizeOf(const std::type_info& type);
 
 std::vector<std::string> AllNames();
 

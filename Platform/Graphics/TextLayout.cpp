@@ -151,7 +151,7 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::optional<float> width) {
-    const CostSpan span(FrameCost::TextLayout);
+    // Build counts the time: a span of its own here would count it twice.
     TextStyle fullSize = style;
     fullSize.minSize = 0;
     fullSize.wrap = style.wrap && width;

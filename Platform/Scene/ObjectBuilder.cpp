@@ -166,8 +166,7 @@ SceneObject& ObjectBuilder::Copy(const SceneObject& original, SceneObject& paren
         Mirror(original, root, root, links, pairs);
         DataContext context(Strictness::Copy);
         context.links = &links;
-        for (const auto& [from, to] : pairs)
-            Codec<Component>::Read(Codec<Component>::Write(*from, context), *to, context);
+        for (const auto& [from, to] : pairs) CopyValue(*from, *to, context);
         RefreshRectangles(root);
     });
 }

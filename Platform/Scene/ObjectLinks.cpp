@@ -54,11 +54,7 @@ Component* FindComponent(const SceneObject& object, std::string_view key) {
 } // namespace
 
 Tracked* ObjectLinks::Read(const JsonValue& stored, DataContext& context) {
-    if (const auto* carried = stored.CarriedAs<Tracked*>()) {
-        if (!context.links) return *carried;
-        const auto counterpart = context.links->counterparts.find(*carried);
-        return counterpart == context.links->counterparts.end() ? *carried : counterpart->second;
-    }
+    if (const auto* carried = stored.CarriedAs<Tracked*>()) return CounterpartOf(*carried, context);
 
     std::string text;
     Codec<std::string>::Read(stored, text, context);
@@ -69,6 +65,12 @@ Tracked* ObjectLinks::Read(const JsonValue& stored, DataContext& context) {
     if (object && colon != std::string::npos) target = FindComponent(*object, std::string_view(text).substr(colon + 1));
     if (!target && context.IsAuthored()) context.Fail("\"" + text + "\" was not found");
     return target;
+}
+
+Tracked* ObjectLinks::CounterpartOf(Tracked* target, const DataContext& context) {
+    if (!target || !context.links) return target;
+    const auto counterpart = context.links->counterparts.find(target);
+    return counterpart == context.links->counterparts.end() ? target : counterpart->second;
 }
 
 JsonValue ObjectLinks::Write(Tracked* target, DataContext& context) {

@@ -25,6 +25,8 @@ public:
     /// The object, or the component if the text names one. Null for an empty reference.
     static Tracked* Read(const JsonValue& stored, DataContext& context);
     static JsonValue Write(Tracked* target, DataContext& context);
+    /// What a reference to `target` points at in a copy: the target's counterpart, or the target itself.
+    static Tracked* CounterpartOf(Tracked* target, const DataContext& context);
 };
 
 template <class T>
@@ -39,6 +41,13 @@ struct Codec<Ref<T>> {
 
     static JsonValue Write(const Ref<T>& reference, DataContext& context) {
         return ObjectLinks::Write(dynamic_cast<Tracked*>(reference.Get()), context);
+    }
+
+    static void Copy(const Ref<T>& original, Ref<T>& copy, DataContext& context) {
+        Tracked* target = ObjectLinks::CounterpartOf(dynamic_cast<Tracked*>(original.Get()), context);
+        copy = dynamic_cast<T*>(target);
+        if (copy || !target) return;
+        if (const auto* object = dynamic_cast<SceneObject*>(target)) copy = object->Get<T>();
     }
 };
 

@@ -108,6 +108,8 @@ struct Codec<std::shared_ptr<T>> {
         if (resource && context.IsCopy()) return JsonValue(JsonValue::Carried{resource});
         return resource && !resource->Path().empty() ? JsonValue(resource->Path()) : JsonValue();
     }
+
+    static void Copy(const std::shared_ptr<T>& original, std::shared_ptr<T>& copy, DataContext&) { copy = original; }
 };
 
 } // namespace platform

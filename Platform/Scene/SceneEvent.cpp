@@ -60,6 +60,10 @@ void Codec<Binding>::Read(const JsonValue& stored, Binding& value, DataContext& 
     value = {target, std::move(binding.call), std::move(binding.argument)};
 }
 
+void Codec<Binding>::Copy(const Binding& original, Binding& copy, DataContext& context) {
+    copy = {ObjectLinks::CounterpartOf(original.target.Get(), context), original.call, original.argument};
+}
+
 JsonValue Codec<Binding>::Write(const Binding& value, DataContext& context) {
     const StoredBinding binding{ObjectLinks::Write(value.target.Get(), context), value.call, value.argument};
     return Codec<StoredBinding>::Write(binding, context);

@@ -19,7 +19,12 @@ struct Binding {
     void Invoke(Fields::Arguments eventArguments) const;
 };
 
-DECLARE_CODEC(Binding);
+template <>
+struct Codec<Binding> {
+    static void Read(const JsonValue& stored, Binding& value, DataContext& context);
+    static JsonValue Write(const Binding& value, DataContext& context);
+    static void Copy(const Binding& original, Binding& copy, DataContext& context);
+};
 
 /// An event that a scene can bind calls to. The bindings are a stored field and run before the handlers that code has
 /// added; `Clear` leaves them in place.
@@ -57,6 +62,9 @@ struct Codec<SceneEvent<Args...>> {
     }
     static JsonValue Write(const SceneEvent<Args...>& event, DataContext& context) {
         return Codec<std::vector<Binding>>::Write(event.bindings, context);
+    }
+    static void Copy(const SceneEvent<Args...>& original, SceneEvent<Args...>& copy, DataContext& context) {
+        CopyValue(original.bindings, copy.bindings, context);
     }
 };
 

@@ -171,6 +171,40 @@ TEST(Fields, OneListReadsWritesAndCopies) {
     EXPECT_EQ(ToJson(*copy).ToString(), text);
 }
 
+/// Lists its fields in the ways that a copy must take over just as a write and a read would.
+struct Dial {
+    float low = 0;
+    float high = 1;
+    std::vector<int> marks;
+    std::optional<Part> spare;
+
+    void Describe(Fields& fields) {
+        // Two members stored as one value, through a local.
+        Vec2 range(low, high);
+        fields("range", range);
+        low = range.x;
+        high = range.y;
+        // Read in a shape of its own.
+        if (fields.IsReading()) {
+            JsonValue stored;
+            fields("marks", stored);
+            marks.clear();
+            for (const JsonValue& mark : stored.AsArray()) marks.push_back(static_cast<int>(mark.AsDouble()));
+        } else {
+            fields("marks", marks);
+        }
+        fields("spare", spare);
+    }
+};
+
+TEST(Fields, ACopyTakesWhatAWriteGivesWhereverAFieldLies) {
+    Dial dial{.low = 2, .high = 5, .marks = {1, 4}, .spare = Part()};
+    dial.spare->weight = 3;
+    Dial copy;
+    CopyFields(dial, copy);
+    EXPECT_EQ(ToJson(copy).ToString(), R"({"range":[2,5],"marks":[1,4],"spare":{"weight":3}})");
+}
+
 TEST(Fields, StrictnessDecidesWhatIsForgiven) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({})", R"(m.json: the field "name" is required)"},
