@@ -77,11 +77,12 @@ public:
     bool TakeCovered() { return std::exchange(covered_, false); }
     /// From here on, coordinates are those of a screen of that size, whatever the camera.
     void UseScreenSpace(Vec2 screenSize);
-    Vec2 Size() const { return size_; }
+    /// Whether what opaque pictures in front hide is left out, or drawn all the same, as for a comparison.
     enum class Hidden { LeftOut, Drawn };
     /// Makes the batches. Unless told otherwise, it leaves out what opaque pictures in front hide: a piece wholly, or
-    /// the hidden part of an upright rectangle that they cover a good share of. What shows is exactly the same, and
-    /// much less is filled where screens stand over the field. Until then the result is empty.
+    /// the hidden part of an upright rectangle that they cover a good share of. Much less is then filled where screens
+    /// stand over the field, and what shows is the same, but for the last bit of a channel here and there, where a cut
+    /// piece samples its texture a rounding apart. Until then the result is empty.
     void Finish(Hidden hidden = Hidden::LeftOut);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
     /// Queues in the atlas the glyphs of the printable ASCII characters, from which numbers are written too, exactly as
