@@ -73,13 +73,6 @@ std::vector<std::shared_ptr<platform::Sprite>> PetShop::Pictures() const {
     return sprites;
 }
 
-std::vector<platform::TextLook> PetShop::TextLooks() const {
-    auto looks = platform::TextLooksIn(Object());
-    const auto entry = platform::TextLooksIn(m_samplePetShopEntry->Object());
-    looks.insert(looks.end(), entry.begin(), entry.end());
-    return looks;
-}
-
 void PetShop::Hide() {
     if (Gameplay::Instance()->TutorialStep() != TutorialManager::TutorialStep::BuyPet) ShopScreen::Hide();
 }

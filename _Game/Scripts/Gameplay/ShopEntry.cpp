@@ -42,6 +42,13 @@ void ShopScreen::Show() {
     AudioManager::Instance()->PlayMusic(AudioManager::ShopMusic);
 }
 
+std::vector<platform::TextLook> ShopScreen::TextLooks() const {
+    auto looks = platform::TextLooksIn(Object());
+    const auto entry = platform::TextLooksIn(SampleEntry().Object());
+    looks.insert(looks.end(), entry.begin(), entry.end());
+    return looks;
+}
+
 void ShopScreen::Hide() {
     GameScreen::Hide();
     const auto game = Gameplay::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Graphics/DrawList.h"
 #include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
@@ -39,4 +40,10 @@ class ShopScreen : public GameScreen {
 public:
     void Show() override;
     void Hide() override;
+    /// How its texts look at rest, entries included.
+    std::vector<platform::TextLook> TextLooks() const;
+
+protected:
+    /// What each of its rows is copied from.
+    virtual const Component& SampleEntry() const = 0;
 };

@@ -90,13 +90,6 @@ std::vector<std::shared_ptr<platform::Sprite>> UpgradePopup::Pictures() const {
     return sprites;
 }
 
-std::vector<platform::TextLook> UpgradePopup::TextLooks() const {
-    auto looks = platform::TextLooksIn(Object());
-    const auto entry = platform::TextLooksIn(m_sampleUpgradeEntry->Object());
-    looks.insert(looks.end(), entry.begin(), entry.end());
-    return looks;
-}
-
 void UpgradePopup::Hide() {
     if (!Gameplay::Instance()->IsShowingTutorial()) ShopScreen::Hide();
 }

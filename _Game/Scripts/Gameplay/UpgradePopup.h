@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Graphics/DrawList.h"
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
 namespace platform {
@@ -33,10 +32,11 @@ public:
     const std::vector<Ref<UpgradeEntry>>& upgradeEntries() const { return m_upgradeEntries; }
     /// What the next showing draws, entries included.
     std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
-    /// How its texts look at rest, entries included.
-    std::vector<platform::TextLook> TextLooks() const;
 
     void Describe(Fields& fields) override;
+
+protected:
+    const Component& SampleEntry() const override { return *m_sampleUpgradeEntry; }
 
 private:
     Ref<UpgradeEntry> m_sampleUpgradeEntry;
