@@ -5,6 +5,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Tests/Support/DiscardingBackend.h"
 #include "Tests/Support/Harness.h"
 
 #include <benchmark/benchmark.h>
@@ -15,15 +16,6 @@
 namespace {
 
 std::atomic<std::int64_t> allocations = 0;
-
-class NoPixels final : public platform::Backend {
-    struct Texture final : platform::BackendTexture {
-        void Write(const platform::Bitmap&, int, int) override {}
-    };
-
-    std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Texture>(); }
-    void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
-};
 
 class NumberedRows final : public platform::ItemList<platform::ItemListParams, platform::ItemView> {
     void UpdateView(platform::ItemView& view) override {
@@ -68,7 +60,7 @@ public:
     platform::Ref<NumberedRows> list;
 
 private:
-    NoPixels backend_;
+    DiscardingBackend backend_;
 };
 
 void TenThousandInactiveObjects(benchmark::State& state) {

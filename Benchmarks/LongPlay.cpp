@@ -5,6 +5,7 @@
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Tests/Support/Bot.h"
+#include "Tests/Support/DiscardingBackend.h"
 #include "Tests/Support/Harness.h"
 
 #include <malloc.h>
@@ -14,15 +15,6 @@ namespace {
 
 constexpr double hour = 3600;
 
-class NoPixels final : public platform::Backend {
-    struct Texture final : platform::BackendTexture {
-        void Write(const platform::Bitmap&, int, int) override {}
-    };
-
-    std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Texture>(); }
-    void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
-};
-
 double HeapMebibytes() {
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
@@ -30,7 +22,7 @@ double HeapMebibytes() {
 } // namespace
 
 int RunLongPlay() {
-    NoPixels backend;
+    DiscardingBackend backend;
     Harness harness;
     harness.setup.preparations.emplace_back(
         [&] { platform::Provide<platform::Renderer>(std::make_shared<platform::Renderer>(backend)); });

@@ -3,20 +3,12 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Tests/Support/DiscardingBackend.h"
 #include "Tests/_Game/GameTest.h"
 
 #include <chrono>
 
 namespace {
-
-/// Keeps no pixels, so that a window's frames cost the test little.
-struct Discarding : platform::Backend {
-    struct Kept : platform::BackendTexture {
-        void Write(const platform::Bitmap&, int, int) override {}
-    };
-    std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
-    void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
-};
 
 /// The game in a window of the tour's size, whose frames wait for no picture at all: what was not read ahead shows
 /// late, and the frame says so.
@@ -40,7 +32,7 @@ protected:
             [&] { return std::chrono::steady_clock::now() > until && !renderer->IsPrefetchingGlyphs(); }));
     }
 
-    Discarding backend;
+    DiscardingBackend backend;
     std::shared_ptr<platform::Renderer> renderer;
 };
 

@@ -8,6 +8,7 @@
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Graphics/Texture.h"
+#include "Tests/Support/DiscardingBackend.h"
 #include "Tests/Support/Fixtures.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,14 +20,7 @@ constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel white{255, 255, 255, 255};
 
-/// Keeps no pixels, for tests of what the atlas looks up and where it puts it.
-struct Discarding : Backend {
-    struct Kept : BackendTexture {
-        void Write(const Bitmap&, int, int) override {}
-    };
-    std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
-    void Draw(const Geometry&, int, int, Pixel) override {}
-};
+using Discarding = DiscardingBackend;
 
 struct Painter : Drawable {
     std::function<void(DrawList&)> paint;
