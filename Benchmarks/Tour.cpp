@@ -21,7 +21,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ranges>
+#include <unordered_map>
 
 namespace systembench {
 namespace {
@@ -49,6 +52,34 @@ bool IsOnField() {
     return hit && hit->IsWithin(*button);
 }
 
+/// How long the threads of this process have waited for a processor while they could run, by the kernel's count. The
+/// rasteriser of a window without a GPU splits each frame between threads of its own and waits for the last of them,
+/// so one that waits for a processor holds up the whole frame, whatever the frame draws.
+class ProcessorWaits {
+public:
+    /// The longest that any one thread waited since the last call, in seconds.
+    double Take() {
+        std::unordered_map<std::string, double> now;
+        std::error_code failed;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+            std::ifstream stat(thread.path() / "schedstat");
+            double running = 0;
+            double waiting = 0;
+            if (stat >> running >> waiting) now[thread.path().filename().string()] = waiting / 1e9;
+        }
+        double longest = 0;
+        for (const auto& [thread, waited] : now) {
+            if (const auto before = last_.find(thread); before != last_.end())
+                longest = std::max(longest, waited - before->second);
+        }
+        last_ = std::move(now);
+        return longest;
+    }
+
+private:
+    std::unordered_map<std::string, double> last_;
+};
+
 class Tour : public Harness {
 public:
     explicit Tour(std::string floor) : window_("Kessor Dragons"), floor_(std::move(floor)) {
@@ -64,8 +95,9 @@ public:
             SDL_PumpEvents();
             frameSeconds_ = seconds;
             const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
+            const double waited = waits_.Take();
             if (opening_.empty()) return;
-            openingFrames_.push_back({seconds, opening_, costs});
+            openingFrames_.push_back({seconds, opening_, costs, waited});
             if (seconds > worstOpening_) {
                 worstOpening_ = seconds;
                 worstScreen_ = opening_;
@@ -154,11 +186,14 @@ private:
     /// Where the time of the worst opening frames went, in milliseconds by step: those that took longest, then those
     /// that took longest before presenting, which a loaded machine disturbs less. Spans nest: the draw list holds the
     /// decode waits, glyphs and uploads, drawing holds presenting, and building a template holds reading its files.
+    /// The last column is the longest that any thread of the game, the rasteriser's among them, waited for a processor
+    /// in that frame: it tells a busy machine from what the frame itself cost.
     void PrintWorstFrames() {
         std::string header = fmt::format("{:<14} {:>7}", "opening", "frame");
         for (int i = 0; i < platform::FrameCosts::count; ++i) {
             header += fmt::format(" {:>8.8}", platform::EnumName(static_cast<platform::FrameCost>(i)));
         }
+        header += fmt::format(" {:>8}", "CpuWait");
         const auto present = [](const Frame& frame) { return frame.costs[int(platform::FrameCost::Present)]; };
         const auto print = [&](const auto& longest) {
             std::ranges::sort(openingFrames_, std::greater{}, longest);
@@ -166,6 +201,7 @@ private:
             for (const Frame& frame : openingFrames_ | std::views::take(reportedFrames)) {
                 std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
                 for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
+                line += fmt::format(" {:>8.2f}", frame.processorWait * 1000);
                 std::fprintf(stderr, "%s\n", line.c_str());
             }
         };
@@ -219,6 +255,7 @@ private:
         double seconds = 0;
         std::string screen;
         platform::FrameCosts::Seconds costs{};
+        double processorWait = 0;
     };
     static constexpr std::size_t reportedFrames = 10;
 
@@ -231,6 +268,7 @@ private:
     double worstOpening_ = 0;
     std::string worstScreen_;
     std::vector<Frame> openingFrames_;
+    ProcessorWaits waits_;
 };
 
 } // namespace
