@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Core/SharedLibrary.h"
 #include "Platform/Net/Url.h"
 
 #include <curl/curl.h>
@@ -14,6 +15,75 @@ namespace {
 
 constexpr long mostRedirects = 8;
 constexpr std::chrono::milliseconds uploadGrace(500);
+
+/// The HTTP library, opened with the first request that needs a real connection: most runs never make one, and
+/// linking it would load some twenty libraries more at every start.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_poll) multi_poll = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    bool started = false;
+
+    Curl() {
+        library.Find(global_init, "curl_global_init");
+        library.Find(easy_init, "curl_easy_init");
+        library.Find(easy_setopt, "curl_easy_setopt");
+        library.Find(easy_getinfo, "curl_easy_getinfo");
+        library.Find(easy_strerror, "curl_easy_strerror");
+        library.Find(easy_cleanup, "curl_easy_cleanup");
+        library.Find(slist_append, "curl_slist_append");
+        library.Find(slist_free_all, "curl_slist_free_all");
+        library.Find(multi_init, "curl_multi_init");
+        library.Find(multi_add_handle, "curl_multi_add_handle");
+        library.Find(multi_remove_handle, "curl_multi_remove_handle");
+        library.Find(multi_perform, "curl_multi_perform");
+        library.Find(multi_poll, "curl_multi_poll");
+        library.Find(multi_info_read, "curl_multi_info_read");
+        library.Find(multi_cleanup, "curl_multi_cleanup");
+        if (!library.Failure().empty()) {
+            Log::Error("No request can reach the network: {}", library.Failure());
+        } else {
+            started = global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        }
+    }
+
+    /// Null if the library cannot be had, which the first call tells the log.
+    static const Curl* Get() {
+        static const Curl curl;
+        return curl.started ? &curl : nullptr;
+    }
+
+    /// For what runs only after a connection was made, and so after the library was opened.
+    static const Curl& Opened() { return Deref(Get()); }
+};
+
+/// The library's words for an outcome, which need no library when nothing was connected.
+std::string Describe(CURLcode outcome) {
+    switch (outcome) {
+    case CURLE_URL_MALFORMAT: return "URL using bad/illegal format or missing URL";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "Unsupported protocol";
+    case CURLE_COULDNT_CONNECT: return "Couldn't connect to server";
+    case CURLE_COULDNT_RESOLVE_HOST: return "Couldn't resolve host name";
+    case CURLE_FAILED_INIT: return "Failed initialization";
+    default: {
+        const Curl* curl = Curl::Get();
+        return curl ? curl->easy_strerror(outcome) : fmt::format("Error {}", static_cast<int>(outcome));
+    }
+    }
+}
 
 } // namespace
 
@@ -29,9 +99,10 @@ struct Transfers::Transfer {
 
     ~Transfer() {
         if (!connection) return;
-        curl_multi_remove_handle(multi, connection);
-        curl_easy_cleanup(connection);
-        curl_slist_free_all(headers);
+        const Curl& curl = Curl::Opened();
+        curl.multi_remove_handle(multi, connection);
+        curl.easy_cleanup(connection);
+        curl.slist_free_all(headers);
     }
 };
 
@@ -43,7 +114,7 @@ Transfers::Transfers() {
 
 Transfers::~Transfers() {
     running_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) Curl::Opened().multi_cleanup(multi_);
 }
 
 void Transfers::Start(std::shared_ptr<WebRequest> request) {
@@ -68,9 +139,9 @@ void Transfers::Start(std::shared_ptr<WebRequest> request) {
 }
 
 void Transfers::Connect(Transfer& transfer, const Url& url) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (!multi_ && started == CURLE_OK) multi_ = curl_multi_init();
-    CURL* connection = multi_ ? curl_easy_init() : nullptr;
+    const Curl* curl = Curl::Get();
+    if (!multi_ && curl) multi_ = curl->multi_init();
+    CURL* connection = multi_ ? curl->easy_init() : nullptr;
     if (!connection) {
         transfer.outcome = CURLE_FAILED_INIT;
         return;
@@ -79,7 +150,7 @@ void Transfers::Connect(Transfer& transfer, const Url& url) {
     transfer.connection = connection;
 
     WebRequest& request = *transfer.request;
-    const auto set = [connection](CURLoption option, auto value) { curl_easy_setopt(connection, option, value); };
+    const auto set = [&](CURLoption option, auto value) { curl->easy_setopt(connection, option, value); };
     set(CURLOPT_URL, request.Address().c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -99,14 +170,14 @@ void Transfers::Connect(Transfer& transfer, const Url& url) {
     }
 
     // To the library, "Name:" suppresses a header and "Name;" sends an empty one.
-    transfer.headers = curl_slist_append(nullptr, "Expect:");
+    transfer.headers = curl->slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.RequestHeaders()) {
         const std::string line = value.empty() ? name + ';' : fmt::format("{}: {}", name, value);
-        transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        transfer.headers = curl->slist_append(transfer.headers, line.c_str());
     }
     set(CURLOPT_HTTPHEADER, transfer.headers);
 
-    if (curl_multi_add_handle(multi_, connection) != CURLM_OK) transfer.outcome = CURLE_FAILED_INIT;
+    if (curl->multi_add_handle(multi_, connection) != CURLM_OK) transfer.outcome = CURLE_FAILED_INIT;
 }
 
 std::size_t Transfers::Receive(char* data, std::size_t size, std::size_t count, void* request) {
@@ -123,14 +194,15 @@ void Transfers::Drop(const WebRequest& request) {
 
 void Transfers::Advance() {
     if (!multi_) return;
+    const Curl& curl = Curl::Opened();
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl.multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl.multi_info_read(multi_, &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
         long status = 0;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         transfer->outcome = message->data.result;
         transfer->request->status_ = static_cast<int>(status);
     }
@@ -163,9 +235,9 @@ void Transfers::Conclude(Transfer& transfer) {
     if (outcome == CURLE_WRITE_ERROR) {
         request.Finish(WebResult::DataProcessingError, "The answer is too long");
     } else if (outcome == CURLE_BAD_CONTENT_ENCODING) {
-        request.Finish(WebResult::DataProcessingError, curl_easy_strerror(outcome));
+        request.Finish(WebResult::DataProcessingError, Describe(outcome));
     } else if (outcome != CURLE_OK) {
-        request.Finish(WebResult::ConnectionError, curl_easy_strerror(outcome));
+        request.Finish(WebResult::ConnectionError, Describe(outcome));
     } else if (request.Status() >= 400) {
         request.Finish(WebResult::ProtocolError, fmt::format("Status {}", request.Status()));
     } else {
@@ -179,7 +251,7 @@ void Transfers::FinishUploads() {
     };
     const auto limit = std::chrono::steady_clock::now() + uploadGrace;
     while (std::ranges::any_of(running_, isUploading) && std::chrono::steady_clock::now() < limit) {
-        curl_multi_poll(multi_, nullptr, 0, 10, nullptr);
+        Curl::Opened().multi_poll(multi_, nullptr, 0, 10, nullptr);
         Advance();
     }
 }

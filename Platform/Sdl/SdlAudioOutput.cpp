@@ -2,6 +2,7 @@
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/SharedLibrary.h"
 #include "Platform/Sdl/SdlPointer.h"
 
 #include <SDL.h>
@@ -16,6 +17,69 @@
 
 namespace platform {
 namespace {
+
+/// The sound mixer, opened with the device on the thread that opens it: it brings the decoders of a dozen formats,
+/// which the first frame need not wait for.
+struct Mixer {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_FadeOutChannel) FadeOutChannel = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&::Mix_Paused) Paused = nullptr;
+    decltype(&::Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
+    decltype(&::Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
+
+    Mixer() {
+        library.Find(AllocateChannels, "Mix_AllocateChannels");
+        library.Find(CloseAudio, "Mix_CloseAudio");
+        library.Find(FadeOutChannel, "Mix_FadeOutChannel");
+        library.Find(FreeChunk, "Mix_FreeChunk");
+        library.Find(FreeMusic, "Mix_FreeMusic");
+        library.Find(HaltChannel, "Mix_HaltChannel");
+        library.Find(LoadMUS, "Mix_LoadMUS");
+        library.Find(LoadWAV, "Mix_LoadWAV");
+        library.Find(OpenAudioDevice, "Mix_OpenAudioDevice");
+        library.Find(Pause, "Mix_Pause");
+        library.Find(PauseMusic, "Mix_PauseMusic");
+        library.Find(Paused, "Mix_Paused");
+        library.Find(PausedMusic, "Mix_PausedMusic");
+        library.Find(PlayChannel, "Mix_PlayChannel");
+        library.Find(PlayMusic, "Mix_PlayMusic");
+        library.Find(Playing, "Mix_Playing");
+        library.Find(PlayingMusic, "Mix_PlayingMusic");
+        library.Find(QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        library.Find(Resume, "Mix_Resume");
+        library.Find(ResumeMusic, "Mix_ResumeMusic");
+        library.Find(Volume, "Mix_Volume");
+        library.Find(VolumeMusic, "Mix_VolumeMusic");
+        if (!library.Failure().empty()) Log::Info("No sound library, so the game runs silent: {}", library.Failure());
+    }
+
+    /// Null if the library cannot be had.
+    static const Mixer* Get() {
+        static const Mixer mixer;
+        return mixer.library.Failure().empty() ? &mixer : nullptr;
+    }
+
+    /// For what runs only once the device is open, which took the library.
+    static const Mixer& Opened() { return Deref(Get()); }
+};
 
 constexpr int channelCount = 32;
 constexpr double shortestStreamedSeconds = 8;
@@ -52,12 +116,12 @@ Samples Resample(const Samples& samples, double speed) {
 /// Streams one long clip at a time, and plays everything else from memory, decoded on first use.
 class SdlAudioOutput final : public AudioOutput {
 public:
-    SdlAudioOutput() { Mix_AllocateChannels(channelCount); }
+    SdlAudioOutput() { mix_.AllocateChannels(channelCount); }
 
     ~SdlAudioOutput() override {
         music_.reset();
         for (Channel& channel : channels_) channel.chunk.reset();
-        Mix_CloseAudio();
+        mix_.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -77,31 +141,31 @@ private:
     struct Channel {
         std::uint64_t id = 0;
         Samples pitched;
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, &Mix_FreeChunk};
+        std::unique_ptr<Mix_Chunk, decltype(Mixer::FreeChunk)> chunk{nullptr, Mixer::Opened().FreeChunk};
     };
 
     bool Stream(const Voice& voice) {
         if (music_ || voice.pitch != 1 || voice.clip->Length() < shortestStreamedSeconds) return false;
-        music_.reset(Mix_LoadMUS(voice.clip->File().c_str()));
+        music_.reset(mix_.LoadMUS(voice.clip->File().c_str()));
         if (!music_) return false;
         musicId_ = voice.id;
-        Mix_VolumeMusic(VolumeOf(voice));
-        Mix_PlayMusic(music_.get(), voice.loop ? -1 : 0);
+        mix_.VolumeMusic(VolumeOf(voice));
+        mix_.PlayMusic(music_.get(), voice.loop ? -1 : 0);
         UpdateMusic(&voice);
         return true;
     }
 
     void UpdateMusic(const Voice* voice) {
         if (!voice) return music_.reset();
-        Mix_VolumeMusic(VolumeOf(*voice));
-        if (voice->loop && !Mix_PlayingMusic()) Mix_PlayMusic(music_.get(), -1);
-        if (voice->paused != (Mix_PausedMusic() != 0)) voice->paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        mix_.VolumeMusic(VolumeOf(*voice));
+        if (voice->loop && !mix_.PlayingMusic()) mix_.PlayMusic(music_.get(), -1);
+        if (voice->paused != (mix_.PausedMusic() != 0)) voice->paused ? mix_.PauseMusic() : mix_.ResumeMusic();
     }
 
     // With every channel busy the sound is skipped; among so many nobody misses it.
     void PlayFromMemory(const Voice& voice) {
         int index = 0;
-        while (index < channelCount && (channels_[index].id != 0 || Mix_Playing(index))) ++index;
+        while (index < channelCount && (channels_[index].id != 0 || mix_.Playing(index))) ++index;
         if (index == channelCount) return;
 
         Channel& channel = channels_[index];
@@ -110,35 +174,36 @@ private:
         if (voice.pitch != 1) samples = &(channel.pitched = Resample(*samples, voice.pitch));
         if (samples->empty()) return;
         const auto bytes = static_cast<Uint32>(samples->size() * sizeof(Frame));
-        channel.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), bytes));
+        channel.chunk.reset(mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), bytes));
         channel.id = voice.id;
-        Mix_Volume(index, VolumeOf(voice));
-        Mix_PlayChannel(index, channel.chunk.get(), voice.loop ? -1 : 0);
+        mix_.Volume(index, VolumeOf(voice));
+        mix_.PlayChannel(index, channel.chunk.get(), voice.loop ? -1 : 0);
         UpdateChannel(index, &voice);
     }
 
     void UpdateChannel(int index, const Voice* voice) {
         if (!voice) {
             channels_[index].id = 0;
-            if (Mix_Paused(index) || Mix_FadeOutChannel(index, releaseMilliseconds) == 0) Mix_HaltChannel(index);
+            if (mix_.Paused(index) || mix_.FadeOutChannel(index, releaseMilliseconds) == 0) mix_.HaltChannel(index);
             return;
         }
-        Mix_Volume(index, VolumeOf(*voice));
-        if (voice->loop && !Mix_Playing(index)) Mix_PlayChannel(index, channels_[index].chunk.get(), -1);
-        if (voice->paused != (Mix_Paused(index) != 0)) voice->paused ? Mix_Pause(index) : Mix_Resume(index);
+        mix_.Volume(index, VolumeOf(*voice));
+        if (voice->loop && !mix_.Playing(index)) mix_.PlayChannel(index, channels_[index].chunk.get(), -1);
+        if (voice->paused != (mix_.Paused(index) != 0)) voice->paused ? mix_.Pause(index) : mix_.Resume(index);
     }
 
     Samples& Decoded(const AudioClip& clip) {
         const auto [entry, isNew] = decoded_.try_emplace(clip.Path());
         if (!isNew) return entry->second;
         entry->second = DecodeSdlSound(clip.File());
-        if (entry->second.empty()) Log::Error("The sound {} cannot be decoded: {}", clip.Path(), Mix_GetError());
+        if (entry->second.empty()) Log::Error("The sound {} cannot be decoded: {}", clip.Path(), SDL_GetError());
         return entry->second;
     }
 
+    const Mixer& mix_ = Mixer::Opened();
     std::unordered_map<std::string, Samples> decoded_;
     std::array<Channel, channelCount> channels_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, &Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, decltype(Mixer::FreeMusic)> music_{nullptr, mix_.FreeMusic};
     std::uint64_t musicId_ = 0;
     std::uint64_t newestId_ = 0;
 };
@@ -165,10 +230,11 @@ private:
 
 Samples DecodeSdlSound(const std::filesystem::path& file) {
     Samples samples;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+    const Mixer* mixer = Mixer::Get();
+    if (Mix_Chunk* chunk = mixer ? mixer->LoadWAV(file.c_str()) : nullptr) {
         const auto* frames = reinterpret_cast<const Frame*>(chunk->abuf);
         samples.assign(frames, frames + chunk->alen / sizeof(Frame));
-        Mix_FreeChunk(chunk);
+        mixer->FreeChunk(chunk);
     }
     return samples;
 }
@@ -179,8 +245,10 @@ std::shared_ptr<AudioOutput> OpenSdlAudioOutputSoon() {
 
 std::shared_ptr<AudioOutput> MakeSdlAudioOutput() {
     ReleaseSdlStateWithThisThread();
+    const Mixer* mixer = Mixer::Get();
+    if (!mixer) return nullptr;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+    if (started && mixer->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
         return std::make_shared<SdlAudioOutput>();
     }
     Log::Info("No sound device, so the game runs silent: {}", SDL_GetError());

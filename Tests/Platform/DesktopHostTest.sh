@@ -62,6 +62,8 @@ for ((tries = 0; tries < 60; tries++)); do
     sleep 0.5
 done
 ((count >= 100)) || fail "the window shows $count colours, not a drawn frame"
+# The HTTP library is opened by the first request that needs a connection, and nothing at the title needs one.
+! grep -q libcurl "/proc/$running/maps" || fail "the HTTP library was loaded before any request needed it"
 
 # boxed PID: the process of its own in which a box of the game's shows, once there is one.
 boxed() {

@@ -5,6 +5,8 @@
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/LoopbackServer.h"
 
+#include <dlfcn.h>
+
 namespace platform {
 namespace {
 
@@ -120,6 +122,8 @@ TEST_F(WebRequestTest, MayBeAbortedEvenByTheEndOfAnother) {
 }
 
 TEST_F(WebRequestTest, ReservedNamesAreAnsweredInProcessWhileReachable) {
+    // Each test runs in a process of its own, unless they are run together by hand.
+    const bool httpOpened = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
     Network::AnswerInProcess("echo.invalid",
                              [](const WebRequest& request) { return WebAnswer{200, request.Address()}; });
     EXPECT_EQ(Get("https://echo.invalid/a"), WebResult::Success);
@@ -130,7 +134,10 @@ TEST_F(WebRequestTest, ReservedNamesAreAnsweredInProcessWhileReachable) {
     Network::SetReachability(Reachability::NotReachable);
     EXPECT_EQ(Get(std::string(Network::probeAddress)), WebResult::ConnectionError);
     EXPECT_EQ(Get(server.Url("/")), WebResult::ConnectionError);
+    EXPECT_EQ(last->ErrorText(), "Couldn't connect to server");
     EXPECT_TRUE(server.Requests().empty());
+    // None of these needed a connection, so the HTTP library, which adds much to a start, was not opened for them.
+    if (!httpOpened) EXPECT_EQ(dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(WebRequestTest, APostSentJustBeforeQuittingStillArrives) {
