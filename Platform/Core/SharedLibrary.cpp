@@ -4,7 +4,8 @@
 
 namespace platform {
 
-SharedLibrary::SharedLibrary(const char* file) : handle_(dlopen(file, RTLD_NOW | RTLD_LOCAL)) {
+// Never unloaded: its threads may outlive whoever closes it, and what it allocated stays reachable from its globals.
+SharedLibrary::SharedLibrary(const char* file) : handle_(dlopen(file, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
     if (!handle_) failure_ = dlerror();
 }
 

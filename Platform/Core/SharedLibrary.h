@@ -6,8 +6,8 @@ namespace platform {
 
 /// A library of the system opened while the program runs instead of as it starts. Every library that a program is
 /// linked with is loaded and bound before its first line runs, with all that it depends on, so one that is large and
-/// needed late or never (the HTTP client, the sound mixer) makes every start slower for nothing. Open one once, keep
-/// it for the rest of the run, and take its functions by the declarations of its own header.
+/// needed late or never (the HTTP client, the sound mixer) makes every start slower for nothing. Open one once and take
+/// its functions by the declarations of its own header; it stays loaded until the program ends.
 class SharedLibrary {
 public:
     /// By the file name that the system's loader knows it by, such as "libz.so.1".
