@@ -3,11 +3,12 @@
 //
 // Usage: floor BACKGROUND.png SPRITE.png [FRAMES]. It prints one "name value" pair a line: "first-frame" as soon as
 // the first picture is shown (with the seconds since main began), then "frame-ms", the mean of the frames that follow,
-// and "peak-mib", its largest resident size.
+// "worst-frame-ms", the longest of them, and "peak-mib", its largest resident size.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -82,12 +83,16 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     const SteadyClock::time_point first = SteadyClock::now();
+    double worst = 0;
     for (int frame = 1; frame <= frames; ++frame) {
+        const SteadyClock::time_point begun = SteadyClock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
         DrawFrame(renderer, background, sprite, frame);
+        worst = std::max(worst, SecondsSince(begun));
     }
     std::printf("frame-ms %.4f\n", SecondsSince(first) * 1000 / frames);
+    std::printf("worst-frame-ms %.4f\n", worst * 1000);
     std::printf("peak-mib %.1f\n", PeakMebibytes());
 
     SDL_DestroyTexture(sprite);

@@ -119,6 +119,8 @@ int RunAll(const fs::path& self) {
     std::vector<double> floorPeak;
     for (int i = 0; i < floorRuns; ++i) floorPeak.push_back(RunProcess(floor).values.at("peak-mib"));
     const Output tour = RunProcess(fmt::format("'{}' tour \"{}\"", self.string(), floor));
+    // How far the machine alone stalls a frame: the floor, drawing as many frames as the openings took.
+    const Output stalls = RunProcess(fmt::format("{} {}", floor, tour.values.at("opening-frames")));
     const Output hours = RunProcess(fmt::format("'{}' hours", self.string()));
 
     const double launch = Median(floorFirst);
@@ -141,6 +143,9 @@ int RunAll(const fs::path& self) {
     table.Row("heap growth from the 1st to the 8th hour of play",
               hours.values.at("heap-8h-mib") - hours.values.at("heap-1h-mib"), none, 1, "MiB");
     table.Summary();
+    const double stall = stalls.values.at("worst-frame-ms");
+    fmt::print("The floor's own worst of as many frames as the openings took ({:.0f}): {:.3f} ms, {:.1f} x its mean.\n",
+               tour.values.at("opening-frames"), stall, stall / stalls.values.at("frame-ms"));
     fmt::print("Heap after the first hour of play: {:.1f} MiB, textures aside.\n", hours.values.at("heap-1h-mib"));
     fmt::print("Load average after: {}\n", LoadAverage());
     return 0;

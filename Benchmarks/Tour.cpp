@@ -179,6 +179,7 @@ private:
         Open("Reborn", [] { Gameplay::Instance()->OpenRebornPopup(false); });
         Open("Area1");
         Report("worst-opening-ms", worstOpening_ * 1000);
+        Report("opening-frames", static_cast<double>(openingFrames_.size()));
         std::fprintf(stderr, "The worst opening frame was that of %s.\n", worstScreen_.c_str());
         PrintWorstFrames();
     }
