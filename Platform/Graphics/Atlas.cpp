@@ -270,6 +270,20 @@ void Atlas::RasterisePrefetchedGlyphs(std::chrono::microseconds budget) {
     }
 }
 
+void Atlas::MakeNextPageAhead() {
+    constexpr float nearlyFull = 0.75f;
+    if (nextPage_ || rasterisedGlyphs_ || incomplete_ || !glyphQueue_.empty() || pages_.empty()) return;
+    if (pages_.size() >= pageBudget_ || pages_.back().Filled() < nearlyFull) return;
+    const CostSpan span(FrameCost::Uploads);
+    nextPage_ = backend_.CreateTexture(laterPageSide, laterPageSide);
+}
+
+float Atlas::Page::Filled() const {
+    std::int64_t taken = 0;
+    for (const Skyline& run : skyline) taken += std::int64_t(run.y) * run.width;
+    return float(taken) / (float(side) * float(side));
+}
+
 Atlas::Page::Page(std::unique_ptr<BackendTexture> texture, int side)
     : texture(std::move(texture)), side(side), skyline{{0, 0, side}} {}
 
@@ -325,7 +339,9 @@ AtlasRegion Atlas::Pack(const Bitmap& pixels, const Rect& solid) {
     if (!place) {
         const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
         const int side = small ? laterPageSide : pageSide;
-        pages_.emplace_back(backend_.CreateTexture(side, side), side);
+        std::unique_ptr<BackendTexture> texture =
+            small && nextPage_ ? std::move(nextPage_) : backend_.CreateTexture(side, side);
+        pages_.emplace_back(std::move(texture), side);
         place = pages_.back().Place(padded.width, padded.height);
     }
     const Page& page = pages_.back();

@@ -84,6 +84,10 @@ public:
     /// the budget allows, so that they never make the pages start afresh; the queue is dropped once they would.
     void RasterisePrefetchedGlyphs(std::chrono::microseconds budget);
     std::size_t PrefetchedGlyphsQueued() const { return glyphQueue_.size(); }
+    /// Makes the next page ahead, in a calm frame with nothing read ahead waiting, once the last page is nearly full
+    /// and the budget allows one more: making a page takes a millisecond or two, which the frame that first needs it,
+    /// often one that opens a screen, would otherwise spend.
+    void MakeNextPageAhead();
 
 private:
     static constexpr int levelCount = 4;
@@ -107,6 +111,8 @@ private:
         std::optional<glm::ivec2> Place(int width, int height);
         /// Whether a picture of that size would fit, taking nothing.
         bool Fits(int width, int height) const;
+        /// The share of the page above its skyline, gaps and all.
+        float Filled() const;
 
     private:
         struct Spot {
@@ -217,6 +223,8 @@ private:
     /// Whether this frame has rasterised a glyph that it shows.
     bool rasterisedGlyphs_ = false;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
+    /// Made ahead for the next page that is not the first, at its side.
+    std::unique_ptr<BackendTexture> nextPage_;
     AtlasRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
     std::chrono::microseconds waitLeft_{0};

@@ -33,6 +33,7 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     list_.Finish();
     listing.reset();
     atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
+    atlas_.MakeNextPageAhead();
     const CostSpan drawing(FrameCost::Draw);
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));

@@ -495,6 +495,37 @@ TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh)
     EXPECT_EQ(backend.textures, 1) << "the first read ahead was at hand";
 }
 
+TEST_F(DrawingTest, TheNextPageIsMadeAheadInACalmFrameOnceTheLastIsNearlyFull) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
+            auto texture = Discarding::CreateTexture(width, height);
+            made.push_back(texture.get());
+            return texture;
+        }
+        std::vector<const BackendTexture*> made;
+    } backend;
+    const std::shared_ptr<const Font> font = Font::Default();
+    Atlas atlas(backend);
+    for (int size = 300;; ++size) {
+        ASSERT_LT(size, 400) << "the glyphs never left the first page";
+        atlas.BeginFrame(0.75f);
+        const std::size_t atStart = backend.made.size();
+        const BackendTexture* page = atlas.GlyphOf(*font, U'W', size, 0).region.texture;
+        const std::size_t before = backend.made.size();
+        atlas.MakeNextPageAhead();
+        EXPECT_EQ(backend.made.size(), before) << "a frame that rasterised a glyph of its own has no time to spare";
+        if (page != backend.made.front()) {
+            EXPECT_EQ(backend.made.size(), atStart) << "the frame that needed a page found it made";
+            EXPECT_EQ(page, backend.made.at(1));
+            break;
+        }
+        atlas.BeginFrame(0.75f);
+        atlas.MakeNextPageAhead();
+        if (size == 300) EXPECT_EQ(backend.made.size(), 1u) << "a page that has room left has no next one yet";
+    }
+    EXPECT_EQ(backend.made.size(), 2u);
+}
+
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
     struct Measuring : Backend {
         struct Kept : BackendTexture {
