@@ -50,9 +50,22 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
         }
     }
 
+    // Each sprite shows from there only while it is being read again, so they go soon.
+    if (!retiredPages_.empty() && !std::exchange(showedRetired_, false)) {
+        retiredPages_.clear();
+        retired_.clear();
+    }
+
     // Pages only fill up, so past the budget they start afresh. The budget always exceeds what one frame needs.
     if (std::exchange(justEmptied_, false)) pageBudget_ = pages_.size() + 1;
     if (pages_.size() <= pageBudget_) return;
+    retiredPages_ = std::move(pages_);
+    retired_.clear();
+    for (const auto& [sprite, entry] : packed_) {
+        if (std::ranges::any_of(entry.levels, [](const AtlasRegion& region) { return region.texture; }))
+            retired_.emplace(sprite, entry.levels);
+    }
+    showedRetired_ = false;
     pages_.clear();
     packed_.clear();
     decodingPacked_.clear();
@@ -131,11 +144,30 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
         StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {
-        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount))
+        // Packed before the pages started afresh, it shows from the old ones meanwhile, as a coarser level would.
+        const bool retired = entry.decodingFrom == levelCount && retired_.contains(sprite.ObjectId());
+        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount || retired)) {
+            if (retired) return RetiredRegion(sprite.ObjectId(), level);
             return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
+        }
         FinishPacking(entry);
     }
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+}
+
+AtlasRegion Atlas::RetiredRegion(std::uint64_t sprite, int level) {
+    const auto found = retired_.find(sprite);
+    if (found == retired_.end()) return {};
+    // Coarser first, as a level being read shows; a finer one shrinks further.
+    const auto& levels = found->second;
+    int nearest = level;
+    while (nearest < levelCount && !levels[nearest].texture) ++nearest;
+    if (nearest == levelCount) {
+        nearest = std::max(level - 1, 0);
+        while (nearest > 0 && !levels[nearest].texture) --nearest;
+    }
+    showedRetired_ = showedRetired_ || levels[nearest].texture;
+    return levels[nearest];
 }
 
 void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {

@@ -49,6 +49,9 @@ struct AtlasGlyph {
 /// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
 /// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
 ///
+/// Pages only fill up, so once there are more than the budget, they start afresh and the budget grows to what the
+/// first frame after needs. Until a sprite is packed anew, it shows from where it was.
+///
 /// Whatever it hands out holds until the next BeginFrame.
 class Atlas {
 public:
@@ -194,6 +197,8 @@ private:
     /// Packs the levels that have been decoded, once they are ready.
     void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
+    /// Where the sprite was packed before the pages last started afresh, at the level nearest that one.
+    AtlasRegion RetiredRegion(std::uint64_t sprite, int level);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
     int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
     /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while a coarser level
@@ -225,6 +230,12 @@ private:
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     /// Made ahead for the next page that is not the first, at its side.
     std::unique_ptr<BackendTexture> nextPage_;
+    /// The pages of before they last started afresh, with where each sprite was in them. Until a sprite is packed
+    /// anew it shows from there, so that the screen keeps its pictures while they are read again. They go once a frame
+    /// has shown nothing from them.
+    std::vector<Page> retiredPages_;
+    std::unordered_map<std::uint64_t, std::array<AtlasRegion, levelCount>> retired_;
+    bool showedRetired_ = false;
     AtlasRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
     std::chrono::microseconds waitLeft_{0};

@@ -273,7 +273,8 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
         atlas.GlyphOf(*Font::Default(), U'W', size, 0);
         most = std::max(most, backend.Textures());
     }
-    EXPECT_EQ(most, 3);
+    // The budget's two and one more, and the first page of afresh in the frame that the old ones are kept for.
+    EXPECT_EQ(most, 4);
 }
 
 TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
@@ -524,6 +525,42 @@ TEST_F(DrawingTest, TheNextPageIsMadeAheadInACalmFrameOnceTheLastIsNearlyFull) {
         if (size == 300) EXPECT_EQ(backend.made.size(), 1u) << "a page that has room left has no next one yet";
     }
     EXPECT_EQ(backend.made.size(), 2u);
+}
+
+TEST_F(DrawingTest, WhenThePagesStartAfreshASpriteShowsFromTheOldOnesUntilItIsPackedAgain) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : Kept {
+                int* alive;
+                explicit Counted(int* alive) : alive(alive) { ++*alive; }
+                ~Counted() override { --*alive; }
+            };
+            return std::make_unique<Counted>(&alive);
+        }
+        int alive = 0;
+    } backend;
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const std::shared_ptr<const Font> font = Font::Default();
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    const auto dragonShown = [&] {
+        atlas.BeginFrame(0.75f);
+        return atlas.RegionOf(*dragon, 0.75f);
+    };
+    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != nullptr; }));
+    const BackendTexture* firstPage = dragonShown().texture;
+
+    // Large glyphs fill the pages past their budget of two, so that the next frame starts them afresh.
+    for (int size = 700; backend.alive < 3; ++size) {
+        ASSERT_LT(size, 800);
+        atlas.GlyphOf(*font, U'W', size, 0);
+    }
+    EXPECT_EQ(dragonShown().texture, firstPage) << "the dragon shows from its old page while it is read again";
+    EXPECT_TRUE(atlas.IsIncomplete());
+    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != firstPage; }));
+    EXPECT_TRUE(dragonShown().texture);
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(backend.alive, 1) << "the old pages went once nothing showed from them";
 }
 
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
