@@ -31,6 +31,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     rasterisedGlyphs_ = false;
     waitLeft_ = decodeWait_.value_or(std::chrono::microseconds(0));
     incomplete_ = false;
+    waited_ = false;
     ++frame_;
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
@@ -155,19 +156,23 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
     return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
 }
 
-AtlasRegion Atlas::RetiredRegion(std::uint64_t sprite, int level) {
-    const auto found = retired_.find(sprite);
-    if (found == retired_.end()) return {};
+AtlasRegion Atlas::Nearest(const std::array<AtlasRegion, levelCount>& levels, int level) {
     // Coarser first, as a level being read shows; a finer one shrinks further.
-    const auto& levels = found->second;
     int nearest = level;
     while (nearest < levelCount && !levels[nearest].texture) ++nearest;
     if (nearest == levelCount) {
         nearest = std::max(level - 1, 0);
         while (nearest > 0 && !levels[nearest].texture) --nearest;
     }
-    showedRetired_ = showedRetired_ || levels[nearest].texture;
     return levels[nearest];
+}
+
+AtlasRegion Atlas::RetiredRegion(std::uint64_t sprite, int level) {
+    const auto found = retired_.find(sprite);
+    if (found == retired_.end()) return {};
+    const AtlasRegion region = Nearest(found->second, level);
+    showedRetired_ = showedRetired_ || region.texture;
+    return region;
 }
 
 void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
@@ -206,15 +211,25 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
     if (finest < entry.level) StartDecoding(sprite, entry, finest);
-    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture != nullptr))
+    // Until it has a texture of its own, what is packed of it shows, as a coarser level would: it may have packed at
+    // another scale of the window, or before the pages started afresh.
+    AtlasRegion packed;
+    if (!entry.texture) {
+        const auto found = packed_.find(sprite.ObjectId());
+        if (found != packed_.end()) packed = Nearest(found->second.levels, level);
+        if (!packed.texture) packed = RetiredRegion(sprite.ObjectId(), level);
+    }
+    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture || packed.texture))
         Guarded([&] { Upload(entry, entry.decoding.get()); });
-    return Use(entry, sprite);
+    const AtlasRegion own = Use(entry, sprite);
+    return own.texture ? own : packed;
 }
 
 template <class T>
 bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     using namespace std::chrono;
     if (!decodeWait_) {
+        waited_ = waited_ || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         decoding.wait();
         return true;
     }

@@ -65,8 +65,11 @@ public:
     /// How long one frame may wait in all for sprites that are being decoded. None waits for every one, and is the
     /// default.
     void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { decodeWait_ = wait; }
+    std::optional<std::chrono::microseconds> DecodeWait() const { return decodeWait_; }
     /// Whether this frame has left a sprite out, or shown it coarser than asked, for want of time.
     bool IsIncomplete() const { return incomplete_; }
+    /// Whether this frame, having no time limit, has waited for a sprite to be decoded.
+    bool HasWaited() const { return waited_; }
 
     /// For a sprite that is shown at that many pixels to each of its units.
     AtlasRegion RegionOf(const Sprite& sprite, float shownScale);
@@ -197,6 +200,8 @@ private:
     /// Packs the levels that have been decoded, once they are ready.
     void FinishPacking(Packed& entry);
     AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
+    /// The packed level nearest that one; none if none is.
+    static AtlasRegion Nearest(const std::array<AtlasRegion, levelCount>& levels, int level);
     /// Where the sprite was packed before the pages last started afresh, at the level nearest that one.
     AtlasRegion RetiredRegion(std::uint64_t sprite, int level);
     /// The level to decode, given the finest that is at hand, or levelCount for none.
@@ -240,6 +245,7 @@ private:
     std::optional<std::chrono::microseconds> decodeWait_;
     std::chrono::microseconds waitLeft_{0};
     bool incomplete_ = false;
+    bool waited_ = false;
     float pixelsPerUnit_ = 1;
     std::size_t pageBudget_ = 2;
     bool justEmptied_ = false;

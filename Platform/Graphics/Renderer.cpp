@@ -6,6 +6,7 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Stage.h"
 
 #include <algorithm>
@@ -22,6 +23,21 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Render(const CameraView& view, int width, int height) {
+    if (const std::uint64_t loads = Scene::LoadCount(); loads != sceneLoads_) {
+        sceneLoads_ = loads;
+        sceneFramesWaiting_ = sceneFramesWaitingAtMost;
+    }
+    struct WaitingForAll {
+        Atlas& atlas;
+        std::optional<std::chrono::microseconds> wait = atlas.DecodeWait();
+        ~WaitingForAll() { atlas.SetDecodeWait(wait); }
+    };
+    std::optional<WaitingForAll> waitingForAll;
+    if (sceneFramesWaiting_ > 0) {
+        waitingForAll.emplace(atlas_);
+        atlas_.SetDecodeWait(std::nullopt);
+    }
+
     std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
     const bool covered = AddDrawables();
@@ -32,6 +48,8 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     AddOverlay();
     list_.Finish();
     listing.reset();
+    if (waitingForAll) sceneFramesWaiting_ = atlas_.HasWaited() ? sceneFramesWaiting_ - 1 : 0;
+    waitingForAll.reset();
     atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
     atlas_.MakeNextPageAhead();
     const CostSpan drawing(FrameCost::Draw);

@@ -30,7 +30,10 @@ public:
     void Render(const CameraView& view, int width, int height);
     /// How many batches the last picture took.
     int DrawCalls() const { return static_cast<int>(list_.Result().batches.size()); }
-    /// A window sets a limit, so that a frame never waits long for a sprite that it shows for the first time.
+    /// A window sets a limit, so that a frame never waits long for a sprite that it shows for the first time. The first
+    /// frames of a scene have none, until one finds all of its pictures at hand: loading the scene has made them long
+    /// already, and what they left out would pop up a frame or two later all over the screen, as the scene's objects
+    /// start and show what they show.
     void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { atlas_.SetDecodeWait(wait); }
     /// Whether the last picture showed everything as it should be, with no sprite left for a later frame.
     bool IsComplete() const { return !atlas_.IsIncomplete(); }
@@ -69,6 +72,11 @@ private:
     std::vector<bool> placed_;
     std::vector<std::shared_ptr<Sprite>> prefetching_;
     std::vector<TextLook> prefetchingText_;
+    static constexpr int sceneFramesWaitingAtMost = 10;
+    /// The scenes loaded by the last picture.
+    std::uint64_t sceneLoads_ = 0;
+    /// How many more pictures wait for every sprite that they show.
+    int sceneFramesWaiting_ = 0;
 };
 
 } // namespace platform

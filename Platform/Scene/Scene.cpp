@@ -10,6 +10,7 @@ namespace {
 
 AppStatic<std::string> currentName;
 AppStatic<Event<const std::string&>> loaded;
+AppStatic<std::uint64_t> loadCount;
 
 SceneObject& BuildAsleep(const std::string& name) {
     const std::string path = "scenes/" + name;
@@ -24,6 +25,7 @@ void Replace(const std::string& name) {
         if (object && !object->IsKeptAcrossScenes()) object->DestroyNow();
     }
     *currentName = name;
+    ++*loadCount;
     ObjectBuilder::WakeAtTopLevel(next);
     Guarded([&] { loaded->Raise(name); });
 }
@@ -57,6 +59,10 @@ Task<> Load(std::string name) {
 
 Event<const std::string&>& Loaded() {
     return *loaded;
+}
+
+std::uint64_t LoadCount() {
+    return *loadCount;
 }
 
 void Check(const std::string& name) {

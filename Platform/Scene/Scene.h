@@ -5,6 +5,7 @@
 #include "Platform/Core/Task.h"
 #include "Platform/Scene/Stage.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ Task<> Load(std::string name);
 
 /// Raised with the scene's name, after its objects have been created and enabled and before their first frame.
 Event<const std::string&>& Loaded();
+/// How many scenes have been loaded so far, which tells a scene's first frame.
+std::uint64_t LoadCount();
 
 /// Builds a scene without waking it and drops it again, raising whatever its loading would.
 void Check(const std::string& name);

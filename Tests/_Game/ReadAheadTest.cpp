@@ -36,6 +36,20 @@ protected:
     std::shared_ptr<platform::Renderer> renderer;
 };
 
+TEST_F(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
+    StartWith({{0, 3}});
+    Quit();
+    setup.firstScene = "Boot";
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return bool(Gameplay::Instance()); }));
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(renderer->IsComplete()) << "frame " << frame << " of play";
+        RunFrames();
+    }
+}
+
 TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
     StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
     // Through the title, so that the ads have started, and past the first interstitial's wait.
