@@ -563,6 +563,25 @@ TEST_F(DrawingTest, WhenThePagesStartAfreshASpriteShowsFromTheOldOnesUntilItIsPa
     EXPECT_EQ(backend.alive, 1) << "the old pages went once nothing showed from them";
 }
 
+TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {
+    Discarding backend;
+    // 768 pixels: packed at half size in a window of this scale, alone at full size in one twice as large.
+    const auto rays = Resources::Load<Sprite>("sprites/ui/rays");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    const auto shown = [&](float scale) {
+        atlas.BeginFrame(scale);
+        return atlas.RegionOf(*rays, scale).texture;
+    };
+    ASSERT_TRUE(RunUntilInRealTime([&] { return shown(0.75f) != nullptr; }));
+    const BackendTexture* packed = shown(0.75f);
+    EXPECT_EQ(shown(1.5f), packed);
+    EXPECT_TRUE(atlas.IsIncomplete());
+    ASSERT_TRUE(RunUntilInRealTime([&] { return shown(1.5f) != packed; }));
+    EXPECT_TRUE(shown(1.5f));
+    EXPECT_FALSE(atlas.IsIncomplete());
+}
+
 TEST_F(DrawingTest, ASpriteZoomingInFromLargeIsReadAtRestAndFinerOnlyWhenItStaysLarge) {
     struct Measuring : Backend {
         struct Kept : BackendTexture {
