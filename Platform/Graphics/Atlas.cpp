@@ -228,7 +228,7 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
 template <class T>
 bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     using namespace std::chrono;
-    if (!decodeWait_) {
+    if (!decodeWait_ || waitingForAll_) {
         waited_ = waited_ || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         decoding.wait();
         return true;

@@ -65,10 +65,11 @@ public:
     /// How long one frame may wait in all for sprites that are being decoded. None waits for every one, and is the
     /// default.
     void SetDecodeWait(std::optional<std::chrono::microseconds> wait) { decodeWait_ = wait; }
-    std::optional<std::chrono::microseconds> DecodeWait() const { return decodeWait_; }
+    /// Waits for every sprite however long it takes, whatever the limit, until set otherwise.
+    void SetWaitingForAll(bool waiting) { waitingForAll_ = waiting; }
     /// Whether this frame has left a sprite out, or shown it coarser than asked, for want of time.
     bool IsIncomplete() const { return incomplete_; }
-    /// Whether this frame, having no time limit, has waited for a sprite to be decoded.
+    /// Whether this frame, waiting without a limit, has waited for a sprite to be decoded.
     bool HasWaited() const { return waited_; }
 
     /// For a sprite that is shown at that many pixels to each of its units.
@@ -243,6 +244,7 @@ private:
     bool showedRetired_ = false;
     AtlasRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
+    bool waitingForAll_ = false;
     std::chrono::microseconds waitLeft_{0};
     bool incomplete_ = false;
     bool waited_ = false;

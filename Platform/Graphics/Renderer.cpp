@@ -27,16 +27,8 @@ void Renderer::Render(const CameraView& view, int width, int height) {
         sceneLoads_ = loads;
         sceneFramesWaiting_ = sceneFramesWaitingAtMost;
     }
-    struct WaitingForAll {
-        Atlas& atlas;
-        std::optional<std::chrono::microseconds> wait = atlas.DecodeWait();
-        ~WaitingForAll() { atlas.SetDecodeWait(wait); }
-    };
-    std::optional<WaitingForAll> waitingForAll;
-    if (sceneFramesWaiting_ > 0) {
-        waitingForAll.emplace(atlas_);
-        atlas_.SetDecodeWait(std::nullopt);
-    }
+    const bool waitingForAll = sceneFramesWaiting_ > 0;
+    atlas_.SetWaitingForAll(waitingForAll);
 
     std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
@@ -49,7 +41,7 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     list_.Finish();
     listing.reset();
     if (waitingForAll) sceneFramesWaiting_ = atlas_.HasWaited() ? sceneFramesWaiting_ - 1 : 0;
-    waitingForAll.reset();
+    atlas_.SetWaitingForAll(false);
     atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
     atlas_.MakeNextPageAhead();
     const CostSpan drawing(FrameCost::Draw);
