@@ -26,7 +26,7 @@ void Overlay(JsonValue& base, const JsonValue& changes) {
 /// Applies a node to `result`, which already holds whatever the node inherits. A "base" starts afresh from that
 /// template, and a child changes the inherited child of the same name or else is appended.
 void Expand(JsonValue& result, const JsonValue& node, const std::string& place, int depth) {
-    const DataContext context(Strictness::Authored, place);
+    DataContext context(Strictness::Authored, place);
     if (depth > deepestNode) context.Fail("nested too deeply; is a template its own base?");
     if (!node.IsObject()) context.Expected("an object", node);
     if (!result.IsObject()) result = JsonValue::Object();
@@ -48,9 +48,15 @@ void Expand(JsonValue& result, const JsonValue& node, const std::string& place, 
     if (!result.Find("children")) result.Set("children", JsonValue::Array());
     JsonValue::Array& merged = result.AsObject()["children"].AsArray();
     const std::ptrdiff_t inheritedCount = std::ssize(merged);
-    for (const JsonValue& child : children->AsArray()) {
+    for (std::size_t i = 0; i < children->AsArray().size(); ++i) {
+        const JsonValue& child = children->AsArray()[i];
         const JsonValue& name = child["name"];
-        if (!name.IsText()) context.Fail("every child needs a \"name\"");
+        if (!name.IsText()) {
+            // A child without a name can only be told by where it stands in the list.
+            const DataContext::Step list(context, "children");
+            const DataContext::Step at(context, i);
+            context.Fail("every child needs a \"name\"");
+        }
         const auto last = merged.begin() + inheritedCount;
         const auto same = std::find_if(merged.begin(), last, [&](const JsonValue& old) { return old["name"] == name; });
         Expand(same != last ? *same : merged.emplace_back(), child, place + " > " + name.AsText(), depth + 1);

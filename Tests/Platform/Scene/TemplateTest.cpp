@@ -72,6 +72,8 @@ TEST_F(Templates, BadFilesNameThePlaceAndLeaveNothingBehind) {
         {R"({"components": {"Counter": {"changed": [{"call": "Z"}]}}})", R"(changed[0]: nothing there has)"},
         {R"({"rect": {"anchor": "up"}})", "bad.json: rect: \"anchor\" must be one of"},
         {R"({"base": "bad"})", "nested too deeply"},
+        {R"({"children": [{"name": "A", "children": [{"name": "B"}, {"nam": "C"}]}]})",
+         R"(bad.json > A: children[1]: every child needs a "name")"},
         {"{\n,", "bad.json: parse error at line 2"},
     };
     for (const auto& [text, error] : cases) {
