@@ -33,7 +33,8 @@ void Routine::promise_type::Wake() {
     run_->Step(Handle::from_promise(*this));
 }
 
-RoutineRun::RoutineRun(Routine routine) : routine_(std::move(routine)) {
+RoutineRun::RoutineRun(Routine routine, Explainer explain)
+    : routine_(std::move(routine)), explain_(std::move(explain)) {
     routine_.handle_.promise().run_ = this;
 }
 
@@ -53,9 +54,24 @@ void RoutineRun::Step(Routine::Handle innermost) {
     }
     if (routine_.handle_.done()) {
         stopped_ = true;
-        if (const auto& error = routine_.handle_.promise().error_) Log::Failure(error);
+        if (const auto& error = routine_.handle_.promise().error_) Log::Failure(Explained(error));
     }
     if (stopped_) Stop();
+}
+
+std::exception_ptr RoutineRun::Explained(const std::exception_ptr& error) const {
+    if (!explain_) return error;
+    try {
+        std::rethrow_exception(error);
+    } catch (const NullReferenceError& failed) {
+        try {
+            return std::make_exception_ptr(NullReferenceError(explain_(failed)));
+        } catch (...) {
+            return error;
+        }
+    } catch (...) {
+        return error;
+    }
 }
 
 void RoutineRun::Stop() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Core/Errors.h"
 #include "Platform/Core/Task.h"
 
 #include <coroutine>
 #include <exception>
+#include <functional>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -65,7 +68,10 @@ private:
 /// One started routine, with the routines that it awaits. Its host keeps it; others hold a RoutineHandle.
 class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
 public:
-    explicit RoutineRun(Routine routine);
+    /// Rewords a reference that failed in the routine, for a host that can tell where it was held.
+    using Explainer = std::function<std::string(const NullReferenceError&)>;
+
+    explicit RoutineRun(Routine routine, Explainer explain = {});
 
     void Start();
     /// A routine that stops itself runs on to its next wait and ends there.
@@ -75,8 +81,10 @@ public:
 private:
     friend class Routine::promise_type;
     void Step(Routine::Handle innermost);
+    std::exception_ptr Explained(const std::exception_ptr& error) const;
 
     Routine routine_;
+    Explainer explain_;
     bool stepping_ = false;
     bool stopped_ = false;
 };

@@ -9,11 +9,11 @@ namespace platform {
 
 Component::~Component() = default;
 
-std::string ExplainInHook(Component& component, const NullReferenceError& error) {
+std::string ExplainInHook(Component& component, const NullReferenceError& error, std::string_view where) {
     const std::string field = error.reference ? Fields::NameOfField(component, error.reference) : "";
     const std::type_info& type = typeid(component);
     return fmt::format("{}, {} {} on {}", error.what(),
-                       field.empty() ? "in a hook of" : "by the field " + field + " of",
+                       field.empty() ? fmt::format("in {} of", where) : "by the field " + field + " of",
                        Types::IsRegistered(type) ? Types::NameOf(type) : "a component", component.Object().Path());
 }
 
@@ -36,7 +36,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     std::erase_if(routines_, [](const auto& run) { return !run->IsRunning(); });
-    const auto run = routines_.emplace_back(std::make_shared<RoutineRun>(std::move(routine)));
+    const auto run = routines_.emplace_back(std::make_shared<RoutineRun>(
+        std::move(routine), [self = Ref<Component>(this)](const NullReferenceError& error) {
+            return self ? ExplainInHook(*self, error, "a routine") : std::string(error.what());
+        }));
     run->Start();
     return RoutineHandle(run);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -100,9 +101,9 @@ private:
     bool destroyed_ = false;
 };
 
-/// The message of a reference that failed in a hook of the component: with the component, its object, and the field
-/// that holds the reference, when it is one of the component's own.
-std::string ExplainInHook(Component& component, const NullReferenceError& error);
+/// The message of a reference that failed in a hook of the component, or in what else of its own is named by `where`:
+/// with the component, its object, and the field that holds the reference, when it is one of the component's own.
+std::string ExplainInHook(Component& component, const NullReferenceError& error, std::string_view where = "a hook");
 
 /// Runs one of a component's hooks for the frame loop, as Guarded does, saying where a reference failed. A hook may
 /// fail in every frame, so its failures are written as Log::HookFailure writes them.

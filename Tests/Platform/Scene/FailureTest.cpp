@@ -25,9 +25,18 @@ public:
         fields("label", label);
     }
 
+    /// Fails on its next step, as the hook would in every frame.
+    Routine FailLater(Fault failing) {
+        co_await NextFrame();
+        Fail(failing);
+    }
+
 protected:
-    void EveryFrame() override {
-        switch (fault) {
+    void EveryFrame() override { Fail(fault); }
+
+private:
+    void Fail(Fault failing) {
+        switch (failing) {
         case Fault::None: return;
         case Fault::ListedField: label->SetText("never"); return;
         case Fault::UnlistedField: unlisted->SetName("never"); return;
@@ -54,7 +63,7 @@ TEST_F(Failures, AFailedReferenceNamesItsClassAndWhereItIsHeld) {
     EXPECT_EQ(ErrorOf<NullReferenceError>([] { Ref<Text>()->SetText("x"); }),
               "An empty reference to a platform::Text was used");
 
-    Place(Faulty::Fault::ListedField);
+    const auto listed = Place(Faulty::Fault::ListedField);
     const auto stale = Place(Faulty::Fault::UnlistedField);
     const auto gone = SceneObject::Create("Gone");
     stale->unlisted = gone;
@@ -65,6 +74,16 @@ TEST_F(Failures, AFailedReferenceNamesItsClassAndWhereItIsHeld) {
                             "Panel/Holder",
                             "A reference to a destroyed platform::SceneObject was used, in a hook of Faulty on "
                             "Panel/Holder"));
+
+    for (const Ref<Faulty>& faulty : {listed, stale}) {
+        faulty->StartRoutine(faulty->FailLater(std::exchange(faulty->fault, Faulty::Fault::None)));
+    }
+    RunFrames();
+    EXPECT_THAT(TakeAllErrors(),
+                testing::UnorderedElementsAre(
+                    "An empty reference to a platform::Text was used, by the field label of Faulty on Panel/Holder",
+                    "A reference to a destroyed platform::SceneObject was used, in a routine of Faulty on "
+                    "Panel/Holder"));
 }
 
 TEST_F(Failures, AFailureOfEveryFrameIsWrittenOnceASecondWithItsCount) {
