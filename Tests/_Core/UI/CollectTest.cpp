@@ -159,6 +159,34 @@ TEST_F(Counters, ALargeStatIsCountedUpToItsExactValue) {
     EXPECT_EQ(arrivals, 10);
 }
 
+TEST_F(Counters, AStatCounterMovesOnlyTowardsTheStatWhenChangesOverlap) {
+    const auto merges = [] { return std::stod(Shown("Merges").substr(std::string_view("Merges: ").size())); };
+    std::vector<double> shown;
+    const auto watch = [&](double seconds) {
+        for (double passed = 0; passed < seconds; passed += frameSeconds) {
+            if (shown.empty() || shown.back() != merges()) shown.push_back(merges());
+            RunFrames();
+        }
+    };
+    // The second and the third gain come while the first is on its way.
+    UserData::SetStat(gallery::Merges, 100);
+    watch(0.3);
+    UserData::SetStat(gallery::Merges, 150);
+    watch(0.3);
+    UserData::SetStat(gallery::Merges, 170);
+    watch(4);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(std::pair(shown.front(), shown.back()), std::pair(0.0, 170.0));
+
+    // A fall while a gain flies shows at once, and the units still on their way do not lift the label above it.
+    UserData::SetStat(gallery::Merges, 300);
+    watch(0.3);
+    UserData::SetStat(gallery::Merges, 50);
+    shown.clear();
+    watch(4);
+    EXPECT_THAT(shown, testing::ElementsAre(50.0));
+}
+
 TEST_F(Counters, ItemsAndKeysGoToTheirOwnHandlersAndMayOutliveTheScreen) {
     CollectingManager& manager = *CollectingManager::Ins();
     manager.AddRequest(CollectItem(gallery::GearKind, 5, Coins().Icon(), {}));

@@ -128,7 +128,7 @@ void CollectStatHandler::WhenEnabled() {
     CollectHandler::WhenEnabled();
     if (uiUserStat && uiUserStat->stat != -1) statId = uiUserStat->stat;
     if (statId == -1) return;
-    currentValue = lastValue = UserData::Stat(statId).AsInt();
+    shown_ = currentValue = lastValue = UserData::Stat(statId).AsInt();
     UserData::Ins()->Subscribe(statId.ToString(), {this, &CollectStatHandler::OnStatChanged}, true);
 }
 
@@ -141,8 +141,11 @@ void CollectStatHandler::WhenDisabled() {
 void CollectStatHandler::OnStatChanged() {
     lastValue = std::exchange(currentValue, UserData::Stat(statId).AsInt());
     diff = platform::Saturate<int>(static_cast<double>(currentValue) - lastValue);
+    // A label of this stat shows it itself on every change; a gain that flies takes it back to where the flight starts.
+    shown_ = uiUserStat && uiUserStat->stat == statId ? currentValue : std::min<double>(shown_, currentValue);
     if (diff <= 0 || !animConfig->IsLive() || CollectingManager::Ins()->FindStat(statId)) return;
-    ShowValue(platform::ToText(lastValue));
+    shown_ = lastValue;
+    if (uiUserStat) uiUserStat->UpdateText(platform::ToText(lastValue));
     executer.DelayExecuteByFrame(
         1, [this, gain = diff] { CollectingManager::Ins()->AddRequest(CollectStat(statId, gain)); });
 }
@@ -151,17 +154,29 @@ void CollectStatHandler::PlayAnim() {
     const auto request = CollectingManager::Ins()->FindStat(statId, true);
     if (!request) return;
     Play({*request});
-    if (animConfig->MaxUnit() < 1) ShowValue(platform::ToText(UserData::Stat(statId).AsInt()));
+    if (animConfig->MaxUnit() < 1) {
+        const int value = UserData::Stat(statId).AsInt();
+        ShowValue(value, platform::ToText(value));
+    }
 }
 
 void CollectStatHandler::OnAnimDone(int count, float percent) {
     CollectHandler::OnAnimDone(count, percent);
     const float partWay = static_cast<float>(diff) * percent + static_cast<float>(lastValue);
-    ShowValue(percent >= 1 ? platform::ToText(currentValue) : platform::ToText(partWay));
+    if (percent >= 1) {
+        ShowValue(currentValue, platform::ToText(currentValue));
+    } else {
+        ShowValue(partWay, platform::ToText(partWay));
+    }
 }
 
-void CollectStatHandler::ShowValue(const std::string& text) const {
-    if (uiUserStat) uiUserStat->UpdateText(text);
+void CollectStatHandler::ShowValue(double value, const std::string& text) {
+    // Units of gains that overlap arrive in turn, each bringing the share of its own gain, so that a later gain's
+    // first units would take the label back. A unit still on its way after the stat fell would take it above the stat.
+    if (!uiUserStat || value < shown_) return;
+    const bool above = value > currentValue;
+    shown_ = above ? currentValue : value;
+    uiUserStat->UpdateText(above ? platform::ToText(currentValue) : text);
 }
 
 } // namespace kessor

@@ -89,7 +89,8 @@ public:
     CollectChestKeyHandler() : CollectHandler(CollectType::ChestKey) {}
 };
 
-/// Watches one stat, and makes the requests for its gains itself.
+/// Watches one stat, and makes the requests for its gains itself. Its label moves only towards the stat: units of
+/// gains that overlap never take it back, and none takes it above the stat.
 class CollectStatHandler final : public CollectHandler {
 public:
     CollectStatHandler() : CollectHandler(CollectType::Stat) {}
@@ -106,11 +107,14 @@ private:
     void PlayAnim() override;
     void OnAnimDone(int count, float percent) override;
     void OnStatChanged();
-    void ShowValue(const std::string& text) const;
+    /// Shows the value as that text, unless it is below what the label shows; the stat in place of one above it.
+    void ShowValue(double value, const std::string& text);
 
     int currentValue = 0;
     int lastValue = 0;
     int diff = 0;
+    /// What the label shows, never above the stat.
+    double shown_ = 0;
 };
 
 } // namespace kessor
