@@ -46,7 +46,8 @@ public:
     /// crash at any moment, the store holds all of the change or nothing of it. A claim saves its module in here
     /// together with the reward that it grants. A module write that fails inside does not raise there, so that the
     /// change is made whole; at the end the others are undone, their modules left dirty for the next batch, and the
-    /// error is raised. Nests: the outermost call decides.
+    /// error is raised. Nests: the outermost call decides, but an inner one whose change raises takes back its own
+    /// writes, and leaves their modules dirty for the next batch.
     static void SaveTogether(const std::function<void()>& change);
     /// Runs `handler` once the open SaveTogether has been kept, or at once outside one. Not at all if it fails.
     static void WhenSaved(std::function<void()> handler);
