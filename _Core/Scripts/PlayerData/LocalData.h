@@ -55,7 +55,8 @@ public:
     /// A write that fails raises its error and leaves the module dirty.
     static void Save(BaseUserData& module);
     void _Save(BaseUserData& module) const;
-    /// Writes the dirty modules, or all when forced. The first error is raised after the others have been written.
+    /// Writes the dirty modules, or all when forced, in one SaveTogether. A write that fails keeps none of them; any
+    /// other error is raised after the others have been written.
     void SaveAll(bool forced);
     /// Removes every module that allows it, with its entry. References to those read as destroyed.
     static void DeleteAll();
