@@ -179,46 +179,59 @@ std::optional<SqlValue> Database::QueryValue(std::string_view sql, Arguments arg
 void Database::Transaction(const std::function<void()>& writes) {
     const bool outermost = depth_ == 0;
     Run("SAVEPOINT writes");
-    ++depth_;
+    const int level = ++depth_;
     try {
         writes();
         if (outermost && failedWrite_) throw IoError(*failedWrite_);
     } catch (...) {
         --depth_;
-        Undo(outermost);
+        Undo(level);
         throw;
     }
     --depth_;
     try {
         Run("RELEASE writes");
     } catch (...) {
-        Undo(outermost);
+        Undo(level);
         throw;
     }
-    if (outermost) Finish(true);
+    Finish(level, true);
 }
 
-void Database::Undo(bool outermost) {
+void Database::Undo(int level) {
     // After some failures, a full disk among them, everything has been undone already and this finds nothing to do.
-    sqlite3_exec(connection_, outermost ? "ROLLBACK" : "ROLLBACK TO writes; RELEASE writes", nullptr, nullptr, nullptr);
-    if (outermost) Finish(false);
+    sqlite3_exec(connection_, level == 1 ? "ROLLBACK" : "ROLLBACK TO writes; RELEASE writes", nullptr, nullptr,
+                 nullptr);
+    Finish(level, false);
 }
 
-void Database::Finish(bool kept) {
-    failedWrite_.reset();
-    const auto handlers = std::exchange(kept ? whenKept_ : whenUndone_, {});
-    whenKept_.clear();
-    whenUndone_.clear();
-    for (const auto& handler : handlers) Guarded(handler);
+// An inner transaction that is kept hands its handlers on to the one around it, which decides for them in turn.
+void Database::Finish(int level, bool kept) {
+    if (level == 1) failedWrite_.reset();
+    std::vector<std::function<void()>> due;
+    for (std::vector<Waiting>* waiting : {&whenKept_, &whenUndone_}) {
+        const bool runs = kept == (waiting == &whenKept_);
+        for (auto entry = waiting->begin(); entry != waiting->end();) {
+            if (entry->level < level) {
+                ++entry;
+            } else if (kept && level > 1) {
+                (entry++)->level = level - 1;
+            } else {
+                if (runs) due.push_back(std::move(entry->handler));
+                entry = waiting->erase(entry);
+            }
+        }
+    }
+    for (const auto& handler : due) Guarded(handler);
 }
 
 void Database::WhenKept(std::function<void()> handler) {
     if (depth_ == 0) return handler();
-    whenKept_.push_back(std::move(handler));
+    whenKept_.push_back({depth_, std::move(handler)});
 }
 
 void Database::WhenUndone(std::function<void()> handler) {
-    if (depth_ > 0) whenUndone_.push_back(std::move(handler));
+    if (depth_ > 0) whenUndone_.push_back({depth_, std::move(handler)});
 }
 
 void Database::Sync() {

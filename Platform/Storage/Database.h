@@ -84,10 +84,12 @@ public:
     /// its own writes. A write that fails, though, undoes the outermost transaction even where its error was caught
     /// inside, and the outermost raises it.
     void Transaction(const std::function<void()>& writes);
-    /// Runs the handler once the open outermost transaction has been kept, or at once outside a transaction.
+    /// Runs the handler once the open outermost transaction has been kept, or at once outside a transaction. Never if
+    /// the innermost open transaction, or one around it, is undone.
     void WhenKept(std::function<void()> handler);
-    /// Runs the handler if the open outermost transaction is undone; outside a transaction, never. It lets a cache
-    /// mark again as unwritten what it took for written.
+    /// Runs the handler as soon as the innermost open transaction, or one around it, is undone; outside a transaction,
+    /// never. It lets a cache mark again as unwritten what it took for written, also when an inner transaction that
+    /// raised took back only its own writes.
     void WhenUndone(std::function<void()> handler);
 
     /// Waits until the disk has everything written so far.
@@ -103,8 +105,14 @@ private:
     sqlite3_stmt* Compile(std::string_view sql);
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
     [[noreturn]] void Fail() const;
-    void Undo(bool outermost);
-    void Finish(bool kept);
+    void Undo(int level);
+    void Finish(int level, bool kept);
+
+    /// A handler waits for the transaction that was innermost when it was asked for: level 1 is the outermost.
+    struct Waiting {
+        int level;
+        std::function<void()> handler;
+    };
 
     std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
@@ -113,8 +121,8 @@ private:
     bool unsynced_ = false;
     int depth_ = 0;
     std::optional<std::string> failedWrite_;
-    std::vector<std::function<void()>> whenKept_;
-    std::vector<std::function<void()>> whenUndone_;
+    std::vector<Waiting> whenKept_;
+    std::vector<Waiting> whenUndone_;
 };
 
 } // namespace platform

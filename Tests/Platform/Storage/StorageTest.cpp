@@ -115,6 +115,38 @@ TEST_F(StorageTest, AFailedWriteUndoesItsWholeTransactionEvenWhereItWasCaught) {
     EXPECT_EQ(Database::Shared().QueryValue("SELECT count(*) FROM notes"), SqlValue(0));
 }
 
+TEST_F(StorageTest, AnInnerTransactionThatRaisesTellsOnlyItsOwnHandlersAndItsCachesCatchUp) {
+    Database& database = Database::Shared();
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) { return [&heard, what] { heard.emplace_back(what); }; };
+    Preferences::SetInt("coins", 1);
+    database.Transaction([&] {
+        database.WhenKept(note("outer kept"));
+        database.WhenUndone(note("outer undone"));
+        EXPECT_THROW(database.Transaction([&] {
+            database.Transaction([&] {
+                database.WhenKept(note("innermost kept"));
+                database.WhenUndone(note("innermost undone"));
+            });
+            database.WhenKept(note("inner kept"));
+            database.WhenUndone(note("inner undone"));
+            Preferences::SetInt("coins", 5);
+            throw ArgumentError("no");
+        }),
+                     ArgumentError);
+        EXPECT_THAT(heard, testing::ElementsAre("innermost undone", "inner undone"));
+        database.Transaction([&] { database.WhenKept(note("later kept")); });
+    });
+    EXPECT_THAT(heard, testing::ElementsAre("innermost undone", "inner undone", "outer kept", "later kept"));
+
+    // The preference that the inner transaction took back is written by the next save, as it is in memory.
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    Preferences::Save();
+    Kill();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
 TEST_F(StorageTest, EntriesNeedTheirPasswordAndCopyUnread) {
     SaveStore::Save("hoard", std::vector<std::string>{"emerald"}, "secret");
     EXPECT_THAT(SaveStore::Read("hoard"), testing::Not(HasSubstr("emerald")));

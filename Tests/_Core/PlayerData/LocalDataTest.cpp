@@ -86,7 +86,7 @@ TEST_F(LocalDataTest, EachUnreadableEntryIsKeptUpToTheLastFive) {
     EXPECT_FALSE(SaveStore::Exists(backup + ".5"));
 }
 
-TEST_F(LocalDataTest, AFailedWriteLeavesItsModuleDirtyAndTheBatchGoesOn) {
+TEST_F(LocalDataTest, AFailedWriteLeavesTheWholeBatchDirtyForTheNext) {
     UserData::SetMusicOn(false);
     UserCurrency::Get(kGold)->SetValue(3);
     platform::Database::Shared().writeFault = [first = true]() mutable { return std::exchange(first, false); };
@@ -94,9 +94,47 @@ TEST_F(LocalDataTest, AFailedWriteLeavesItsModuleDirtyAndTheBatchGoesOn) {
 
     EXPECT_EQ(TakeAllErrors().size(), 1u);
     EXPECT_TRUE(UserData::Ins()->dirty);
+    EXPECT_TRUE(UserCurrency::Ins()->dirty);
     EXPECT_EQ(Saved("UserData")["musicOn"], true);
-    EXPECT_FALSE(UserCurrency::Ins()->dirty);
+    EXPECT_NE(Saved("UserCurrency").ToString(), ToJson(*UserCurrency::Ins()).ToString());
     EXPECT_GT(LocalData::Ins()->LastSaveTime, 19);
+
+    RunLongFrame(21);
+    EXPECT_FALSE(UserData::Ins()->dirty || UserCurrency::Ins()->dirty);
+    EXPECT_EQ(Saved("UserData")["musicOn"], false);
+    EXPECT_EQ(Saved("UserCurrency").ToString(), ToJson(*UserCurrency::Ins()).ToString());
+}
+
+TEST_F(LocalDataTest, ABatchKeepsAClaimThatItWritesWithItsGrantOrNeither) {
+    const auto claim = [] {
+        LocalData::SaveTogether([] {
+            UserData::SetStat(kExp, 5);
+            UserData::Ins()->Save();
+            UserCurrency::Get(kGold)->AddValue(3);
+        });
+    };
+    for (int failing = 1;; ++failing) {
+        Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        Start();
+        RunFrames();
+        const double gold = UserCurrency::Get(kGold)->Value();
+        // The claim could not be written, so the batch writes it. The process dies at that write of the batch.
+        platform::Database::Shared().writeFault = [] { return true; };
+        EXPECT_THROW(claim(), platform::IoError);
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        const std::string error = ErrorOf<platform::IoError>([] { LocalData::Ins()->SaveAll(false); });
+        const bool whole = writes < failing;
+        EXPECT_EQ(error == "no error", whole);
+        Kill();
+        Start();
+        const bool claimed = UserData::Stat(kExp) == 5;
+        EXPECT_EQ(UserCurrency::Get(kGold)->Value(), claimed ? gold + 3 : gold) << "killed at write " << failing;
+        EXPECT_EQ(claimed, whole) << "killed at write " << failing;
+        TakeAllErrors();
+        if (whole) break;
+    }
 }
 
 TEST_F(LocalDataTest, AFreshModuleWhoseFirstWriteFailsIsUsableAndWrittenLater) {

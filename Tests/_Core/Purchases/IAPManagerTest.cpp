@@ -50,6 +50,18 @@ struct BrokenListener final : BaseIAPPurchaseHandler {
     void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 };
 
+/// One that grants a gift of its own in a write of its own, and then breaks.
+struct GivingListener final : BaseIAPPurchaseHandler {
+    void OnPurchaseBegin() override {}
+    void OnPurchaseCompleted(const platform::StoreProduct&) override {
+        LocalData::SaveTogether([] {
+            UserCurrency::Get(gallery::Gem)->AddValue(5);
+            throw platform::ArgumentError("the listener broke");
+        });
+    }
+    void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
+};
+
 /// A store whose packages each pay as many coins as their id says.
 class IAPManagerTest : public LiveGameFixture {
 protected:
@@ -172,6 +184,22 @@ TEST_F(IAPManagerTest, AListenerThatRaisesIsLoggedAndThePurchaseIsConfirmedAndPa
         EXPECT_EQ(UserStore::Ins()->Find(Plain)->PurchaseCount(), checked ? 2 : 1);
         Heard();
     }
+}
+
+TEST_F(IAPManagerTest, WhatABrokenListenerGaveIsSavedAsThePlayerSawIt) {
+    OpenStore();
+    SceneObject::Create("Giving")->Add<GivingListener>();
+    const double gems = Balance(gallery::Gem);
+    Buy(Plain);
+    EXPECT_EQ(TakeErrors("the listener broke"), 1);
+    EXPECT_EQ(Gain(), Plain);
+    EXPECT_EQ(Balance(gallery::Gem), gems + 5);
+
+    App().SetPaused(true);
+    Kill();
+    OpenStore();
+    EXPECT_EQ(Balance(gallery::Gem), gems + 5);
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
 }
 
 TEST_F(IAPManagerTest, AKillAtAnyWriteOfAPurchaseLeavesItPaidOnceOrNotAtAll) {

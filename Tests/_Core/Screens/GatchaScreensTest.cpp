@@ -20,17 +20,28 @@ protected:
         RewardConsumer::onRewardConsumed->Add(NoOwner, [this] { ++grants; });
         Open(scene);
     }
-    void OpenWheel(double gems) {
+    /// Turns a wheel at its authored pace, or in 0.3 s.
+    void OpenWheel(double gems, bool authoredPace = false) {
         OpenWithGems("Wheel", gems);
-        Wheel()->rotateDuration = Wheel()->delayPerSpin = 0.3f;
+        if (!authoredPace) Wheel()->rotateDuration = Wheel()->delayPerSpin = 0.3f;
         Wheel()->onSpinStop.Add(NoOwner, [this](UISpinItem& slice) {
             EXPECT_LE(std::abs(std::remainder(slice.Object().Angles().z, 360.0f)), 15.1f);
             won.push_back(slice.Config()->name);
         });
     }
     static Ref<UISpin> Wheel() { return At<UISpin>("Wheel"); }
-    /// Dictates a roll, and a stop in the middle of its slice.
-    void Roll(float roll) { random->nextFloats.insert(random->nextFloats.end(), {roll, 0}); }
+    /// Dictates the roll of each turn that is paid for together, and a stop in the middle of each slice. All of them
+    /// are drawn before the wheel first moves.
+    void Roll(float roll, int turns = 1) {
+        random->nextFloats.insert(random->nextFloats.end(), turns, roll);
+        random->nextFloats.insert(random->nextFloats.end(), turns, 0.f);
+    }
+    static std::string State() {
+        const auto spin = UserGatcha::Ins()->Spin();
+        return fmt::format("{} gems, {} coins, free turn {}, {} turns and {} ad turns left, {} points",
+                           Balance(gallery::Gem), Balance(gallery::Coin), spin->FreeSpin(), spin->SpinRemain(),
+                           spin->SpinWithAdsSpinRemain(), spin->Point());
+    }
 
     int grants = 0;
     std::vector<std::string> won;
@@ -70,33 +81,72 @@ TEST_F(GatchaScreens, FreePaidAndAdTurnsStopOnTheSliceThatTheyPay) {
 }
 
 TEST_F(GatchaScreens, AKillAtAnyWriteOfATurnKeepsItsPriceAndItsPrizeTogether) {
-    const auto state = [] {
-        const auto spin = UserGatcha::Ins()->Spin();
-        return fmt::format("{} gems, {} turns, {} points", Balance(gallery::Gem), spin->SpinRemain(), spin->Point());
-    };
     for (int failing = 1;; ++failing) {
         if (IsRunning()) Kill();
         std::filesystem::remove_all(setup.dataFolder);
-        OpenWheel(30);
+        OpenWheel(30, true);
         RunFrames(10);
         UserGatcha::Ins()->Spin()->SetFreeSpin(false);
         LocalData::Ins()->SaveAll(true);
-        const std::string before = state();
+        const std::string before = State();
         // The process dies at that write: it fails, and so does every write after it.
         int writes = 0;
         platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
         Roll(10000);
         TapOn(At("Wheel/Spin"));
-        RunSeconds(0.5);
+        RunSeconds(6);
         const bool whole = writes < failing;
-        const std::string after = state();
+        const std::string after = State();
         if (whole) EXPECT_THAT(won, testing::ElementsAre("Jackpot"));
         Kill();
         Boot();
-        EXPECT_THAT(state(), testing::AnyOf(before, after)) << "killed at write " << failing;
+        EXPECT_THAT(State(), testing::AnyOf(before, after)) << "killed at write " << failing;
         TakeAllErrors();
         won.clear();
         if (whole) break;
+    }
+}
+
+TEST_F(GatchaScreens, AKillWhileTheWheelTurnsKeepsThePriceAndPaysThePrizeAtTheNextStart) {
+    for (const std::string turn : {"free", "paid", "batch", "ad"}) {
+        std::string played;
+        for (const bool killed : {false, true}) {
+            if (IsRunning()) Kill();
+            std::filesystem::remove_all(setup.dataFolder);
+            random->nextFloats.clear();
+            grants = 0;
+            OpenWheel(100, true);
+            if (turn != "free") UserGatcha::Ins()->Spin()->SetFreeSpin(false);
+            Wheel()->UpdateUI();
+            LocalData::Ins()->SaveAll(true);
+            const std::string before = State();
+            Roll(10000, turn == "batch" ? 5 : 1);
+            if (turn == "batch") {
+                TapOn(At("Wheel/Multi"));
+            } else if (turn == "ad") {
+                Wheel()->spinWithAdsButton->onAdsRewarded.Raise();
+            } else {
+                TapOn(At("Wheel/Spin"));
+            }
+            if (!killed) {
+                RunSeconds(40);
+                played = State();
+                EXPECT_NE(played, before) << turn;
+                EXPECT_EQ(grants, turn == "batch" ? 5 : 1) << turn;
+                continue;
+            }
+            // While the wheel turns, the second time in a batch, the player puts the game away, which saves it, and the
+            // system ends it there.
+            RunSeconds(turn == "batch" ? 8 : 2.5);
+            EXPECT_EQ(grants, turn == "batch" ? 1 : 0) << turn;
+            App().SetPaused(true);
+            platform::Database::Shared().writeFault = [] { return true; };
+            Kill();
+            Boot();
+            EXPECT_EQ(State(), played) << turn;
+            TakeAllErrors();
+        }
+        won.clear();
     }
 }
 
@@ -107,7 +157,7 @@ TEST_F(GatchaScreens, ABatchIsPaidOnceAndEarnsAMilestoneThatPaysOnce) {
     TapOn(At("Wheel/Points/Markers/Marker"));
     EXPECT_EQ(grants, 0);
 
-    for (int turn = 0; turn < 5; ++turn) Roll(9999);
+    Roll(9999, 5);
     TapOn(At("Wheel/Multi"));
     ASSERT_TRUE(RunUntil([&] { return won.size() == 1; }));
     Wheel()->Spin();
@@ -148,7 +198,7 @@ TEST_F(GatchaScreens, ABatchWhoseWheelGoesBetweenTurnsGrantsEveryTurnOnce) {
     const auto spin = UserGatcha::Ins()->Spin();
     spin->SetFreeSpin(false);
     Wheel()->UpdateUI();
-    for (int turn = 0; turn < 5; ++turn) Roll(10000);
+    Roll(10000, 5);
     TapOn(At("Wheel/Multi"));
     ASSERT_TRUE(RunUntil([&] { return won.size() == 2; }));
     Wheel()->Object().Destroy();

@@ -1,6 +1,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Navigation/ActionButton.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/_Core/UI/WidgetFixture.h"
 #include "_Core/Scripts/Backend/RemoteConfig.h"
 #include "_Core/Scripts/Definitions/Currencies.h"
@@ -323,6 +324,35 @@ TEST_F(RewardWidgetsTest, AnAdThatCountsSeveralTimesPaysOnceAndKeepsTheRest) {
     Settle();
     EXPECT_EQ(Balance(gallery::Coin), coins + 250);
     EXPECT_EQ(Offer(gallery::CoinAdOffer)->WatchAdCount(), 2);
+}
+
+TEST_F(RewardWidgetsTest, AKillAtAnyWriteOfAnAdOffersRewardPaysItOnceOrNotAtAll) {
+    for (int failing = 1;; ++failing) {
+        if (IsRunning()) Kill();
+        std::filesystem::remove_all(setup.dataFolder);
+        OpenWithAds();
+        const double coins = Balance(gallery::Coin);
+        const auto generous =
+            Build(R"({"base": "widgets/AdOffer", "components": {"kessor.UIRewardedAd": {"valueWatchAds": 3}}})",
+                  At("Offers"));
+        generous->MoveToFirst();
+        generous->Get<UIRewardedAd>()->SetData(Offer(gallery::CoinAdOffer));
+        Watch(0);
+        // The process dies at that write: it fails, and so does every write after it.
+        int writes = 0;
+        platform::Database::Shared().writeFault = [&] { return ++writes >= failing; };
+        Settle();
+        const bool whole = writes < failing;
+        Kill();
+        Boot();
+        const auto kept = std::pair(Balance(gallery::Coin) - coins, Offer(gallery::CoinAdOffer)->WatchAdCount());
+        EXPECT_THAT(kept, testing::AnyOf(std::pair(0.0, 0), std::pair(250.0, 2))) << "killed at write " << failing;
+        TakeAllErrors();
+        if (whole) {
+            EXPECT_EQ(kept, std::pair(250.0, 2));
+            break;
+        }
+    }
 }
 
 TEST_F(RewardWidgetsTest, AWatchedAdPaysThoughItsViewIsReboundOrGone) {

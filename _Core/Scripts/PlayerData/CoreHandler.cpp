@@ -70,6 +70,8 @@ Task<> CoreHandler::DoLogin() {
 }
 
 void CoreHandler::UpdateLogin(bool newDay) {
+    // Before a new day can drop the wheel that they were bought on.
+    UserGatcha::Ins()->GrantLeftOverTurns();
     UserCurrency::Ins()->UpdateLogin();
     UserShop::Ins()->UpdateLogin();
     if (newDay) {

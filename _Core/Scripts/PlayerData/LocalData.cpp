@@ -4,6 +4,7 @@
 #include "Platform/Scene/Application.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/SaveStore.h"
+#include "_Core/Scripts/Foundation/ListExt.h"
 
 namespace kessor {
 namespace {
@@ -132,14 +133,20 @@ void LocalData::WhenSaved(std::function<void()> handler) {
 
 void LocalData::SaveAll(bool forced) {
     if (!s_allowSave()) return;
+    const auto due = ListExt::FindAll(userDatas.Values(), [&](const auto& module) { return forced || module->dirty; });
+    if (due.empty()) return;
+    // One transaction: a claim that could not be written with its grant is written with it here, and a crash in the
+    // middle of the batch must not part them again.
     std::exception_ptr firstError;
-    for (const auto& module : userDatas.Values()) {
-        try {
-            if (forced || module->dirty) _Save(*module);
-        } catch (...) {
-            if (!firstError) firstError = std::current_exception();
+    SaveTogether([&] {
+        for (const auto& module : due) {
+            try {
+                _Save(*module);
+            } catch (...) {
+                if (!firstError) firstError = std::current_exception();
+            }
         }
-    }
+    });
     if (firstError) std::rethrow_exception(firstError);
 }
 

@@ -46,7 +46,8 @@ public:
     /// crash at any moment, the store holds all of the change or nothing of it. A claim saves its module in here
     /// together with the reward that it grants. A module write that fails inside does not raise there, so that the
     /// change is made whole; at the end the others are undone, their modules left dirty for the next batch, and the
-    /// error is raised. Nests: the outermost call decides.
+    /// error is raised. Nests: the outermost call decides, but an inner one whose change raises takes back its own
+    /// writes, and leaves their modules dirty for the next batch.
     static void SaveTogether(const std::function<void()>& change);
     /// Runs `handler` once the open SaveTogether has been kept, or at once outside one. Not at all if it fails.
     static void WhenSaved(std::function<void()> handler);
@@ -54,7 +55,8 @@ public:
     /// A write that fails raises its error and leaves the module dirty.
     static void Save(BaseUserData& module);
     void _Save(BaseUserData& module) const;
-    /// Writes the dirty modules, or all when forced. The first error is raised after the others have been written.
+    /// Writes the dirty modules, or all when forced, in one SaveTogether. A write that fails keeps none of them; any
+    /// other error is raised after the others have been written.
     void SaveAll(bool forced);
     /// Removes every module that allows it, with its entry. References to those read as destroyed.
     static void DeleteAll();

@@ -2,6 +2,8 @@
 
 #include "_Core/Scripts/Foundation/ListExt.h"
 #include "_Core/Scripts/PlayerData/PrizeDraw.h"
+#include "_Core/Scripts/PlayerData/RewardConsumer.h"
+#include "_Core/Scripts/PlayerData/UserCurrency.h"
 
 namespace kessor {
 namespace {
@@ -78,6 +80,12 @@ void Spin::SetPointClaimeds(int points, std::vector<int> claimed) {
     claimedPoints = std::move(claimed);
 }
 
+void PaidTurn::Describe(Fields& fields) {
+    fields("spinId", spinId);
+    fields("itemId", itemId);
+    fields("spends", spends);
+}
+
 void LuckyBox::Describe(Fields& fields) {
     fields("id", id);
 }
@@ -118,6 +126,7 @@ void UserGatcha::Describe(Fields& fields) {
     fields("luckyBoxes", luckyBoxes);
     fields("endTime", endTime);
     fields("luckyBoxTime", luckyBoxTime);
+    fields("paidTurns", paidTurns);
 }
 
 void UserGatcha::OnInit() {
@@ -128,6 +137,10 @@ void UserGatcha::OnInit() {
 void UserGatcha::OnLoad() {
     if (spin && !spin->Detail()) spin.reset();
     if (luckyBoxes && !luckyBoxes->Detail()) luckyBoxes.reset();
+    for (const auto& turn : paidTurns) {
+        if (spin && spin->Id() == turn->spinId) turn->wheel = spin;
+    }
+    leftOver = paidTurns;
 }
 
 void UserGatcha::RefreshSpinData() {
@@ -167,6 +180,35 @@ void UserGatcha::UpdateNewDayLogin() {
         luckyBoxTime = DateTime::Today().AddDays(games->luckyBoxDuration);
     }
     dirty = true;
+}
+
+std::shared_ptr<PaidTurn> UserGatcha::Owe(const std::shared_ptr<kessor::Spin>& wheel, int prizeId, TurnSpends spends) {
+    dirty = true;
+    return paidTurns.emplace_back(std::make_shared<PaidTurn>(wheel, prizeId, spends));
+}
+
+void UserGatcha::GrantTurn(const std::shared_ptr<PaidTurn>& turn) {
+    if (std::ranges::count(paidTurns, turn) == 0) return;
+    const SpinDetail* detail = GatchaAsset::Ins()->FindSpin(turn->spinId);
+    const SpinItemConfig* prize = detail ? detail->FindSpinItem(turn->itemId) : nullptr;
+    SaveClaim([&] {
+        std::erase(paidTurns, turn);
+        if (const auto wheel = turn->wheel.lock()) {
+            if (turn->spends == TurnSpends::PaidSpin) wheel->UpdateSpinRemain(1);
+            if (turn->spends == TurnSpends::AdSpin) wheel->UpdateSpinWithAdsRemain(1);
+            if (detail && detail->pointEnabled) wheel->AddPoint(1);
+        }
+        if (prize) {
+            RewardConsumer::ConsumeReward(*prize->reward, 1);
+        } else {
+            Log::Error("The prize {} of a paid turn is no longer on the wheel {}", turn->itemId, turn->spinId);
+        }
+        UserCurrency::Ins()->Save();
+    });
+}
+
+void UserGatcha::GrantLeftOverTurns() {
+    for (const auto& turn : std::exchange(leftOver, {})) GrantTurn(turn);
 }
 
 } // namespace kessor

@@ -54,6 +54,32 @@ private:
     DateTime nextSpinWithAdsTime;
 };
 
+/// What a turn of the wheel takes off the day's allowance once it has been played: a free turn has already spent the
+/// free spin, and the later turns of a batch count with its first.
+enum class TurnSpends { Nothing, PaidSpin, AdSpin };
+ENUM_NAMES(TurnSpends, Nothing, PaidSpin, AdSpin)
+
+/// A turn of the wheel that has been paid for and drawn, and whose prize is not granted yet. It is saved together with
+/// its price, so that a turn that a crash cuts off is granted at the next start.
+class PaidTurn final {
+public:
+    PaidTurn() = default;
+    PaidTurn(const std::shared_ptr<kessor::Spin>& paidOn, int prizeId, TurnSpends spent)
+        : spinId(paidOn->Id()), itemId(prizeId), spends(spent), wheel(paidOn) {}
+
+    void Describe(Fields& fields);
+
+private:
+    friend class UserGatcha;
+
+    int spinId = 0;
+    int itemId = 0;
+    TurnSpends spends = TurnSpends::Nothing;
+    /// Where the turn is counted. Empty after a restart that no longer has the wheel it was paid on: then only its
+    /// prize is granted.
+    std::weak_ptr<kessor::Spin> wheel;
+};
+
 /// One place on the board, and the prize that was drawn into it.
 class LuckyBox final {
 public:
@@ -114,6 +140,14 @@ public:
     void CreateOrUpdateSpinData();
     void UpdateNewDayLogin();
 
+    /// Notes a turn whose prize has been drawn, for the caller to save with its price.
+    std::shared_ptr<PaidTurn> Owe(const std::shared_ptr<kessor::Spin>& wheel, int prizeId, TurnSpends spends);
+    /// Counts the turn on its wheel, adds its point and grants its prize, in one write with the currencies. A turn is
+    /// granted once; this does nothing for one that has been.
+    void GrantTurn(const std::shared_ptr<PaidTurn>& turn);
+    /// Grants the turns that the last run was cut off before granting.
+    void GrantLeftOverTurns();
+
     void Describe(Fields& fields) override;
 
     Event<kessor::Spin&, int> onPointRewardClaimed;
@@ -130,6 +164,9 @@ private:
     std::shared_ptr<kessor::LuckyBoxes> luckyBoxes;
     DateTime endTime;
     DateTime luckyBoxTime;
+    std::vector<std::shared_ptr<PaidTurn>> paidTurns;
+    /// Those of the paid turns that were loaded with the module, which no screen of this run is playing.
+    std::vector<std::shared_ptr<PaidTurn>> leftOver;
 };
 
 } // namespace kessor

@@ -6,7 +6,6 @@
 #include "Platform/Navigation/ActionButton.h"
 #include "_Core/Scripts/Monetization/Ads/UI/UIRewardAdsButton.h"
 #include "_Core/Scripts/PlayerData/PrizeDraw.h"
-#include "_Core/Scripts/PlayerData/RewardConsumer.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
 #include "_Core/Scripts/PlayerData/UserGatcha.h"
 #include "_Core/Scripts/Screens/Gatcha/UISpinPointProgress.h"
@@ -187,44 +186,47 @@ void UISpin::Spin() {
     if (!CanStart() || RenewIfReplaced()) return;
     UpdateUI(); // a new day brings its free turn without telling anyone
     if (!price || !price->UserCanPay() || !spin->SpinAvailable()) return;
-    freeTurn_ = spin->FreeSpin();
-    adTurn_ = false;
-    // The price is written with the prize when the wheel stops, so that a crash during the turn costs nothing.
-    if (freeTurn_) {
-        spin->SetFreeSpin(false);
-    } else {
-        price->Pay(false);
-    }
-    UserGatcha::Ins()->dirty = true;
-    DoSpin({this, [this](UISpinItem& item) {
-                if (!freeTurn_) spin->UpdateSpinRemain(1);
-                HandleSpinDone(item);
-            }});
+    const bool freeTurn = spin->FreeSpin();
+    PayFor(1, freeTurn ? TurnSpends::Nothing : TurnSpends::PaidSpin, [&] {
+        if (freeTurn) {
+            spin->SetFreeSpin(false);
+        } else {
+            price->Pay(false);
+        }
+    });
+    DoSpin({this, &UISpin::HandleSpinDone});
 }
 
 void UISpin::OnSpinRewarded() {
     RenewIfReplaced(); // the ad has been watched, so its turn carries over to a new wheel
     if (!CanStart()) return;
     Elements::Show(spinWithAdsButton, false);
-    adTurn_ = true;
-    DoSpin({this, [this](UISpinItem& item) {
-                spin->UpdateSpinWithAdsRemain(1);
-                HandleSpinDone(item);
-            }});
+    PayFor(1, TurnSpends::AdSpin, [] {});
+    DoSpin({this, &UISpin::HandleSpinDone});
 }
 
 void UISpin::MultiSpin() {
     if (!CanStart() || RenewIfReplaced() || !multiSpinPrice || !multiSpinPrice->UserCanPay()) return;
     if (spinDetail->multiSpin < 1 || !spin->SpinAvailable()) return;
     multiSpinCount = spinDetail->multiSpin;
-    adTurn_ = false;
-    multiSpinPrice->Pay(false);
-    UserGatcha::Ins()->dirty = true;
+    // The whole batch counts as one turn.
+    PayFor(multiSpinCount, TurnSpends::PaidSpin, [&] { multiSpinPrice->Pay(false); });
     onMultiSpinStart.Raise();
-    DoSpin({this, [this](UISpinItem& item) {
-                spin->UpdateSpinRemain(1); // the whole batch counts as one turn
-                HandleMultiSpinDone(item);
-            }});
+    DoSpin({this, &UISpin::HandleMultiSpinDone});
+}
+
+// A crash while the wheel turns then keeps the price, and the next start grants the prizes that it was paid for.
+void UISpin::PayFor(int turns, TurnSpends firstSpends, const std::function<void()>& pay) {
+    const Ref<UserGatcha> games = UserGatcha::Ins();
+    games->SaveClaim([&] {
+        pay();
+        for (int turn = 0; turn < turns; ++turn) {
+            const Ref<UISpinItem> slice = CalculateSelectedItem();
+            const TurnSpends spends = turn == 0 ? firstSpends : TurnSpends::Nothing;
+            turns_.push_back({slice, games->Owe(spin, slice->Config()->id, spends)});
+        }
+        UserCurrency::Ins()->Save();
+    });
 }
 
 Ref<UISpinItem> UISpin::CalculateSelectedItem() const {
@@ -234,7 +236,7 @@ Ref<UISpinItem> UISpin::CalculateSelectedItem() const {
 void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
     if (spinSfx) spinSfx->Play();
     spining = true;
-    selectedItem = CalculateSelectedItem();
+    selectedItem = turns_.empty() ? CalculateSelectedItem() : turns_.front().slice;
     ShowSpinButtons(false);
     EnableAdButton(false);
     onSpinStart.Raise();
@@ -248,19 +250,22 @@ void UISpin::DoSpin(const Handler<UISpinItem&>& onCompleted) {
                  spining = false;
                  if (spinSfx) spinSfx->Stop();
                  if (bigWinSfx && selectedItem->Config()->isBigReward) bigWinSfx->Play();
-                 if (spinDetail->pointEnabled) spin->AddPoint(1);
                  onCompleted(*selectedItem);
                  RenewIfReplaced(); // the period ended during the turn
              });
 }
 
-// The turn's prize is written with the wheel's record, which holds the turns spent and the points, and with the price,
-// so that a crash keeps all of them or none.
+// A turn that nobody paid for, started by another caller of DoSpin, is owed from its end.
 void UISpin::GrantTurn(UISpinItem& item) {
-    UserGatcha::Ins()->SaveClaim([&] {
-        RewardConsumer::ConsumeReward(*item.Config()->reward, 1);
-        UserCurrency::Ins()->Save();
-    });
+    const Ref<UserGatcha> games = UserGatcha::Ins();
+    std::shared_ptr<PaidTurn> paid;
+    if (turns_.empty()) {
+        paid = games->Owe(spin, item.Config()->id, TurnSpends::Nothing);
+    } else {
+        paid = turns_.front().paid;
+        turns_.pop_front();
+    }
+    games->GrantTurn(paid);
 }
 
 void UISpin::HandleSpinDone(UISpinItem& item) {
@@ -285,26 +290,12 @@ void UISpin::SettleUnfinishedTurns() {
     UserGatcha::Ins()->Unsubscribe(this);
     dt.Kill();
     nextTurn_.Cancel();
-    const bool batch = multiSpinCount > 0;
-    const bool batchCounted = batch && (multiSpinCount < spinDetail->multiSpin || !spining);
-    int turns = batch ? multiSpinCount : 1;
     multiSpinCount = 0;
-    if (spining) {
-        spining = false;
+    if (std::exchange(spining, false)) {
         if (spinSfx) spinSfx->Stop();
-    } else {
-        selectedItem = CalculateSelectedItem(); // the batch was between two turns
+        if (turns_.empty()) GrantTurn(*selectedItem);
     }
-    if (batch ? !batchCounted : !adTurn_ && !freeTurn_) {
-        spin->UpdateSpinRemain(1);
-    } else if (!batch && adTurn_) {
-        spin->UpdateSpinWithAdsRemain(1);
-    }
-    for (; turns > 0; --turns) {
-        if (spinDetail->pointEnabled) spin->AddPoint(1);
-        GrantTurn(*selectedItem);
-        if (turns > 1) selectedItem = CalculateSelectedItem();
-    }
+    for (const Turn& turn : std::exchange(turns_, {})) UserGatcha::Ins()->GrantTurn(turn.paid);
 }
 
 } // namespace kessor

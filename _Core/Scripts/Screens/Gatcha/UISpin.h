@@ -6,6 +6,8 @@
 #include "_Core/Scripts/UI/Helper/BaseUIData.h"
 #include "_Core/Scripts/UI/Helper/Elements.h"
 
+#include <deque>
+
 namespace platform {
 class ActionButton;
 class AudioSource;
@@ -17,6 +19,7 @@ namespace ads {
 class UIRewardAdsButton;
 }
 
+class PaidTurn;
 class Spin;
 class UICountDownTime;
 class UICountDownTimeV2;
@@ -25,6 +28,7 @@ class UIRewardDetail;
 class UISpinPointProgress;
 struct SpinDetail;
 struct SpinItemConfig;
+enum class TurnSpends;
 
 /// One slice of the wheel. Its object is turned so that it stands at angle 0 when the slice is under the pointer.
 class UISpinItem : public BaseUIData<std::shared_ptr<SpinItemConfig>> {
@@ -43,8 +47,9 @@ private:
 using SpinEvent = SceneEvent<UISpinItem&>;
 
 /// The prize wheel. A turn is free, paid, one of a discounted batch, or earned with an ad. Its slice is drawn before
-/// the wheel moves and granted when it stops, and nothing else starts until the turn or the batch is over. A screen
-/// that goes before then still grants what was paid for.
+/// the wheel moves, and saved as owed together with the price, and it is granted when the wheel stops. Nothing else
+/// starts until the turn or the batch is over. A screen that goes before then still grants what was paid for, and a
+/// crash leaves it to the next start.
 class UISpin : public Component, public IObserver {
 public:
     Ref<SceneObject> cursor;
@@ -103,7 +108,8 @@ protected:
     void WhenDestroyed() override { SettleUnfinishedTurns(); }
 
     virtual void HandleMultiSpinDone(UISpinItem& item);
-    static void GrantTurn(UISpinItem& item);
+    /// Grants the turn that has just ended.
+    void GrantTurn(UISpinItem& item);
     virtual void HandleSpinDone(UISpinItem& item);
     virtual void DoSpin(const Handler<UISpinItem&>& onCompleted);
     Ref<UISpinItem> CalculateSelectedItem() const;
@@ -120,19 +126,25 @@ private:
     void UpdateAdTurn();
     void UpdateMultiSpin();
     std::string RemainText(int left, int limit) const;
-    /// The turns that have been paid for, but that the screen will not be there to end: each is drawn if it has not
-    /// been, counted and granted, with no show.
+    /// Draws the slices of that many turns, and saves them as owed in the same write as their price.
+    void PayFor(int turns, TurnSpends firstSpends, const std::function<void()>& pay);
+    /// The turns that have been paid for, but that the screen will not be there to end: each is counted and granted,
+    /// with no show.
     void SettleUnfinishedTurns();
 
     std::vector<Ref<UISpinItem>> spinItems;
     Ref<UISpinItem> selectedItem;
+    /// The turns paid for and not yet granted, the running one first.
+    struct Turn {
+        Ref<UISpinItem> slice;
+        std::shared_ptr<PaidTurn> paid;
+    };
+    std::deque<Turn> turns_;
     std::shared_ptr<kessor::Spin> spin;
     const SpinDetail* spinDetail = nullptr;
     bool spining = false;
     bool initialized = false;
     int multiSpinCount = 0;
-    bool adTurn_ = false; // the running turn was earned with an ad
-    bool freeTurn_ = false;
     platform::Tween dt;
     platform::ScheduledCall nextTurn_;
 };

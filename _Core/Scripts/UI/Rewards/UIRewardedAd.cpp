@@ -15,14 +15,18 @@ namespace {
 // Lets the player see the full count before it is spent.
 constexpr float kSettleSeconds = 0.5f;
 
-/// Grants at most one reward, stores the ads that are left over, and returns their number.
+/// Grants at most one reward, stores the ads that are left over, and returns their number. The reward and the count
+/// are one write: a crash between them would let the same ads pay again.
 int Settle(const RewardedAdData& offer, int count) {
     const RewardedAdConfig& config = platform::Deref(offer.Detail());
-    if (count >= config.watchRequire) {
-        count -= config.watchRequire;
-        RewardConsumer::ConsumeReward(*config.reward, 1);
-    }
-    UserRewards::Ins()->UpdateWatchAdCount(offer.DetailId(), count);
+    const Ref<UserRewards> offers = UserRewards::Ins();
+    offers->SaveClaim([&] {
+        if (count >= config.watchRequire) {
+            count -= config.watchRequire;
+            RewardConsumer::ConsumeReward(*config.reward, 1);
+        }
+        offers->UpdateWatchAdCount(offer.DetailId(), count);
+    });
     return count;
 }
 
