@@ -113,6 +113,9 @@ struct Step {
         harness.RunFrames();
     }
 
+    /// The player sets the device's clock; no time passes.
+    void Clock() const { harness.clock->utc = harness.clock->utc + platform::TimeSpan::FromHours(Numbers(1)[0]); }
+
     void Tap() const {
         const auto at = Numbers(2);
         harness.Tap({at[0], at[1]});
@@ -236,6 +239,7 @@ constexpr StepKind stepKinds[] = {
     {"wait", &Step::Wait},
     {"pair", &Step::Pair},
     {"away", &Step::Away},
+    {"clock", &Step::Clock},
     {"tap", &Step::Tap},
     {"drag", &Step::Drag},
     {"wheel", &Step::Wheel},

@@ -142,8 +142,7 @@ TEST_F(GameBadInput, AClockSetBackYearsGoesOnEarningAndPaysNothingForTheGap) {
     VisitEveryAreaAndScreen();
 
     const float coins = Data().coin;
-    clock->utc = clock->utc + TimeSpan::FromSeconds(1000);
-    RunFrames();
+    RunLongFrame(1000);
     EXPECT_NEAR(Data().coin - coins, 1000 * Game().GetTotalCPS(), 30);
 }
 
@@ -156,8 +155,7 @@ TEST_F(GameBadInput, AClockYearsAheadPaysUpToTheCapsAndMayBeSetRightAgain) {
     VisitEveryAreaAndScreen();
 
     Data().arrCows[22] = 1;
-    clock->utc = clock->utc + century;
-    RunFrames();
+    RunLongFrame(century.TotalSeconds());
     EXPECT_EQ(Data().coin, GameData::MAX_COIN);
 
     RestartThroughTheTitle(TimeSpan() - century - century);

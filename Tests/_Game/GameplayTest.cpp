@@ -13,6 +13,8 @@
 
 #include "Platform/Scene/Scene.h"
 
+#include <optional>
+
 namespace {
 
 using GameStorage = GameTest;
@@ -119,39 +121,88 @@ TEST_F(GameIncome, ACoinIsPaidEvenAfterItsAreaIsLeft) {
     EXPECT_EQ(Data().coin, 1);
 }
 
-TEST_F(GameIncome, TheClockGoingBackStopsNoTimerAndPaysNothingForTheGap) {
-    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,1,0,0])");
-    const auto earnedIn = [&](double seconds) {
-        const auto before = std::pair(Data().coin, Data().pendingPets);
-        RunSeconds(seconds);
-        return std::pair(Data().coin - before.first, Data().pendingPets - before.second);
-    };
-    RunSeconds(1);
-    // Two dragons earn a coin a second, and a crate comes every 8.5 s.
-    clock->utcOffset = TimeSpan::FromHours(1); // the local time falls back in the autumn
-    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
-    clock->utc = clock->utc + TimeSpan::FromDays(-1);
-    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
-    clock->utc = clock->utc + TimeSpan::FromHours(1);
-    EXPECT_NEAR(earnedIn(Harness::frameSeconds).first, 3600, 2);
+/// One move of the device's clock, or of the player. The clock moves in no time; an absence quits, or crashes, lets
+/// that much time pass and starts again.
+struct ClockStep {
+    double play = 0;
+    double clockHours = 0;
+    std::optional<double> away;
+    bool crash = false;
+};
 
-    Game().BuyRainbow(false);
-    RunSeconds(60);
-    clock->utcOffset = TimeSpan();
-    RunSeconds(230);
-    EXPECT_TRUE(Game().Rainbowing());
-    RunSeconds(20);
-    EXPECT_FALSE(Game().Rainbowing());
+ClockStep Play(double seconds) {
+    return {.play = seconds};
 }
 
-TEST_F(GameIncome, AClockSetBackWhileAwayEarnsFromTheStart) {
-    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
-    Quit();
-    clock->utc = clock->utc + TimeSpan::FromHours(-3);
-    Start();
-    RunSeconds(10);
-    EXPECT_NEAR(Data().coin, 10, 1);
-    EXPECT_FALSE(Sees("when away"));
+ClockStep SetClock(double hours) {
+    return {.clockHours = hours};
+}
+
+ClockStep Away(double seconds, double clockHours = 0) {
+    return {.clockHours = clockHours, .away = seconds};
+}
+
+ClockStep Crash(double seconds, double clockHours = 0) {
+    return {.clockHours = clockHours, .away = seconds, .crash = true};
+}
+
+TEST_F(GameIncome, OnlyTimeThatPassedPaysAndTheDoublerKeepsItsRealMinutes) {
+    struct Case {
+        const char* name;
+        std::vector<ClockStep> steps;
+        /// Seconds of income paid, those of the doubler counted twice.
+        double paid;
+        double doublerLeft;
+    };
+    // A clock set on while the game was away cannot be told from an absence, and pays.
+    const Case cases[] = {
+        {"set back a day and right again, twice, while playing",
+         {Play(20), SetClock(-24), Play(20), SetClock(24), Play(20), SetClock(-24), Play(20), SetClock(24), Play(20)},
+         200,
+         200},
+        {"set on a day and back while playing", {Play(30), SetClock(24), Play(30), SetClock(-24), Play(30)}, 180, 210},
+        {"set on a day while playing and left so", {Play(30), SetClock(24), Play(30), Away(60), Play(30)}, 300, 150},
+        {"set back while playing and right while away",
+         {Play(30), SetClock(-24), Play(30), Away(60, 24), Play(30)},
+         300,
+         150},
+        {"the same with a crash", {Play(30), SetClock(-24), Play(30), Crash(60, 24), Play(30)}, 300, 150},
+        // The first absence, which the clock set back hid, is paid once the clock is right.
+        {"set back while away and right while away again",
+         {Play(30), Away(60, -24), Play(30), Away(60, 24), Play(30)},
+         420,
+         90},
+        {"set on while away, then right while playing",
+         {Play(30), Away(60, 1), Play(30), SetClock(-1), Play(30)},
+         60 + 3660 + 60,
+         0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The dragon earns in the last area, so that no coin drop on the field adds to its income.
+        StartWith({{18, 1}}, R"("coin":0,"arrUpgrades":[0,1,1,0])");
+        Game().BuyRainbow(false);
+        double played = 0;
+        for (const ClockStep& step : row.steps) {
+            if (step.away) step.crash ? Kill() : Quit();
+            clock->utc = clock->utc + TimeSpan::FromHours(step.clockHours);
+            if (step.away) {
+                Restart(TimeSpan::FromSeconds(*step.away));
+                RunFrames();
+            }
+            RunSeconds(step.play);
+            played += step.play;
+        }
+        EXPECT_NEAR(Data().coin / Game().GetTotalCPS(), row.paid, 2);
+        // The crate timer counts 16 ms in each frame of play.
+        EXPECT_NEAR(Data().pendingPets, played / Harness::frameSeconds * 16 / 8500, 1);
+        if (row.doublerLeft > 0) {
+            RunSeconds(row.doublerLeft - 1);
+            EXPECT_TRUE(Game().Rainbowing());
+            RunSeconds(2);
+        }
+        EXPECT_FALSE(Game().Rainbowing());
+    }
 }
 
 TEST_F(GameMerging, APressMergesAndOnlyALaterPressClosesTheOverlay) {

@@ -109,7 +109,8 @@ void Gameplay::LoadProfile() {
     if (!stored) return;
     m_gameData = std::move(*stored);
     m_gameData.Verify();
-    BringStampsBackToNow();
+    UtilsFunc::CatchUpWith(m_gameData.lastCollectCoinTimeMS);
+    m_lastTimeMS = UtilsFunc::NowMS();
     CreditTimeAway();
     // The balance may be newer than the record: a paid pack can arrive while the game boots.
     if (m_gameData.gem > Gem::Value()) Gem::SetValue(m_gameData.gem);
@@ -131,7 +132,7 @@ void Gameplay::ReflectGemCurrencyBackToGameData(kessor::BaseUserData& /*data*/) 
 /// Without the upgrade, the first frame's income covers the absence, in silence.
 void Gameplay::CreditTimeAway() {
     const int level = m_gameData.arrUpgrades[UpgradeType::Tractor];
-    const std::int64_t now = UtilsFunc::NowMS();
+    const std::int64_t now = m_lastTimeMS;
     std::int64_t& creditedUpTo = m_gameData.lastCollectCoinTimeMS;
     const std::int64_t seconds = (now - creditedUpTo) / msPerSecond;
     if (level <= 0 || seconds < 1) return;
@@ -146,22 +147,20 @@ void Gameplay::CreditTimeAway() {
     NewMessage()->ShowOkPopup("Tractor", fmt::format("You got {} coins when away.", shown));
 }
 
-/// A clock set back, by hand or by the change to winter time, leaves the income's stamp ahead of now, and the income
-/// would wait until the clock had passed it again. The stamp comes back to now, so nothing is paid for the time in
-/// between; a running doubler comes back by as much, so that it keeps the time it had left.
-void Gameplay::BringStampsBackToNow() {
-    const std::int64_t ahead = m_gameData.lastCollectCoinTimeMS - m_lastTimeMS;
-    if (ahead <= 0) return;
-    m_gameData.lastCollectCoinTimeMS = m_lastTimeMS;
-    if (m_gameData.rainbowExpire > m_lastTimeMS) {
-        m_gameData.rainbowExpire = std::max(m_lastTimeMS, m_gameData.rainbowExpire - ahead);
-    }
+/// The stamps of what runs move on with a clock set on while the game runs, so that the leap pays nothing and ends no
+/// doubler. A clock set back needs nothing: the stamps go on by the steady clock.
+void Gameplay::FollowAClockSetOn() {
+    const std::int64_t counted = UtilsFunc::NowMS();
+    const std::int64_t leap = UtilsFunc::KeepUpWithWallClock();
+    if (leap == 0) return;
+    if (m_gameData.rainbowExpire > counted) m_gameData.rainbowExpire += leap;
+    m_gameData.lastCollectCoinTimeMS += leap;
     SaveProfile();
 }
 
 void Gameplay::EveryFrame() {
+    FollowAClockSetOn();
     m_lastTimeMS = UtilsFunc::NowMS();
-    BringStampsBackToNow();
     if (++currentFrame >= framesBetweenSaves) {
         SaveProfile(true);
         currentFrame = 0;

@@ -192,7 +192,7 @@ protected:
 private:
     void EveryFrame() override;
     void CreditTimeAway();
-    void BringStampsBackToNow();
+    void FollowAClockSetOn();
     void PromptFusionBonus();
     void StepCrateTimer();
     void StepIncome();

@@ -1,7 +1,18 @@
 #include "_Game/Scripts/Gameplay/UtilsFunc.h"
 
+#include <optional>
+
 namespace UtilsFunc {
 namespace {
+
+/// Where this run's time stamps start: a reading of the wall clock, or a later stamp, and the steady clock's reading
+/// at that moment.
+struct StampOrigin {
+    std::optional<std::int64_t> stampMS;
+    TimeSpan steady;
+};
+
+AppStatic<StampOrigin> stampOrigin;
 
 Routine WaitAndDo(float second, std::function<void()> action) {
     co_await Seconds(second);
@@ -31,7 +42,25 @@ DateTime FromUnixTimeMS(std::int64_t unixTime) {
 }
 
 std::int64_t NowMS() {
-    return ToUnixTimeMS(DateTime::Now());
+    StampOrigin& origin = *stampOrigin;
+    const TimeSpan steady = Time::Source().Steady();
+    if (!origin.stampMS) {
+        origin.stampMS = ToUnixTimeMS(DateTime::Now());
+        origin.steady = steady;
+    }
+    return *origin.stampMS + (steady - origin.steady).Ticks() / TimeSpan::TicksPerMillisecond;
+}
+
+std::int64_t KeepUpWithWallClock() {
+    const std::int64_t leap = ToUnixTimeMS(DateTime::Now()) - NowMS();
+    if (leap <= 0) return 0;
+    *stampOrigin->stampMS += leap;
+    return leap;
+}
+
+void CatchUpWith(std::int64_t seenMS) {
+    const std::int64_t behind = seenMS - NowMS();
+    if (behind > 0) *stampOrigin->stampMS += behind;
 }
 
 void WaitToDo(Component& mb, float second, std::function<void()> action) {
