@@ -22,19 +22,6 @@ using platform::Error;
 /// How long `expect`, `absent` and `press` give the screen to get there.
 constexpr double patienceSeconds = 3;
 
-/// A cell of a game table, read as the game reads it: `TABLE ROW COLUMN`, with rows counted from 0 below the header.
-std::string TableCell(const std::vector<std::string>& words) {
-    CSVSheet sheet;
-    sheet.LoadResource(words[0]);
-    const std::optional<int> row = platform::ParseInt(words[1]);
-    if (!row || *row < 0 || *row + 1 >= sheet.NumberRow())
-        throw Error(fmt::format("{} has no row {}", words[0], words[1]));
-    for (int column = 0; !sheet.GetValue(0, column).empty(); ++column) {
-        if (sheet.GetValue(0, column) == words[2]) return std::string(platform::Trim(sheet.GetValue(*row + 1, column)));
-    }
-    throw Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
-}
-
 /// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). A cell
 /// followed by `+ NUMBER` or `* NUMBER` gives that sum or product, written as the game writes coins and gems.
 std::string Reference(std::string_view inside) {
@@ -267,6 +254,21 @@ void PlayLine(Harness& harness, std::string_view line, std::ostream& output) {
 }
 
 } // namespace
+
+std::string TableCell(const std::vector<std::string>& words) {
+    CSVSheet sheet;
+    sheet.LoadResource(words[0]);
+    const std::vector<int> rows = sheet.DataRows();
+    const std::optional<int> row = platform::ParseInt(words[1]);
+    if (!row || *row < 0 || *row >= std::ssize(rows)) {
+        throw platform::Error(fmt::format("{} has no row {}", words[0], words[1]));
+    }
+    for (int column = 0; !sheet.GetValue(0, column).empty(); ++column) {
+        if (sheet.GetValue(0, column) == words[2])
+            return std::string(platform::Trim(sheet.GetValue(rows[*row], column)));
+    }
+    throw platform::Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
+}
 
 std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& script, std::ostream& output) {
     std::string text;
