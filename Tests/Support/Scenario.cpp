@@ -22,8 +22,31 @@ using platform::Error;
 /// How long `expect`, `absent` and `press` give the screen to get there.
 constexpr double patienceSeconds = 3;
 
-/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). A cell
-/// followed by `+ NUMBER` or `* NUMBER` gives that sum or product, written as the game writes coins and gems.
+/// The value of a sum of products, `cow_configs 4 CPS + cow_configs 0 CPS * 2`, whose factors are numbers or table
+/// cells. It is reckoned in single precision, as the game reckons coins, term by term in the order written.
+float Sum(const std::vector<std::string>& words, std::string_view inside) {
+    const auto factor = [&](std::size_t& at) {
+        if (const std::optional<float> number = platform::ParseFloat(words.at(at))) return ++at, *number;
+        if (at + 3 > words.size()) throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+        const std::string cell = TableCell({words.begin() + at, words.begin() + at + 3});
+        const std::optional<float> value = platform::ParseFloat(platform::ReplaceAll(cell, ",", ""));
+        if (!value) throw Error(fmt::format("\"{}\" is no sum of numbers: \"{}\" is no number", inside, cell));
+        at += 3;
+        return *value;
+    };
+    float sum = 0;
+    for (std::size_t at = 0; at < words.size();) {
+        float product = factor(at);
+        while (at < words.size() && words[at] == "*") product *= factor(++at);
+        sum += product;
+        if (at < words.size() && words[at++] != "+") throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
+        if (at == words.size() && words.back() == "+") throw Error(fmt::format("\"{}\" ends in \"+\"", inside));
+    }
+    return sum;
+}
+
+/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). Cells and
+/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems.
 std::string Reference(std::string_view inside) {
     std::vector<std::string> words = platform::Split(inside, ' ');
     std::erase(words, "");
@@ -33,14 +56,8 @@ std::string Reference(std::string_view inside) {
         return product->priceText;
     }
     if (words.size() == 3) return TableCell(words);
-    if (words.size() == 5 && (words[3] == "+" || words[3] == "*")) {
-        const std::string cell = TableCell(words);
-        const std::optional<float> value = platform::ParseFloat(platform::ReplaceAll(cell, ",", ""));
-        const std::optional<float> operand = platform::ParseFloat(words[4]);
-        if (!value || !operand) throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
-        return UtilsFunc::FormatCurrency(words[3] == "+" ? *value + *operand : *value * *operand);
-    }
-    throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+    if (words.size() < 3) throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+    return UtilsFunc::FormatCurrency(Sum(words, inside));
 }
 
 /// The line with every `{{...}}` replaced by what it stands for.

@@ -8,6 +8,7 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 #include "_Game/Scripts/SRand.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
@@ -75,16 +76,18 @@ TEST_F(GameStorage, GemsSpentJustBeforeACrashStaySpent) {
 
 TEST_F(GameIncome, AMonthAwayIsCreditedWholeOrUpToTheTractorsCap) {
     StartWith({{0, 2}}, R"("coin":0)");
+    const float perSecond = Game().GetTotalCPS();
     Restart(TimeSpan::FromDays(30));
     RunFrames(3);
-    EXPECT_EQ(Data().coin, 30 * 86400);
+    EXPECT_FLOAT_EQ(Data().coin, perSecond * static_cast<float>(30 * 86400));
     EXPECT_FALSE(Sees("when away"));
 
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
     Restart(TimeSpan::FromDays(30));
     RunFrames(3);
-    EXPECT_EQ(Data().coin, 720000);
-    EXPECT_TRUE(Sees("You got 720,000"));
+    const float capped = perSecond * 720000;
+    EXPECT_FLOAT_EQ(Data().coin, capped);
+    EXPECT_TRUE(Sees("You got " + UtilsFunc::FormatCurrency(capped) + " coins"));
 }
 
 TEST_F(GameIncome, HugeIncomeSaturatesAndTheTopLevelCompletesTheCollection) {
@@ -127,13 +130,14 @@ TEST_F(GameIncome, TheClockGoingBackStopsNoTimerAndPaysNothingForTheGap) {
         return std::pair(Data().coin - before.first, Data().pendingPets - before.second);
     };
     RunSeconds(1);
-    // Two dragons earn a coin a second, and a crate comes every 8.5 s.
+    // A crate comes every 8.5 s.
+    const float perSecond = Game().GetTotalCPS();
     clock->utcOffset = TimeSpan::FromHours(1); // the local time falls back in the autumn
-    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
+    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19 * perSecond), testing::Ge(2)));
     clock->utc = clock->utc + TimeSpan::FromDays(-1);
-    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19), testing::Ge(2)));
+    EXPECT_THAT(earnedIn(20), testing::Pair(testing::Ge(19 * perSecond), testing::Ge(2)));
     clock->utc = clock->utc + TimeSpan::FromHours(1);
-    EXPECT_NEAR(earnedIn(Harness::frameSeconds).first, 3600, 2);
+    EXPECT_NEAR(earnedIn(Harness::frameSeconds).first, 3600 * perSecond, 2 * perSecond);
 
     Game().BuyRainbow(false);
     RunSeconds(60);
@@ -150,7 +154,7 @@ TEST_F(GameIncome, AClockSetBackWhileAwayEarnsFromTheStart) {
     clock->utc = clock->utc + TimeSpan::FromHours(-3);
     Start();
     RunSeconds(10);
-    EXPECT_NEAR(Data().coin, 10, 1);
+    EXPECT_NEAR(Data().coin, 10 * Game().GetTotalCPS(), Game().GetTotalCPS());
     EXPECT_FALSE(Sees("when away"));
 }
 
