@@ -3,6 +3,7 @@
 #include "Platform/Scene/Resources.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -184,6 +185,12 @@ float CSVSheet::GetFloat(int row, std::string_view colName) const {
     return value.value_or(0);
 }
 
+std::vector<std::string> CSVSheet::Problems() const {
+    std::vector<std::string> problems;
+    for (const auto& [row, problem] : m_problems) problems.push_back(problem);
+    return problems;
+}
+
 void CSVSheet::CheckReads(std::string file) {
     m_file = std::move(file);
 }
@@ -282,7 +289,7 @@ void CSVSheet::Bind(int row, std::string_view place) const {
 }
 
 void CSVSheet::Complain(std::string_view problem) const {
-    if (IsChecking()) m_problems.push_back(fmt::format("{}: {}", m_file, problem));
+    if (IsChecking()) m_problems.emplace(INT_MAX, fmt::format("{}: {}", m_file, problem));
 }
 
 bool CSVSheet::IsBlank(int row) const {
@@ -299,5 +306,5 @@ void CSVSheet::Record(int row, std::string_view column, std::string_view problem
     if (!IsChecking()) return;
     const std::string place =
         column.empty() ? fmt::format("line {}", row + 1) : fmt::format("line {}, column \"{}\"", row + 1, column);
-    m_problems.push_back(fmt::format("{}: {}: {}", m_file, place, problem));
+    m_problems.emplace(row, fmt::format("{}: {}: {}", m_file, place, problem));
 }

@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,8 +40,9 @@ public:
     bool CheckLayout() const;
     /// For a reader: notes a number cell that breaks its column's rule, saying what the column takes.
     void Require(int row, std::string_view colName, bool (*holds)(double), std::string_view expected) const;
-    /// Each note reads "file: line N, column "Name": what was expected, what was found".
-    const std::vector<std::string>& Problems() const { return m_problems; }
+    /// Each note reads "file: line N, column "Name": what was expected, what was found". They come in the order of
+    /// the lines, and those about the whole table after them.
+    std::vector<std::string> Problems() const;
     /// For a reader: the row is left out, and why.
     void Skip(int row, std::string_view why) const;
     /// For a reader of a table whose rows are bound by their order: it takes the row as `place`, which the row's
@@ -62,7 +64,8 @@ private:
     std::vector<std::vector<std::string>> m_data;
 
     std::string m_file;
-    mutable std::vector<std::string> m_problems;
+    /// Each note, by the row that it is about; those of one row stay in the order noted.
+    mutable std::multimap<int, std::string> m_problems;
     mutable std::set<std::string, std::less<>> m_missingColumns;
     /// Rows whose fields do not line up with the header; their cells are not noted one by one.
     mutable std::set<int> m_misaligned;

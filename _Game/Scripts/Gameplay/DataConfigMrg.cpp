@@ -4,6 +4,7 @@
 #include "Platform/Scene/Scene.h"
 #include "_Game/Scripts/Gameplay/CSVSheet.h"
 
+#include <iterator>
 #include <span>
 
 namespace {
@@ -100,7 +101,7 @@ std::vector<std::string> DataConfigMrg::CheckTables() {
         } catch (const platform::Error& error) {
             sheet.Complain(error.what());
         }
-        problems.insert(problems.end(), sheet.Problems().begin(), sheet.Problems().end());
+        std::ranges::move(sheet.Problems(), std::back_inserter(problems));
     };
     const auto count = [](const CSVSheet& sheet, std::size_t found, int expected, std::string_view what) {
         if (std::cmp_not_equal(found, expected)) {
