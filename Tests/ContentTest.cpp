@@ -253,7 +253,7 @@ TEST_F(Content, AStartOnATableThatDoesNotFitStopsAtTheTitle) {
         SCOPED_TRACE(mistake.said);
         Edit(mistake.file, mistake.edit);
         Start();
-        EXPECT_TRUE(RunUntil([&] { return !App().StartFailures().empty(); }, 1));
+        ASSERT_TRUE(RunUntil([&] { return !App().StartFailures().empty(); }, 1));
         RunSeconds(0.5);
         EXPECT_THAT(App().StartFailures(), testing::ElementsAre(testing::StartsWith(mistake.said)));
         EXPECT_THAT(TakeAllErrors(), testing::ElementsAre(App().StartFailures().front()));

@@ -23,7 +23,8 @@ using platform::Error;
 constexpr double patienceSeconds = 3;
 
 /// The value of a sum of products, `cow_configs 4 CPS + cow_configs 0 CPS * 2`, whose factors are numbers or table
-/// cells. It is reckoned in single precision, as the game reckons coins, term by term in the order written.
+/// cells, or one raised to the power of another (`10 ^ cow_configs 5 PoopLevel`, a coin of that level). It is
+/// reckoned in single precision, as the game reckons coins, term by term in the order written.
 float Sum(const std::vector<std::string>& words, std::string_view inside) {
     const auto factor = [&](std::size_t& at) {
         if (const std::optional<float> number = platform::ParseFloat(words.at(at))) return ++at, *number;
@@ -34,10 +35,15 @@ float Sum(const std::vector<std::string>& words, std::string_view inside) {
         at += 3;
         return *value;
     };
+    const auto power = [&](std::size_t& at) {
+        const float base = factor(at);
+        if (at >= words.size() || words[at] != "^") return base;
+        return std::pow(base, factor(++at));
+    };
     float sum = 0;
     for (std::size_t at = 0; at < words.size();) {
-        float product = factor(at);
-        while (at < words.size() && words[at] == "*") product *= factor(++at);
+        float product = power(at);
+        while (at < words.size() && words[at] == "*") product *= power(++at);
         sum += product;
         if (at < words.size() && words[at++] != "+") throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
         if (at == words.size() && words.back() == "+") throw Error(fmt::format("\"{}\" ends in \"+\"", inside));

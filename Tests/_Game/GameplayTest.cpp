@@ -14,6 +14,8 @@
 
 #include "Platform/Scene/Scene.h"
 
+#include <cmath>
+
 namespace {
 
 using GameStorage = GameTest;
@@ -154,7 +156,12 @@ TEST_F(GameIncome, AClockSetBackWhileAwayEarnsFromTheStart) {
     clock->utc = clock->utc + TimeSpan::FromHours(-3);
     Start();
     RunSeconds(10);
-    EXPECT_NEAR(Data().coin, 10 * Game().GetTotalCPS(), Game().GetTotalCPS());
+    const float perSecond = Game().GetTotalCPS();
+    // Each of the two dragons drops a coin every three seconds at most, of a level below its PoopLevel.
+    const int coinLevels = DataConfigMrg::Instance()->GetCowByLevel(0).m_poopLevel;
+    const float drops = 2 * 4 * std::pow(10.0f, static_cast<float>(std::max(0, coinLevels - 1)));
+    EXPECT_GE(Data().coin, 9 * perSecond);
+    EXPECT_LE(Data().coin, 10 * perSecond + drops);
     EXPECT_FALSE(Sees("when away"));
 }
 
@@ -234,8 +241,10 @@ TEST_F(GameAreas, NothingOwnedHidesTheUltimateDragonAndStillAllowsTheBonus) {
     EXPECT_FALSE(platform::Scene::FindFirst<UltimatePetObject>());
     Game().ShowMotherDragon();
     RunSeconds(6);
-    EXPECT_GE(Data().coin, 60);
-    EXPECT_LE(Data().coin, 100);
+    // With nothing owned, the flyer drops coins of the level that the first dragon drops.
+    const float coin = std::pow(10.0f, static_cast<float>(DataConfigMrg::Instance()->GetCowByLevel(0).m_poopLevel));
+    EXPECT_GE(Data().coin, 6 * coin);
+    EXPECT_LE(Data().coin, 10 * coin);
 }
 
 TEST_F(GameEconomy, PricesGrowAndAShortageChangesNothing) {
