@@ -204,6 +204,11 @@ struct Step {
     }
 
     void Show() const {
+        // Into the boot's scene, the copy would last only until the boot moves on to the title.
+        if (!harness.IsRunning()) {
+            throw Error("the step copies a template into the scene that stands, and there is none yet: load one "
+                        "first, such as \"scene Gameplay\"");
+        }
         const auto original = platform::LoadTemplate(Text());
         if (!original) throw Error("there is no such template");
         platform::Instantiate(original);
@@ -256,7 +261,7 @@ constexpr StepKind stepKinds[] = {
     {"absent", &Step::Absent},
     {"dump", &Step::Dump},
     {"shot", &Step::Shot},
-    {"show", &Step::Show},
+    {"show", &Step::Show, false},
     {"serve", &Step::Serve},
     {"store", &Step::Store},
     {"scene", &Step::Scene, false},
