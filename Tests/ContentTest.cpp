@@ -169,7 +169,12 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
           R"(2,147,483,647, found "3000000000", which is too large for the column)"}},
         {"cow_configs.csv",
          SetCell(6, "CostGold", "-1037.1"),
-         {R"(cow_configs.csv: line 6, column "CostGold": expected a price of 0 coins or more, found -1037.1)"}},
+         {R"(cow_configs.csv: line 6, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, the )"
+          "most that a player can hold, found -1037.1"}},
+        {"cow_configs.csv",
+         SetCell(24, "CostGold", "9000000000000"),
+         {R"(cow_configs.csv: line 24, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, )"
+          "the most that a player can hold, found 9000000000000"}},
         {"cow_configs.csv",
          SetCell(7, "CPS", "0"),
          {R"(cow_configs.csv: line 7, column "CPS": expected an income above 0 coins a second, found 0)"}},
@@ -242,7 +247,8 @@ TEST_F(Content, AStartOnATableThatDoesNotFitStopsAtTheTitle) {
     };
     const Mistake mistakes[] = {
         {"cow_configs.csv", SetCell(6, "CostGold", "-1037.1"),
-         R"(cow_configs.csv: line 6, column "CostGold": expected a price of 0 coins or more, found -1037.1)"},
+         R"(cow_configs.csv: line 6, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, the )"
+         "most that a player can hold, found -1037.1"},
         {"cow_configs.csv", SetCell(4, "Name", "Puddle, the hopper"),
          "cow_configs.csv: line 4: expected 12 fields, one for each column of the header"},
         {"upgrade_configs.csv", Replace(",", ";"),

@@ -3,6 +3,7 @@
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "_Game/Scripts/Gameplay/CSVSheet.h"
+#include "_Game/Scripts/Gameplay/GameData.h"
 
 #include <iterator>
 #include <span>
@@ -29,7 +30,8 @@ constexpr int highestCoinLevel = 6;
 constexpr ColumnRule cowRules[] = {
     {"CPS", [](double v) { return v > 0; }, "an income above 0 coins a second"},
     {"Scale", [](double v) { return v > 0; }, "a size above 0"},
-    {"CostGold", [](double v) { return v >= 0; }, "a price of 0 coins or more"},
+    {"CostGold", [](double v) { return v >= 0 && v <= GameData::MAX_COIN; },
+     "a price from 0 coins to 5,000,000,000,000, the most that a player can hold"},
     {"CostGem", [](double v) { return v >= 0; }, "a price of 0 gems or more"},
     {"PoopLevel", [](double v) { return v == -1 || (v >= 0 && v <= highestCoinLevel); },
      "a coin level from 0 to 6, or -1 for a dragon that drops no coins"},
