@@ -123,6 +123,10 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
          SetCell(20, "CostGold", "11.0B"),
          {R"(cow_configs.csv: line 20, column "CostGold": expected a number, found "11.0B", which the game reads as 0)"}},
         {"cow_configs.csv",
+         SetCell(3, "CostGem", "2.0"),
+         {R"(cow_configs.csv: line 3, column "CostGem": expected a whole number, found "2.0", which the game reads )"
+          "as 0"}},
+        {"cow_configs.csv",
          SetCell(2, "CostGem", "1.5K"),
          {R"(cow_configs.csv: line 2, column "CostGem": expected a whole number, found "1.5K")"}},
         {"cow_configs.csv",

@@ -153,7 +153,8 @@ int CSVSheet::GetInt(int row, std::string_view colName) const {
         const auto number = platform::ParseDouble(cell);
         if (cell.empty()) {
             Note(row, colName, "expected a whole number, found an empty cell, which the game reads as 0");
-        } else if (number && *number == std::trunc(*number)) {
+        } else if (number && *number == std::trunc(*number) &&
+                   (*number > std::numeric_limits<int>::max() || *number < std::numeric_limits<int>::min())) {
             Note(row, colName,
                  fmt::format("expected a whole number from {} to {}, found \"{}\", which is too large for the column, "
                              "so the game reads it as 0",
