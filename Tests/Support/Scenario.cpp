@@ -52,7 +52,8 @@ float Sum(const std::vector<std::string>& words, std::string_view inside) {
 }
 
 /// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). Cells and
-/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems.
+/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems, and a pattern
+/// cell followed by `with A B` is that pattern filled with the two numbers, as the upgrade screen fills it.
 std::string Reference(std::string_view inside) {
     std::vector<std::string> words = platform::Split(inside, ' ');
     std::erase(words, "");
@@ -62,6 +63,11 @@ std::string Reference(std::string_view inside) {
         return product->priceText;
     }
     if (words.size() == 3) return TableCell(words);
+    if (words.size() == 6 && words[3] == "with") {
+        const std::optional<float> now = platform::ParseFloat(words[4]), next = platform::ParseFloat(words[5]);
+        if (!now || !next) throw Error(fmt::format("\"{}\" fills the pattern with no numbers", inside));
+        return platform::FormatPattern(TableCell({words.begin(), words.begin() + 3}), *now, *next);
+    }
     if (words.size() < 3) throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
     return UtilsFunc::FormatCurrency(Sum(words, inside));
 }
