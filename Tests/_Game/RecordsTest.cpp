@@ -68,6 +68,24 @@ TEST_F(GameRecords, ABlankLineCountsForNothing) {
     }
 }
 
+// Without the shipped resources, one table is written and the others are missing.
+class GameTablesAlone : public EngineTest {
+protected:
+    GameTablesAlone() { setup.resourceFolders.erase(setup.resourceFolders.begin() + 1); }
+};
+
+TEST_F(GameTablesAlone, AMissingTableIsNamed) {
+    WriteResource("iap_configs.csv",
+                  "Name,Icon,GemGain,BundleId,Desc\nPouch,gem_pack_small,60,kessor.dragons.gem1,Gems");
+    EXPECT_THAT(
+        DataConfigMrg::CheckTables(),
+        testing::ElementsAre("cow_configs.csv: expected this table among the game's resources, found no such file",
+                             "achievement_configs.csv: expected this table among the game's resources, found "
+                             "no such file",
+                             "upgrade_configs.csv: expected this table among the game's resources, found no "
+                             "such file"));
+}
+
 TEST_F(GameRecords, CoinAmountsAreCutNotRounded) {
     EXPECT_EQ(UtilsFunc::FormatCurrency(999999, true), "999,999");
     const std::pair<float, const char*> cases[] = {
