@@ -97,6 +97,10 @@ auto DropCell(int line, const std::string& column) {
     };
 }
 
+/// What the check says of a dragon's coin price that no player could pay, or that would pay the player.
+const std::string priceRule =
+    "expected a price from 0 coins to 5,000,000,000,000, the most that a player can hold, found ";
+
 auto Replace(const std::string& from, const std::string& to) {
     return [=](const std::string& text) {
         EXPECT_TRUE(Contains(text, from)) << from;
@@ -173,12 +177,10 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
           R"(2,147,483,647, found "3000000000", which is too large for the column)"}},
         {"cow_configs.csv",
          SetCell(6, "CostGold", "-1037.1"),
-         {R"(cow_configs.csv: line 6, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, the )"
-          "most that a player can hold, found -1037.1"}},
+         {R"(cow_configs.csv: line 6, column "CostGold": )" + priceRule + "-1037.1"}},
         {"cow_configs.csv",
          SetCell(24, "CostGold", "9000000000000"),
-         {R"(cow_configs.csv: line 24, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, )"
-          "the most that a player can hold, found 9000000000000"}},
+         {R"(cow_configs.csv: line 24, column "CostGold": )" + priceRule + "9000000000000"}},
         {"cow_configs.csv",
          SetCell(7, "CPS", "0"),
          {R"(cow_configs.csv: line 7, column "CPS": expected an income above 0 coins a second, found 0)"}},
@@ -251,8 +253,7 @@ TEST_F(Content, AStartOnATableThatDoesNotFitStopsAtTheTitle) {
     };
     const Mistake mistakes[] = {
         {"cow_configs.csv", SetCell(6, "CostGold", "-1037.1"),
-         R"(cow_configs.csv: line 6, column "CostGold": expected a price from 0 coins to 5,000,000,000,000, the )"
-         "most that a player can hold, found -1037.1"},
+         R"(cow_configs.csv: line 6, column "CostGold": )" + priceRule + "-1037.1"},
         {"cow_configs.csv", SetCell(4, "Name", "Puddle, the hopper"),
          "cow_configs.csv: line 4: expected 12 fields, one for each column of the header"},
         {"upgrade_configs.csv", Replace(",", ";"),
