@@ -85,6 +85,22 @@ auto SetCell(int line, const std::string& column, const std::string& text) {
     };
 }
 
+/// Takes the cell of a line, counted from 1, in the column of that name out of the line.
+auto DropCell(int line, const std::string& column) {
+    return [=](const std::string& table) {
+        std::vector<std::string> lines = Split(table, '\n');
+        const std::vector<std::string> header = CellsOf(lines.at(0));
+        std::vector<std::string> cells = CellsOf(lines.at(line - 1));
+        cells.erase(cells.begin() + (std::ranges::find(header, column) - header.begin()));
+        lines.at(line - 1) = Join(cells, ",");
+        return Join(lines, "\n");
+    };
+}
+
+/// What the check says of a dragon's coin price that no player could pay, or that would pay the player.
+const std::string priceRule =
+    "expected a price from 0 coins to 5,000,000,000,000, the most that a player can hold, found ";
+
 auto Replace(const std::string& from, const std::string& to) {
     return [=](const std::string& text) {
         EXPECT_TRUE(Contains(text, from)) << from;
@@ -111,6 +127,10 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
          SetCell(20, "CostGold", "11.0B"),
          {R"(cow_configs.csv: line 20, column "CostGold": expected a number, found "11.0B", which the game reads as 0)"}},
         {"cow_configs.csv",
+         SetCell(3, "CostGem", "2.0"),
+         {R"(cow_configs.csv: line 3, column "CostGem": expected a whole number, found "2.0", which the game reads )"
+          "as 0"}},
+        {"cow_configs.csv",
          SetCell(2, "CostGem", "1.5K"),
          {R"(cow_configs.csv: line 2, column "CostGem": expected a whole number, found "1.5K")"}},
         {"cow_configs.csv",
@@ -135,6 +155,53 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         {"upgrade_configs.csv",
          SetCell(6, "Name", "Spare"),
          {"upgrade_configs.csv: line 6: expected 4 upgrades, found more: the game stops reading here"}},
+        {"cow_configs.csv",
+         SetCell(3, "Description", "Has two teeth, and a plan"),
+         {"cow_configs.csv: line 3: expected 12 fields, one for each column of the header (Level, Name, Location, CPS, "
+          "Scale, Size, CostGold, CostGem, PoopLevel, AssX, AssY, Description), found 13: a comma inside a text cuts "
+          "it in two unless the text stands in double quotes",
+          R"(Description "Has two teeth", no column for " and a plan")"}},
+        {"cow_configs.csv",
+         DropCell(5, "CostGem"),
+         {"cow_configs.csv: line 5: expected 12 fields, one for each column of the header",
+          R"(found 11: a field is missing, so each one after it is read for the column before its own. The line )"
+          R"(reads Level "3", Name ")",
+          "nothing for Description"}},
+        {"cow_configs.csv",
+         SetCell(6, "Name", "Sir S\xE9nge"),
+         {R"(cow_configs.csv: line 6, column "Name": expected text in UTF-8, found the byte 0xE9 after "Sir S": )"
+          "save the file as UTF-8"}},
+        {"cow_configs.csv",
+         SetCell(2, "CostGem", "3000000000"),
+         {R"(cow_configs.csv: line 2, column "CostGem": expected a whole number from -2,147,483,648 to )"
+          R"(2,147,483,647, found "3000000000", which is too large for the column)"}},
+        {"cow_configs.csv",
+         SetCell(6, "CostGold", "-1037.1"),
+         {R"(cow_configs.csv: line 6, column "CostGold": )" + priceRule + "-1037.1"}},
+        {"cow_configs.csv",
+         SetCell(24, "CostGold", "9000000000000"),
+         {R"(cow_configs.csv: line 24, column "CostGold": )" + priceRule + "9000000000000"}},
+        {"cow_configs.csv",
+         SetCell(7, "CPS", "0"),
+         {R"(cow_configs.csv: line 7, column "CPS": expected an income above 0 coins a second, found 0)"}},
+        {"achievement_configs.csv",
+         SetCell(3, "TargetValue", "0"),
+         {R"(achievement_configs.csv: line 3, column "TargetValue": expected a goal of 1 or more, or -1 for one )"
+          "that an event unlocks, found 0"}},
+        {"upgrade_configs.csv",
+         SetCell(3, "NewDesc", "{0}s to {2}s"),
+         {R"(upgrade_configs.csv: line 3, column "NewDesc": expected a text whose places are {0} for the present )"
+          R"(value and {1} for the next, found "{0}s to {2}s")"}},
+        {"upgrade_configs.csv",
+         Replace(",", ";"),
+         {"upgrade_configs.csv: line 1: expected the columns separated by commas, found them separated by "
+          "semicolons"}},
+        {"achievement_configs.csv",
+         Replace(",", "\t"),
+         {"achievement_configs.csv: line 1: expected the columns separated by commas, found them separated by tabs"}},
+        {"iap_configs.csv",
+         [](const std::string&) { return std::string(); },
+         {"iap_configs.csv: the file is empty: expected a first line that names the columns"}},
         {"GameAssets/GameDefinitionAsset.json",
          Replace("\"kessor.GameDefinitionAsset\",",
                  "\"kessor.GameDefinitionAsset\",\n\"categories\": [], \"categories\": [],"),
@@ -173,6 +240,39 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         Quit();
         Edit(mistake.file, [](std::string shipped) { return shipped; });
         std::ignore = TakeAllErrors();
+    }
+}
+
+// A start on a table that does not fit stops before the title takes a tap, with the words of the check, each mistake
+// told once for its one reason and not again for what follows from it.
+TEST_F(Content, AStartOnATableThatDoesNotFitStopsAtTheTitle) {
+    struct Mistake {
+        std::string file;
+        std::function<std::string(std::string)> edit;
+        std::string said;
+    };
+    const Mistake mistakes[] = {
+        {"cow_configs.csv", SetCell(6, "CostGold", "-1037.1"),
+         R"(cow_configs.csv: line 6, column "CostGold": )" + priceRule + "-1037.1"},
+        {"cow_configs.csv", SetCell(4, "Name", "Puddle, the hopper"),
+         "cow_configs.csv: line 4: expected 12 fields, one for each column of the header"},
+        {"upgrade_configs.csv", Replace(",", ";"),
+         "upgrade_configs.csv: line 1: expected the columns separated by commas, found them separated by semicolons"},
+        {"iap_configs.csv", [](const std::string&) { return std::string(); }, "iap_configs.csv: the file is empty"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said);
+        Edit(mistake.file, mistake.edit);
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return !App().StartFailures().empty(); }, 1));
+        RunSeconds(0.5);
+        EXPECT_THAT(App().StartFailures(), testing::ElementsAre(testing::StartsWith(mistake.said)));
+        EXPECT_THAT(TakeAllErrors(), testing::ElementsAre(App().StartFailures().front()));
+        Tap({0, 0});
+        RunSeconds(2);
+        EXPECT_EQ(Scene::Name(), "Title") << "the title took a tap";
+        Quit();
+        Edit(mistake.file, [](std::string shipped) { return shipped; });
     }
 }
 

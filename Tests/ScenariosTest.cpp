@@ -63,4 +63,12 @@ TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
     }
 }
 
+TEST(ScenarioPlayer, AShowBeforeAnySceneSaysWhichSceneToLoadFirst) {
+    Harness harness;
+    std::istringstream script("show prefabs/PetShop\nwait 1\n");
+    const ScenarioFailure failure = PlayScenario(harness, script, std::cout).value_or(ScenarioFailure());
+    EXPECT_EQ(failure.line, 1);
+    EXPECT_THAT(failure.problem, testing::HasSubstr("load one first, such as \"scene Gameplay\""));
+}
+
 } // namespace

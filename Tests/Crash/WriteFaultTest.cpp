@@ -5,6 +5,7 @@
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/UserOnlineReward.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include <filesystem>
@@ -20,7 +21,12 @@ constexpr int firstGems = 7;
 /// The game grants the pack's gems itself, and the package carries some of its own, as another game would author it.
 constexpr int packGems = 60;
 constexpr int packageGems = 15;
-constexpr int claimGems = 20;
+
+/// The gems of the achievement that a play-through claims, as its table has them. It needs the game to run.
+int ClaimGems() {
+    return DataConfigMrg::Instance()->achievementConfig().at(AchievementType::Fusion).m_rewardRuby;
+}
+
 /// A gift of the framework's own, claimed in the same play-through.
 constexpr int giftGems = 30;
 
@@ -96,7 +102,7 @@ struct Owed {
     }
 
     int Gems() const {
-        return firstGems + (packGems + packageGems) * (confirmed + cutShort) + (claimed ? claimGems : 0) +
+        return firstGems + (packGems + packageGems) * (confirmed + cutShort) + (claimed ? ClaimGems() : 0) +
                (gift ? giftGems : 0);
     }
 };
@@ -172,7 +178,7 @@ protected:
             RunSeconds(0.3);
             Press("Achievements");
             RunSeconds(0.3);
-            Press(fmt::format("+{}", claimGems));
+            Press(fmt::format("+{}", ClaimGems()));
         });
         RunSeconds(2);
     }

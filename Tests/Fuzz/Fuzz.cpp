@@ -92,7 +92,7 @@ void SaveEntry(Input text) {
     LoadModuleFrom<kessor::UserInventory>(text);
 }
 
-// Each of the game's tables in turn, as its loader reads it; the rest stay as shipped.
+// Each of the game's tables in turn, as its loader reads it and as the check reads it; the rest stay as shipped.
 const char* const tables[] = {"cow_configs", "achievement_configs", "upgrade_configs", "iap_configs"};
 std::vector<std::string> shippedTables;
 
@@ -104,6 +104,7 @@ void Csv(Input text) {
             DataConfigMrg::Instance()->Init();
         } catch (const platform::Error&) {
         }
+        std::ignore = DataConfigMrg::CheckTables();
         harness->WriteResource(file, shippedTables[table]);
     }
 }

@@ -22,21 +22,38 @@ using platform::Error;
 /// How long `expect`, `absent` and `press` give the screen to get there.
 constexpr double patienceSeconds = 3;
 
-/// A cell of a game table, read as the game reads it: `TABLE ROW COLUMN`, with rows counted from 0 below the header.
-std::string TableCell(const std::vector<std::string>& words) {
-    CSVSheet sheet;
-    sheet.LoadResource(words[0]);
-    const std::optional<int> row = platform::ParseInt(words[1]);
-    if (!row || *row < 0 || *row + 1 >= sheet.NumberRow())
-        throw Error(fmt::format("{} has no row {}", words[0], words[1]));
-    for (int column = 0; !sheet.GetValue(0, column).empty(); ++column) {
-        if (sheet.GetValue(0, column) == words[2]) return std::string(platform::Trim(sheet.GetValue(*row + 1, column)));
+/// The value of a sum of products, `cow_configs 4 CPS + cow_configs 0 CPS * 2`, whose factors are numbers or table
+/// cells, or one raised to the power of another (`10 ^ cow_configs 5 PoopLevel`, a coin of that level). It is
+/// reckoned in single precision, as the game reckons coins, term by term in the order written.
+float Sum(const std::vector<std::string>& words, std::string_view inside) {
+    const auto factor = [&](std::size_t& at) {
+        if (const std::optional<float> number = platform::ParseFloat(words.at(at))) return ++at, *number;
+        if (at + 3 > words.size()) throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+        const std::string cell = TableCell({words.begin() + at, words.begin() + at + 3});
+        const std::optional<float> value = platform::ParseFloat(platform::ReplaceAll(cell, ",", ""));
+        if (!value) throw Error(fmt::format("\"{}\" is no sum of numbers: \"{}\" is no number", inside, cell));
+        at += 3;
+        return *value;
+    };
+    const auto power = [&](std::size_t& at) {
+        const float base = factor(at);
+        if (at >= words.size() || words[at] != "^") return base;
+        return std::pow(base, factor(++at));
+    };
+    float sum = 0;
+    for (std::size_t at = 0; at < words.size();) {
+        float product = power(at);
+        while (at < words.size() && words[at] == "*") product *= power(++at);
+        sum += product;
+        if (at < words.size() && words[at++] != "+") throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
+        if (at == words.size() && words.back() == "+") throw Error(fmt::format("\"{}\" ends in \"+\"", inside));
     }
-    throw Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
+    return sum;
 }
 
-/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). A cell
-/// followed by `+ NUMBER` or `* NUMBER` gives that sum or product, written as the game writes coins and gems.
+/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). Cells and
+/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems, and a pattern
+/// cell followed by `with A B` is that pattern filled with the two numbers, as the upgrade screen fills it.
 std::string Reference(std::string_view inside) {
     std::vector<std::string> words = platform::Split(inside, ' ');
     std::erase(words, "");
@@ -46,14 +63,13 @@ std::string Reference(std::string_view inside) {
         return product->priceText;
     }
     if (words.size() == 3) return TableCell(words);
-    if (words.size() == 5 && (words[3] == "+" || words[3] == "*")) {
-        const std::string cell = TableCell(words);
-        const std::optional<float> value = platform::ParseFloat(platform::ReplaceAll(cell, ",", ""));
-        const std::optional<float> operand = platform::ParseFloat(words[4]);
-        if (!value || !operand) throw Error(fmt::format("\"{}\" is no sum of numbers", inside));
-        return UtilsFunc::FormatCurrency(words[3] == "+" ? *value + *operand : *value * *operand);
+    if (words.size() == 6 && words[3] == "with") {
+        const std::optional<float> now = platform::ParseFloat(words[4]), next = platform::ParseFloat(words[5]);
+        if (!now || !next) throw Error(fmt::format("\"{}\" fills the pattern with no numbers", inside));
+        return platform::FormatPattern(TableCell({words.begin(), words.begin() + 3}), *now, *next);
     }
-    throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+    if (words.size() < 3) throw Error(fmt::format("\"{{{{{}}}}}\" names no table cell and no price", inside));
+    return UtilsFunc::FormatCurrency(Sum(words, inside));
 }
 
 /// The line with every `{{...}}` replaced by what it stands for.
@@ -197,6 +213,11 @@ struct Step {
     }
 
     void Show() const {
+        // Into the boot's scene, the copy would last only until the boot moves on to the title.
+        if (!harness.IsRunning()) {
+            throw Error("the step copies a template into the scene that stands, and there is none yet: load one "
+                        "first, such as \"scene Gameplay\"");
+        }
         const auto original = platform::LoadTemplate(Text());
         if (!original) throw Error("there is no such template");
         platform::Instantiate(original);
@@ -250,7 +271,7 @@ constexpr StepKind stepKinds[] = {
     {"absent", &Step::Absent},
     {"dump", &Step::Dump},
     {"shot", &Step::Shot},
-    {"show", &Step::Show},
+    {"show", &Step::Show, false},
     {"serve", &Step::Serve},
     {"store", &Step::Store},
     {"scene", &Step::Scene, false},
@@ -271,6 +292,21 @@ void PlayLine(Harness& harness, std::string_view line, std::ostream& output) {
 }
 
 } // namespace
+
+std::string TableCell(const std::vector<std::string>& words) {
+    CSVSheet sheet;
+    sheet.LoadResource(words[0]);
+    const std::vector<int> rows = sheet.DataRows();
+    const std::optional<int> row = platform::ParseInt(words[1]);
+    if (!row || *row < 0 || *row >= std::ssize(rows)) {
+        throw platform::Error(fmt::format("{} has no row {}", words[0], words[1]));
+    }
+    for (int column = 0; !sheet.GetValue(0, column).empty(); ++column) {
+        if (sheet.GetValue(0, column) == words[2])
+            return std::string(platform::Trim(sheet.GetValue(rows[*row], column)));
+    }
+    throw platform::Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
+}
 
 std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& script, std::ostream& output) {
     std::string text;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Harness;
 
@@ -14,3 +15,7 @@ struct ScenarioFailure {
 /// Plays a script of one step a line, as Docs/Authoring.md lists them, and stops at the first step that fails or logs
 /// an error. The first step that needs the program starts it; it is left running. `dump` writes to `output`.
 std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& script, std::ostream& output);
+
+/// A cell of a game table, read as the game reads it, as `{{TABLE ROW COLUMN}}` names it: the words are the table, the
+/// row counted from 0 below the header with blank lines left out, as the game leaves them out, and the column.
+std::string TableCell(const std::vector<std::string>& words);

@@ -4,6 +4,7 @@
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/Scenario.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
@@ -67,13 +68,15 @@ TEST_F(GameAnalytics, AFirstPlayThroughIsReportedInOrder) {
         if (line.find("_currency") != std::string::npos) line += ' ' + event["parameters"]["value"].ToString();
         story.push_back(line);
     }
-    // The first boot step is the one that starts the hub, so its own report comes too early.
+    // The first boot step is the one that starts the hub, so its own report comes too early. The second dragon of
+    // the first level costs its base price in gems.
     EXPECT_EQ(platform::Join(story, "; "),
               "boot_step 2; boot_step 3; boot_step 4; boot_step 5; boot_step 6; boot_completed; "
               "banner dragons-banner; ad_impression; ad_revenue_sdk; "
               "rewarded dragons-rewarded; ad_impression; ad_revenue_sdk; rewarded_complete dragons-rewarded; "
               "earn_virtual_currency Gem 15; iap_start kessor.dragons.gem1; iap_sdk kessor.dragons.gem1; "
-              "in_app_purchase_1; earn_virtual_currency Gem 60; spend_virtual_currency Gem 1");
+              "in_app_purchase_1; earn_virtual_currency Gem 60; spend_virtual_currency Gem " +
+                  std::to_string(DataConfigMrg::Instance()->GetCowByLevel(0).m_costGem));
 
     const auto attributed = Service<LocalAttribution>().Calls("SendEvent");
     ASSERT_EQ(attributed.size(), 1U);

@@ -134,7 +134,7 @@ TEST_F(GameBadInput, AClockSetBackYearsGoesOnEarningAndPaysNothingForTheGap) {
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
     clock->utc = clock->utc - tenYears;
     RunSeconds(2);
-    EXPECT_NEAR(Data().coin, 2, 1);
+    EXPECT_NEAR(Data().coin, 2 * Game().GetTotalCPS(), Game().GetTotalCPS());
 
     RestartThroughTheTitle(-tenYears);
     EXPECT_FALSE(Sees("when away"));

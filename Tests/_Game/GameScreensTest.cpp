@@ -14,6 +14,7 @@
 #include "_Game/Scripts/Gameplay/Menu/MenuPopup.h"
 #include "_Game/Scripts/Gameplay/PetShop.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
@@ -72,15 +73,18 @@ TEST_F(GameScreens, TheShopGrowsAndShrinksWithTheHighestDragon) {
 }
 
 TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) {
-    StartAt(5, 1600);
+    StartAt(5);
+    const CowConfig& second = DataConfigMrg::Instance()->GetCowByLevel(1);
+    // Enough for the second dragon, and for the first, but no longer for the second once it costs more.
+    Data().SetCoin(second.m_costGold + 100);
     Open(&Gameplay::OpenPetShop);
     const auto rows = FindFirst<PetShop>()->petShopEntries();
     EXPECT_TRUE(Shows(rows[1], "New"));
     EXPECT_FALSE(PartOf<platform::Button>(rows[1], "Prices/BuyWithGems")->IsInteractable());
 
-    Press("1,500");
-    EXPECT_EQ(TextOf(rows[1], "Description"), "1.2 cps.\n 1 purchased!");
-    EXPECT_EQ(rows[1]->costGoldText()->GetText(), "1,710");
+    Press(UtilsFunc::FormatCurrency(second.m_costGold));
+    EXPECT_EQ(TextOf(rows[1], "Description"), platform::FormatValue(second.m_cps, "N1") + " cps.\n 1 purchased!");
+    EXPECT_EQ(rows[1]->costGoldText()->GetText(), UtilsFunc::FormatCurrency(Game().GetPetCoinCost(1)));
     EXPECT_FALSE(Shows(rows[1], "New"));
     EXPECT_FALSE(rows[1]->buyUsingCoinBtn()->IsInteractable());
     EXPECT_TRUE(rows[0]->buyUsingCoinBtn()->IsInteractable());
@@ -92,6 +96,10 @@ TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) 
 
 TEST_F(GameScreens, UpgradesTellTheirNextEffectAndStopSellingAtTheirMaximum) {
     StartAt(5, 100);
+    const auto& upgrades = DataConfigMrg::Instance()->upgradeConfig();
+    const auto effectLine = [&](UpgradeType::Value type, float now, float next) {
+        return platform::FormatPattern(upgrades.at(type).m_newDesc, now, next);
+    };
     const struct {
         UpgradeType::Value type;
         int level;
@@ -100,10 +108,10 @@ TEST_F(GameScreens, UpgradesTellTheirNextEffectAndStopSellingAtTheirMaximum) {
     } cases[] = {
         {UpgradeType::Rainbow, 0, "", false, true, false},
         {UpgradeType::DragonDelivery, 0, "8.5s", true, true, true},
-        {UpgradeType::DragonDelivery, 3, "7.5s to 7s", true, true, false},
+        {UpgradeType::DragonDelivery, 3, effectLine(UpgradeType::DragonDelivery, 7.5f, 7), true, true, false},
         {UpgradeType::Tractor, 0, "2h", true, true, true},
-        {UpgradeType::Tractor, 1, "2h to 2.5h", true, true, false},
-        {UpgradeType::Tractor, 8, "Max!!!", false, false, false},
+        {UpgradeType::Tractor, 1, effectLine(UpgradeType::Tractor, 2, 2.5f), true, true, false},
+        {UpgradeType::Tractor, upgrades.at(UpgradeType::Tractor).m_maxLevel, "Max!!!", false, false, false},
     };
     for (const auto& [type, level, effect, coins, gems, alert] : cases) {
         SCOPED_TRACE(effect);
@@ -115,7 +123,8 @@ TEST_F(GameScreens, UpgradesTellTheirNextEffectAndStopSellingAtTheirMaximum) {
         EXPECT_EQ(Shows(row, "Prices/BuyWithGems"), gems);
         EXPECT_EQ(Shows(row, "Alert"), alert);
     }
-    EXPECT_FALSE(Sees("Cosy Crates"));
+    const UpgradeConfig& crates = upgrades.at(UpgradeType::CrateQuality);
+    EXPECT_EQ(Sees(crates.m_name), crates.m_petUnlock <= 5);
 }
 
 TEST_F(GameScreens, APlayerTooPoorForTheTractorTutorialCanBuyOnceTheCoinsAreIn) {
@@ -149,9 +158,10 @@ TEST_F(GameScreens, AchievementsShowTheirProgressAndPayOnce) {
     EXPECT_EQ(medal(AchievementType::Cattle_for_Sale), "unknown");
 
     const double gems = Gem::Value();
-    Press("+20");
+    const int reward = DataConfigMrg::Instance()->achievementConfig().at(AchievementType::Fusion).m_rewardRuby;
+    Press(fmt::format("+{}", reward));
     Press("Claimed!");
-    EXPECT_EQ(Gem::Value(), gems + 20);
+    EXPECT_EQ(Gem::Value(), gems + reward);
     EXPECT_TRUE(Data().arrAchievementClaimed[AchievementType::Fusion]);
 }
 

@@ -8,11 +8,13 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 #include "_Game/Scripts/SRand.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include "Platform/Scene/Scene.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -77,16 +79,18 @@ TEST_F(GameStorage, GemsSpentJustBeforeACrashStaySpent) {
 
 TEST_F(GameIncome, AMonthAwayIsCreditedWholeOrUpToTheTractorsCap) {
     StartWith({{0, 2}}, R"("coin":0)");
+    const float perSecond = Game().GetTotalCPS();
     Restart(TimeSpan::FromDays(30));
     RunFrames(3);
-    EXPECT_EQ(Data().coin, 30 * 86400);
+    EXPECT_FLOAT_EQ(Data().coin, perSecond * static_cast<float>(30 * 86400));
     EXPECT_FALSE(Sees("when away"));
 
     StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
     Restart(TimeSpan::FromDays(30));
     RunFrames(3);
-    EXPECT_EQ(Data().coin, 720000);
-    EXPECT_TRUE(Sees("You got 720,000"));
+    const float capped = perSecond * 720000;
+    EXPECT_FLOAT_EQ(Data().coin, capped);
+    EXPECT_TRUE(Sees("You got " + UtilsFunc::FormatCurrency(capped) + " coins"));
 }
 
 TEST_F(GameIncome, HugeIncomeSaturatesAndTheTopLevelCompletesTheCollection) {
@@ -281,8 +285,10 @@ TEST_F(GameAreas, NothingOwnedHidesTheUltimateDragonAndStillAllowsTheBonus) {
     EXPECT_FALSE(platform::Scene::FindFirst<UltimatePetObject>());
     Game().ShowMotherDragon();
     RunSeconds(6);
-    EXPECT_GE(Data().coin, 60);
-    EXPECT_LE(Data().coin, 100);
+    // With nothing owned, the flyer drops coins of the level that the first dragon drops.
+    const float coin = std::pow(10.0f, static_cast<float>(DataConfigMrg::Instance()->GetCowByLevel(0).m_poopLevel));
+    EXPECT_GE(Data().coin, 6 * coin);
+    EXPECT_LE(Data().coin, 10 * coin);
 }
 
 TEST_F(GameEconomy, PricesGrowAndAShortageChangesNothing) {

@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Popups/RebornPopup.h"
+#include "_Game/Scripts/Gameplay/UtilsFunc.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
@@ -40,7 +41,9 @@ protected:
 
 TEST_F(GameOffers, TheDoublerSellsFiveMinutesAtATimeAndDoublesTheIncome) {
     StartWith({{5, 1}}, R"("gem":12)");
-    EXPECT_TRUE(Sees("26 coins/s"));
+    const std::string income = UtilsFunc::FormatCurrency(Game().GetTotalCPS()) + " coins/s";
+    const std::string doubled = UtilsFunc::FormatCurrency(Game().GetTotalCPS() * 2) + " coins/s";
+    EXPECT_TRUE(Sees(income));
     for (const char* clockText : {"0:04", "0:09"}) {
         Choose("Doubler");
         EXPECT_THAT(VisibleTexts(), testing::Contains("5"));
@@ -51,10 +54,10 @@ TEST_F(GameOffers, TheDoublerSellsFiveMinutesAtATimeAndDoublesTheIncome) {
         EXPECT_TRUE(Sees(clockText));
     }
     EXPECT_EQ(Gem::Value(), 2);
-    EXPECT_TRUE(Sees("52 coins/s"));
+    EXPECT_TRUE(Sees(doubled));
 
     RunLongFrame(600);
-    EXPECT_TRUE(Sees("26 coins/s"));
+    EXPECT_TRUE(Sees(income));
     EXPECT_FALSE(platform::Scene::Find("DoublerClock"));
 }
 

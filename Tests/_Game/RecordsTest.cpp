@@ -1,6 +1,8 @@
+#include "Platform/Core/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Fixtures.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/Support/Scenario.h"
 #include "_Game/Scripts/Gameplay/CSVSheet.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
@@ -48,6 +50,40 @@ TEST_F(GameRecords, TablesSkipRowsThatDoNotFit) {
     EXPECT_EQ(tables->achievementConfig()[0].m_targetValue, 4);
     ASSERT_EQ(tables->upgradeConfig().size(), 4u);
     EXPECT_EQ(tables->upgradeConfig()[0].m_maxLevel, INT32_MAX);
+}
+
+// A blank line, even one of empty cells or one right below the header, counts for nothing: not for the game, not for
+// the check and not for a scenario's {{TABLE ROW COLUMN}}.
+TEST_F(GameRecords, ABlankLineCountsForNothing) {
+    std::vector<std::string> lines =
+        platform::Split(platform::ReadWholeFile(SourceFolder() / "_Game/Resources/cow_configs.csv"), '\n');
+    lines.insert(lines.begin() + 4, " ,,, ");
+    lines.insert(lines.begin() + 1, "");
+    WriteResource("cow_configs.csv", platform::Join(lines, "\n"));
+    EXPECT_THAT(DataConfigMrg::CheckTables(), testing::IsEmpty());
+    const auto tables = DataConfigMrg::Instance();
+    ASSERT_EQ(tables->CowConfigs().size(), GameDefines::MAX_COWS);
+    for (int level = 0; level < GameDefines::MAX_COWS; ++level) {
+        EXPECT_EQ(TableCell({"cow_configs", std::to_string(level), "Name"}), tables->GetCowByLevel(level).m_name);
+    }
+}
+
+// Without the shipped resources, one table is written and the others are missing.
+class GameTablesAlone : public EngineTest {
+protected:
+    GameTablesAlone() { setup.resourceFolders.erase(setup.resourceFolders.begin() + 1); }
+};
+
+TEST_F(GameTablesAlone, AMissingTableIsNamed) {
+    WriteResource("iap_configs.csv",
+                  "Name,Icon,GemGain,BundleId,Desc\nPouch,gem_pack_small,60,kessor.dragons.gem1,Gems");
+    EXPECT_THAT(
+        DataConfigMrg::CheckTables(),
+        testing::ElementsAre("cow_configs.csv: expected this table among the game's resources, found no such file",
+                             "achievement_configs.csv: expected this table among the game's resources, found "
+                             "no such file",
+                             "upgrade_configs.csv: expected this table among the game's resources, found no "
+                             "such file"));
 }
 
 TEST_F(GameRecords, CoinAmountsAreCutNotRounded) {

@@ -1,7 +1,12 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 
+#include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "_Game/Scripts/Gameplay/CSVSheet.h"
+#include "_Game/Scripts/Gameplay/GameData.h"
+
+#include <iterator>
+#include <span>
 
 namespace {
 
@@ -9,6 +14,59 @@ CSVSheet ReadTable(std::string_view name) {
     CSVSheet sheet;
     sheet.LoadResource(name);
     return sheet;
+}
+
+/// What a number column takes, beyond being a number that fits it. Each reader below holds its table's cells to
+/// these, so that a price below zero or an income of nothing is named by the check and stops the start, rather than
+/// showing in play as a purchase that pays the player or a dragon that earns nothing.
+struct ColumnRule {
+    std::string_view column;
+    bool (*holds)(double);
+    std::string_view expected;
+};
+
+constexpr int highestCoinLevel = 6;
+
+constexpr ColumnRule cowRules[] = {
+    {"CPS", [](double v) { return v > 0; }, "an income above 0 coins a second"},
+    {"Scale", [](double v) { return v > 0; }, "a size above 0"},
+    {"CostGold", [](double v) { return v >= 0 && v <= GameData::MAX_COIN; },
+     "a price from 0 coins to 5,000,000,000,000, the most that a player can hold"},
+    {"CostGem", [](double v) { return v >= 0; }, "a price of 0 gems or more"},
+    {"PoopLevel", [](double v) { return v == -1 || (v >= 0 && v <= highestCoinLevel); },
+     "a coin level from 0 to 6, or -1 for a dragon that drops no coins"},
+};
+constexpr ColumnRule achievementRules[] = {
+    {"Active", [](double v) { return v == 0 || v == 1; }, "1 for an active row, or 0"},
+    {"TargetValue", [](double v) { return v == -1 || v >= 1; },
+     "a goal of 1 or more, or -1 for one that an event unlocks"},
+    {"RewardRuby", [](double v) { return v >= 0; }, "a reward of 0 gems or more"},
+};
+constexpr ColumnRule upgradeRules[] = {
+    {"PetUnlock", [](double v) { return v >= 0 && v < GameDefines::MAX_COWS; }, "a dragon level from 0 to 22"},
+    {"BaseCoinPrice", [](double v) { return v >= 0; }, "a price of 0 coins or more"},
+    {"BaseRubyPrice", [](double v) { return v >= 0; }, "a price of 0 gems or more"},
+    {"MaxLevel", [](double v) { return v == -1 || v >= 1; }, "a highest level of 1 or more, or -1 for none"},
+};
+constexpr ColumnRule gemPackRules[] = {
+    {"GemGain", [](double v) { return v >= 1; }, "a number of gems above 0"},
+};
+
+void Require(const CSVSheet& sheet, int row, std::span<const ColumnRule> rules) {
+    for (const ColumnRule& rule : rules) sheet.Require(row, rule.column, rule.holds, rule.expected);
+}
+
+/// The upgrade screen fills the pattern with the present value and the next.
+void RequirePattern(const CSVSheet& sheet, int row, std::string_view column) {
+    const std::string pattern = sheet.GetValue(row, column);
+    try {
+        std::ignore = platform::FormatPattern(pattern, 1.5f, 2.0f);
+    } catch (const platform::FormatError& error) {
+        sheet.Note(row, column,
+                   fmt::format("expected a text whose places are {{0}} for the present value and {{1}} for the next, "
+                               "found \"{}\": {}",
+                               pattern, error.what()));
+    }
 }
 
 } // namespace
@@ -36,12 +94,16 @@ std::vector<std::string> DataConfigMrg::CheckTables() {
         CSVSheet sheet;
         sheet.CheckReads(std::string(name) + ".csv");
         try {
-            sheet.LoadResource(name);
-            read(sheet);
+            if (!platform::Resources::ReadText(name)) {
+                sheet.Complain("expected this table among the game's resources, found no such file");
+            } else {
+                sheet.LoadResource(name);
+                if (sheet.CheckLayout()) read(sheet);
+            }
         } catch (const platform::Error& error) {
             sheet.Complain(error.what());
         }
-        problems.insert(problems.end(), sheet.Problems().begin(), sheet.Problems().end());
+        std::ranges::move(sheet.Problems(), std::back_inserter(problems));
     };
     const auto count = [](const CSVSheet& sheet, std::size_t found, int expected, std::string_view what) {
         if (std::cmp_not_equal(found, expected)) {
@@ -73,7 +135,7 @@ std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
     std::vector<CowConfig> cows;
     // A level that is missing keeps out every later row; the first of them says so for all.
     std::size_t lastSkippedFor = SIZE_MAX;
-    for (int row = 1; row < sheet.NumberRow(); ++row) {
+    for (const int row : sheet.DataRows()) {
         const int level = sheet.GetInt(row, "Level");
         if (level >= GameDefines::MAX_COWS || level != std::ssize(cows)) {
             if (cows.size() == GameDefines::MAX_COWS) {
@@ -86,6 +148,7 @@ std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
             }
             continue;
         }
+        Require(sheet, row, cowRules);
         cows.push_back({
             .m_level = level,
             .m_name = sheet.GetValue(row, "Name"),
@@ -109,7 +172,7 @@ std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& s
     // Each row takes the place of the one before it when a row is left out, and is counted by another rule.
     constexpr std::string_view shifts = ", so the game skips it and every later achievement takes the place of the one "
                                         "before it";
-    for (int row = 1; row < sheet.NumberRow(); ++row) {
+    for (const int row : sheet.DataRows()) {
         if (sheet.GetValue(row, "Achievement").empty()) {
             sheet.Skip(row, fmt::format("expected the name of an achievement, found none{}", shifts));
             continue;
@@ -124,6 +187,7 @@ std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& s
             sheet.Skip(row, fmt::format("expected {} achievements, found one more, which nothing counts",
                                         int(AchievementType::Count)));
         }
+        Require(sheet, row, achievementRules);
         achievements.push_back({
             .m_name = sheet.GetValue(row, "Achievement"),
             .m_condition = sheet.GetValue(row, "condition"),
@@ -139,7 +203,7 @@ std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& s
 
 std::vector<UpgradeConfig> DataConfigMrg::ReadUpgrades(const CSVSheet& sheet) {
     std::vector<UpgradeConfig> upgrades;
-    for (int row = 1; row < sheet.NumberRow(); ++row) {
+    for (const int row : sheet.DataRows()) {
         if (sheet.GetValue(row, "Name").empty()) {
             sheet.Skip(row, "expected the name of an upgrade, found none, so the game skips it and every later upgrade "
                             "takes the place of the one before it");
@@ -151,6 +215,8 @@ std::vector<UpgradeConfig> DataConfigMrg::ReadUpgrades(const CSVSheet& sheet) {
             break;
         }
         sheet.Bind(row, UpgradeType::names[upgrades.size()]);
+        Require(sheet, row, upgradeRules);
+        RequirePattern(sheet, row, "NewDesc");
         const int maxLevel = sheet.GetInt(row, "MaxLevel");
         upgrades.push_back({
             .m_name = sheet.GetValue(row, "Name"),
@@ -169,11 +235,12 @@ std::vector<UpgradeConfig> DataConfigMrg::ReadUpgrades(const CSVSheet& sheet) {
 
 std::vector<IapConfig> DataConfigMrg::ReadGemPacks(const CSVSheet& sheet) {
     std::vector<IapConfig> packs;
-    for (int row = 1; row < sheet.NumberRow(); ++row) {
+    for (const int row : sheet.DataRows()) {
         if (sheet.GetValue(row, "Name").empty()) {
             sheet.Skip(row, "expected the name of a pack, found none, so the game skips this row");
             continue;
         }
+        Require(sheet, row, gemPackRules);
         packs.push_back({
             .m_name = sheet.GetValue(row, "Name"),
             .m_icon = sheet.GetValue(row, "Icon"),

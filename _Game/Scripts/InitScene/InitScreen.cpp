@@ -3,10 +3,18 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
+#include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Main.h"
 
+void InitScreen::FirstFrame() {
+    // Each problem is a failure of the start on its own, so that the error screen and the log list them all.
+    const std::vector<std::string> problems = DataConfigMrg::CheckTables();
+    for (const std::string& problem : problems) Log::Failure(std::make_exception_ptr(platform::ContentError(problem)));
+    m_tablesFit = problems.empty();
+}
+
 void InitScreen::EveryFrame() {
-    if (m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
+    if (!m_tablesFit || m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
     platform::Application::Current().ReportInteractive();
     if (!platform::Input::AnyKeyDown()) return;
     const auto loader = Main::Instance();

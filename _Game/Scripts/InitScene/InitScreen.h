@@ -6,7 +6,8 @@ namespace platform {
 class Text;
 }
 
-/// The title screen. Any touch or key starts the game.
+/// The title screen. Any touch or key starts the game, once the game's tables have been read and found to fit: a table
+/// that does not fit ends the start here, naming its file and line, before anything of the game has been played.
 class InitScreen final : public Component {
 public:
     /// For bindings: they swap the tap prompt for the loading text, and back.
@@ -16,10 +17,12 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void FirstFrame() override;
     void EveryFrame() override;
     void ShowLoading(bool loading);
 
     Ref<platform::Text> m_tapText;
     Ref<platform::Text> m_loadingText;
     platform::RoutineHandle m_load;
+    bool m_tablesFit = false;
 };
