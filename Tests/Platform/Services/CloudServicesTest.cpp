@@ -1,3 +1,4 @@
+#include "Platform/Core/Files.h"
 #include "Platform/Crypto/Hashing.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Services/Local/LocalCloud.h"
@@ -8,6 +9,7 @@
 #include "Platform/Services/Local/LocalSignIn.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Services/Local/ServiceRecords.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/Platform/Services/ServiceTest.h"
 
 #include <fstream>
@@ -33,6 +35,27 @@ protected:
 
     const DocumentAddress player{"Users", "7"};
 };
+
+TEST_F(LocalCloudTest, EachDamagedRecordIsSetAsideWithItsTextAndTheRestReadOn) {
+    for (const char* id : {"a", "b", "c", "d"}) ServiceRecords::Put("note/x", id, JsonValue::Object{{"id", id}});
+    const std::vector<std::pair<std::string, SqlValue>> damage = {
+        {"b", "{\"id\": \"b"}, {"c", "5"}, {"d", Bytes{0xff, '{'}}};
+    for (const auto& [id, body] : damage) {
+        Database::Shared().Execute("UPDATE service_records SET body = ? WHERE id = ?", {body, id});
+    }
+    EXPECT_EQ(JsonValue(ServiceRecords::All("note/x", ServiceRecords::MustBeObject)), Json(R"([{"id": "a"}])"));
+    EXPECT_EQ(TakeErrors("The note/x record \""), 3);
+    const auto kept = [&](std::string_view id) {
+        return ReadWholeFile(fmt::format("{}/storage.db.damaged-note_x-{}-1", setup.dataFolder.string(), id));
+    };
+    EXPECT_EQ(kept("b"), "{\"id\": \"b");
+    EXPECT_EQ(kept("c"), "5");
+    EXPECT_EQ(kept("d"), "\xff{");
+
+    Restart();
+    EXPECT_EQ(ServiceRecords::Find("note/x", "b"), std::nullopt);
+    EXPECT_EQ(ServiceRecords::All("note/x").size(), 1U);
+}
 
 TEST_F(LocalCloudTest, DocumentsTakeOrderedDottedUpdatesAndSurviveACrash) {
     EXPECT_EQ(Answer(Documents().Read(player)), std::nullopt);
