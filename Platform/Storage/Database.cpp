@@ -340,7 +340,8 @@ void Database::Sync() {
     if (!unsynced_ || depth_ > 0) return;
     if (markedOpen_) Run("UPDATE runs SET synced = ?", {DateTime::UtcNow().Ticks()});
     // The file takes the whole journal, and the disk has both, unless another program reading the file holds part of
-    // the journal back; then the next sync tries again.
+    // the journal back; then the next sync tries again. The journal is kept to be written over, not emptied: after a
+    // crash, an empty journal would pass for a lost one.
     const std::vector<Row> outcome = Run("PRAGMA wal_checkpoint(PASSIVE)");
     if (outcome.at(0).at(1) == outcome.at(0).at(2)) unsynced_ = false;
 }

@@ -221,6 +221,19 @@ TEST_F(LocalSignInTest, AnAnonymousUserSurvivesRestartsAndCanBeLinked) {
     EXPECT_EQ(Answer(Auth().WithCredential(Google()))->userId, id);
 }
 
+TEST_F(LocalSignInTest, ADamagedAccountOrSessionIsSetAsideAndTheOthersStillSignIn) {
+    const std::string id = Answer(Auth().WithCredential(Google()))->userId;
+    Auth().SignOut();
+    const std::string other = Answer(Auth().Anonymously())->userId;
+    Database::Shared().Execute("UPDATE service_records SET body = ? WHERE kind = 'account' AND id = ?",
+                               {R"({"logins": 5})", other});
+    Database::Shared().Execute("UPDATE service_records SET body = '5' WHERE kind = 'session'");
+    EXPECT_FALSE(Auth().CurrentUser());
+    EXPECT_EQ(TakeErrors("The session record \"current\" is damaged"), 1);
+    EXPECT_EQ(Answer(Auth().WithCredential(Google()))->userId, id);
+    EXPECT_EQ(TakeErrors("The account record \"" + other + "\" is damaged"), 1);
+}
+
 TEST_F(LocalSignInTest, PasswordAccountsAreVerifiedChangedAndReset) {
     const std::string mail = "ann@home.invalid";
     EXPECT_EQ(CodeOf(Auth().CreateUser("ann", "first secret")), AuthError::BadEmail);
