@@ -1,12 +1,17 @@
 #include "Platform/Storage/Database.h"
 
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/DateTime.h"
 #include "Platform/Core/Errors.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Scene/Application.h"
 
 #include <sqlite3.h>
 
+#include <array>
+#include <cctype>
+#include <fstream>
 #include <memory>
 
 namespace platform {
@@ -58,6 +63,52 @@ struct DamagedFileError : IoError {
     using IoError::IoError;
 };
 
+// Written into the header of every file this program makes, so that another program's file is told apart.
+constexpr std::int64_t applicationId = 0x4B657373;
+
+// The tables of the files written before they carried the mark, with their columns: such a file is still the
+// program's, and takes the mark on opening.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> unmarkedTables{{
+    {"saves", "id,content"},
+    {"preferences", "key,value"},
+    {"service_records", "kind,id,body"},
+    {"runs", "open,synced"},
+}};
+
+// Whether the journal beside the file starts with a header that SQLite wrote. SQLite reads a journal that is missing,
+// emptied or overwritten as one that holds nothing, and says nothing of it.
+bool HasSoundJournal(const std::filesystem::path& file) {
+    std::ifstream journal(file.string() + "-wal", std::ios::binary);
+    std::array<char, 32> header{};
+    if (!journal.read(header.data(), header.size())) return false;
+    const auto bigEndian = [&](int at) {
+        std::uint32_t word = 0;
+        for (int i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(header.at(at + i));
+        return word;
+    };
+    const std::uint32_t magic = bigEndian(0);
+    if ((magic & ~1u) != 0x377f0682) return false;
+    // The magic number's last bit says in which byte order the header's checksum reads its words.
+    const auto word = [&](int at) {
+        const std::uint32_t big = bigEndian(at);
+        return (magic & 1) != 0 ? big : __builtin_bswap32(big);
+    };
+    std::uint32_t first = 0, second = 0;
+    for (int at = 0; at < 24; at += 8) {
+        first += word(at) + second;
+        second += word(at + 4) + first;
+    }
+    return first == bigEndian(24) && second == bigEndian(28);
+}
+
+// The first of "stem-1", "stem-2" and so on that names no file yet.
+std::string UnusedName(const std::string& stem) {
+    std::string name;
+    for (int number = 1; name.empty() || std::filesystem::exists(name); ++number)
+        name = fmt::format("{}-{}", stem, number);
+    return name;
+}
+
 } // namespace
 
 std::int64_t SqlValue::AsLong() const {
@@ -91,9 +142,10 @@ void Database::SyncShared() {
 
 Database::Database(std::filesystem::path file) : file_(std::move(file)) {
     try {
-        if (TryOpen()) return;
-        SetAside();
-        if (!TryOpen()) throw IoError("Cannot make a new " + file_.string());
+        const Opening found = TryOpen();
+        if (found == Opening::Sound) return;
+        SetAside(found);
+        if (TryOpen() != Opening::Sound) throw IoError("Cannot make a new " + file_.string());
     } catch (...) {
         Close();
         throw;
@@ -101,24 +153,75 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Database::~Database() {
+    // Closing folds the journal into the file, so this run leaves nothing behind that could be lost.
+    if (markedOpen_) sqlite3_exec(connection_, "UPDATE runs SET open = 0", nullptr, nullptr, nullptr);
     Close();
 }
 
-bool Database::TryOpen() {
+Database::Opening Database::TryOpen() {
+    // Looked at before SQLite opens the file, which would take a damaged journal for an empty one.
+    const bool journalWasSound = HasSoundJournal(file_);
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &connection_, flags, nullptr) != SQLITE_OK) Fail();
     // Until the file is known to be sound, closing must not fold the journal into it.
     sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
-        if (QueryValue("PRAGMA quick_check(1)") != SqlValue("ok")) return false;
+        if (QueryValue("PRAGMA quick_check(1)") != SqlValue("ok")) return Opening::Damaged;
+        if (!IsOurs()) return Opening::Foreign;
         // A commit appends to the journal without waiting for the disk, which is what makes frequent saves cheap.
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
+        // Once the file has taken them, a burst of writes leaves the journal no longer than this.
+        Run("PRAGMA journal_size_limit = 1048576");
     } catch (const DamagedFileError&) {
-        return false;
+        return Opening::Damaged;
     }
     sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    try {
+        if (QueryValue("PRAGMA application_id") != SqlValue(applicationId)) {
+            Run(fmt::format("PRAGMA application_id = {}", applicationId));
+        }
+    } catch (const IoError&) {
+        // A full disk, most likely: the next run marks it.
+    }
+    MarkOpen(journalWasSound);
+    return Opening::Sound;
+}
+
+bool Database::IsOurs() {
+    const std::int64_t id = QueryValue("PRAGMA application_id").value_or(SqlValue(0)).AsLong();
+    if (id != 0) return id == applicationId;
+    for (const Row& table : Run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'")) {
+        const std::string& name = table.at(0).AsText();
+        const auto known = std::ranges::find(unmarkedTables, name, [](const auto& entry) { return entry.first; });
+        if (known == unmarkedTables.end()) return false;
+        const auto columns = QueryValue(
+            "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info(?) ORDER BY cid)", {name});
+        if (columns != SqlValue(known->second)) return false;
+    }
     return true;
+}
+
+// A run marks the file as open until it closes. A run that ends without closing always leaves its journal behind, so
+// the next one can tell a lost or damaged journal from a clean end, though not how much was in it.
+void Database::MarkOpen(bool journalWasSound) {
+    try {
+        Run("CREATE TABLE IF NOT EXISTS runs (open INTEGER NOT NULL, synced INTEGER)");
+        const std::vector<Row> marks = Run("SELECT open, synced FROM runs");
+        if (!journalWasSound && !marks.empty() && marks[0][0] == SqlValue(1)) {
+            const SqlValue& synced = marks[0][1];
+            Log::Warning("The journal beside {} was missing or damaged after the game last stopped without quitting. "
+                         "The game goes on from what it had saved {}; anything saved after that is lost",
+                         fileName,
+                         synced.IsNull() ? std::string("when that run started")
+                                         : "by " + DateTime(synced.AsLong()).ToString() + " UTC");
+        }
+        Run(marks.empty() ? "INSERT INTO runs VALUES (1, NULL)" : "UPDATE runs SET open = 1");
+        markedOpen_ = true;
+    } catch (const IoError& error) {
+        Log::Warning("{} cannot note that it is open, so a lost journal would go unnoticed: {}", fileName,
+                     error.what());
+    }
 }
 
 void Database::Close() {
@@ -127,12 +230,9 @@ void Database::Close() {
     sqlite3_close(std::exchange(connection_, nullptr));
 }
 
-void Database::SetAside() {
+void Database::SetAside(Opening found) {
     Close();
-    std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file_.string(), number);
-    }
+    const std::string aside = UnusedName(file_.string() + ".damaged");
     // The journal goes first: left behind, it would be replayed into the new file.
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code problem;
@@ -141,8 +241,22 @@ void Database::SetAside() {
             throw IoError(fmt::format("Cannot set aside the damaged {}: {}", file_.string(), problem.message()));
         }
     }
-    damageNotice_ = "Your saved data was damaged, so the game starts afresh. The old file is kept as " + aside;
+    damageNotice_ = found == Opening::Foreign
+                        ? "The file of your saved data belongs to another program, so the game starts afresh. "
+                          "That file is kept as " +
+                              aside
+                        : "Your saved data was damaged, so the game starts afresh. The old file is kept as " + aside;
     Log::Warning(*damageNotice_);
+}
+
+std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {
+    std::string safe;
+    for (const char letter : name.substr(0, 80)) {
+        safe += std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '-' || letter == '_' ? letter : '_';
+    }
+    const std::filesystem::path kept = UnusedName(fmt::format("{}.damaged-{}", file_.string(), safe));
+    WriteWholeFile(kept, content);
+    return kept;
 }
 
 void Database::EnsureTable(std::string_view name, std::string_view columns) {
@@ -237,8 +351,12 @@ void Database::WhenUndone(std::function<void()> handler) {
 void Database::Sync() {
     // A checkpoint cannot run inside a transaction; the next sync takes these writes too.
     if (!unsynced_ || depth_ > 0) return;
-    Run("PRAGMA wal_checkpoint(PASSIVE)");
-    unsynced_ = false;
+    if (markedOpen_) Run("UPDATE runs SET synced = ?", {DateTime::UtcNow().Ticks()});
+    // The file takes the whole journal, and the disk has both, unless another program reading the file holds part of
+    // the journal back; then the next sync tries again. The journal is kept to be written over, not emptied: after a
+    // crash, an empty journal would pass for a lost one.
+    const std::vector<Row> outcome = Run("PRAGMA wal_checkpoint(PASSIVE)");
+    if (outcome.at(0).at(1) == outcome.at(0).at(2)) unsynced_ = false;
 }
 
 sqlite3_stmt* Database::Compile(std::string_view sql) {

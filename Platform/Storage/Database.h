@@ -48,7 +48,8 @@ private:
 };
 
 /// The one file that holds everything the program keeps. A write is atomic and, once it returns, survives the process
-/// being killed; after `Sync` it survives a power cut too. Every failure is an IoError. Main thread only.
+/// being killed; after `Sync` it survives a power cut too, and the loss of the journal beside the file. Every failure
+/// is an IoError. Main thread only.
 ///
 /// Statements are literals with a "?" for each value: they are compiled once, and no outside text belongs in them.
 class Database {
@@ -63,7 +64,7 @@ public:
     /// Syncs the shared database if this run has opened it.
     static void SyncShared();
 
-    /// A damaged file is renamed, never deleted, and an empty one takes its place.
+    /// A damaged file, or another program's, is renamed, never deleted, and an empty one takes its place.
     explicit Database(std::filesystem::path file);
     ~Database();
     Database(const Database&) = delete;
@@ -92,16 +93,25 @@ public:
     /// raised took back only its own writes.
     void WhenUndone(std::function<void()> handler);
 
-    /// Waits until the disk has everything written so far.
+    /// Waits until the disk has everything written so far, in the file itself: from then on, losing or damaging the
+    /// journal beside it loses nothing written before.
     void Sync();
+
+    /// Keeps the text of a damaged record in a file of its own beside the database, and answers where. The name says
+    /// what the record was; the file never replaces an earlier one.
+    std::filesystem::path KeepDamaged(std::string_view name, std::string_view content) const;
 
     /// Asked before each `Execute`; answering true fails that write as a full disk would. For tests.
     std::function<bool()> writeFault;
 
 private:
-    bool TryOpen();
+    enum class Opening { Sound, Damaged, Foreign };
+
+    Opening TryOpen();
+    bool IsOurs();
+    void MarkOpen(bool journalWasSound);
     void Close();
-    void SetAside();
+    void SetAside(Opening found);
     sqlite3_stmt* Compile(std::string_view sql);
     std::vector<Row> Run(std::string_view sql, Arguments arguments = {});
     [[noreturn]] void Fail() const;
@@ -119,6 +129,8 @@ private:
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::optional<std::string> damageNotice_;
     bool unsynced_ = false;
+    /// Whether this run has told the file that it is open, which closing undoes.
+    bool markedOpen_ = false;
     int depth_ = 0;
     std::optional<std::string> failedWrite_;
     std::vector<Waiting> whenKept_;

@@ -2,9 +2,11 @@
 
 #include "Platform/Graphics/Screen.h"
 
+#include "Platform/Core/Files.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Texture.h"
 #include "Platform/Scene/Template.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/Support/GalleryScreens.h"
 #include "_Game/Scripts/Program.h"
 
@@ -69,6 +71,22 @@ void Harness::Quit() {
 
 void Harness::Kill() {
     application_.reset();
+}
+
+void Harness::KillDamagingJournal(const std::function<std::optional<std::string>(const std::string& journal)>& damage) {
+    // Read while the run holds them, since ending it folds the journal into the file.
+    const std::string file = (setup.dataFolder / platform::Database::fileName).string();
+    const std::string content = platform::ReadWholeFile(file);
+    const std::string journal = std::filesystem::exists(file + "-wal") ? platform::ReadWholeFile(file + "-wal") : "";
+    Kill();
+    platform::WriteWholeFile(file, content);
+    std::filesystem::remove(file + "-shm");
+    const std::optional<std::string> left = damage ? damage(journal) : std::nullopt;
+    if (left) {
+        platform::WriteWholeFile(file + "-wal", *left);
+    } else {
+        std::filesystem::remove(file + "-wal");
+    }
 }
 
 void Harness::Restart(platform::TimeSpan away) {

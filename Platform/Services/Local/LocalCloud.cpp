@@ -86,7 +86,9 @@ void LocalRemoteSettings::Activate(const JsonValue::Object& values) {
 }
 
 const JsonValue& LocalRemoteSettings::Active() {
-    if (!active_) active_ = ServiceRecords::Find(settingsKind, activeId).value_or(JsonValue::Object{});
+    if (!active_)
+        active_ =
+            ServiceRecords::Find(settingsKind, activeId, ServiceRecords::MustBeObject).value_or(JsonValue::Object{});
     return *active_;
 }
 

@@ -52,7 +52,7 @@ Task<> LocalDocumentStore::Delete(DocumentAddress address) {
 }
 
 std::optional<JsonValue> LocalDocumentStore::Stored(const DocumentAddress& address) const {
-    return ServiceRecords::Find(KindOf(address), address.id);
+    return ServiceRecords::Find(KindOf(address), address.id, ServiceRecords::MustBeObject);
 }
 
 void LocalDocumentStore::SetStored(const DocumentAddress& address, const JsonValue& fields) {

@@ -62,10 +62,14 @@ struct Account {
     }
 };
 
+Account ReadAccount(const JsonValue& record) {
+    return FromJson<Account>(record, Strictness::Stored, "an account");
+}
+
 template <class Test>
 std::optional<Account> FindAccount(Test test) {
-    for (const JsonValue& record : ServiceRecords::All(accountKind)) {
-        auto account = FromJson<Account>(record, Strictness::Stored, "an account");
+    for (const JsonValue& record : ServiceRecords::All(accountKind, ReadAccount)) {
+        auto account = ReadAccount(record);
         if (test(account)) return account;
     }
     return std::nullopt;
@@ -79,7 +83,8 @@ std::optional<Account> AccountOf(const std::string& provider, const std::string&
 }
 
 std::optional<Account> CurrentAccount() {
-    const auto session = ServiceRecords::Find(sessionKind, sessionId);
+    const auto session =
+        ServiceRecords::Find(sessionKind, sessionId, [](const JsonValue& id) { static_cast<void>(id.AsText()); });
     if (!session) return std::nullopt;
     return FindAccount([&](const Account& account) { return account.id == session->AsText(); });
 }

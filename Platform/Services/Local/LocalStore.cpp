@@ -47,13 +47,13 @@ Transaction ReadTransaction(const JsonValue& record) {
 }
 
 std::optional<Transaction> FindTransaction(const std::string& id) {
-    const auto record = ServiceRecords::Find(transactionKind, id);
+    const auto record = ServiceRecords::Find(transactionKind, id, ReadTransaction);
     return record ? std::optional(ReadTransaction(*record)) : std::nullopt;
 }
 
 std::vector<Transaction> AllTransactions() {
     std::vector<Transaction> transactions;
-    for (const JsonValue& record : ServiceRecords::All(transactionKind))
+    for (const JsonValue& record : ServiceRecords::All(transactionKind, ReadTransaction))
         transactions.push_back(ReadTransaction(record));
     return transactions;
 }

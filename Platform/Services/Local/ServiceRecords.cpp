@@ -1,6 +1,7 @@
 #include "Platform/Services/Local/ServiceRecords.h"
 
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Storage/Database.h"
 
 namespace platform::ServiceRecords {
@@ -17,18 +18,52 @@ Database& Opened() {
     return database;
 }
 
-} // namespace
-
-std::optional<JsonValue> Find(std::string_view kind, std::string_view id) {
-    const auto body = Opened().QueryValue("SELECT body FROM service_records WHERE kind = ? AND id = ?", {kind, id});
-    if (!body) return std::nullopt;
-    return JsonValue::Parse(body->AsText());
+// The record is kept out of the table only once its text is safe in its own file.
+void SetAside(std::string_view kind, std::string_view id, const std::string& body, std::string_view problem) {
+    Database& database = Opened();
+    try {
+        const auto kept = database.KeepDamaged(fmt::format("{}-{}", kind, id), body);
+        database.Execute("DELETE FROM service_records WHERE kind = ? AND id = ?", {kind, id});
+        Log::Error("The {} record \"{}\" is damaged ({}), so it is set aside; its text is kept in {}", kind, id,
+                   problem, kept.string());
+    } catch (const IoError& error) {
+        Log::Error("The {} record \"{}\" is damaged ({}), and is passed over: {}", kind, id, problem, error.what());
+    }
 }
 
-std::vector<JsonValue> All(std::string_view kind) {
+std::optional<JsonValue> Read(std::string_view kind, std::string_view id, const SqlValue& body, const Check& check) {
+    // A damaged row may hold bytes, or nothing, where its text should be.
+    const auto* bytes = std::get_if<Bytes>(&body.Get());
+    const std::string text = bytes ? FromBytes(*bytes) : body.IsNull() ? std::string() : body.AsText();
+    try {
+        JsonValue record = JsonValue::Parse(text);
+        if (check) check(record);
+        return record;
+    } catch (const IoError&) {
+        throw;
+    } catch (const Error& error) {
+        SetAside(kind, id, text, error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MustBeObject(const JsonValue& record) {
+    static_cast<void>(record.AsObject());
+}
+
+std::optional<JsonValue> Find(std::string_view kind, std::string_view id, const Check& check) {
+    const auto body = Opened().QueryValue("SELECT body FROM service_records WHERE kind = ? AND id = ?", {kind, id});
+    if (!body) return std::nullopt;
+    return Read(kind, id, *body, check);
+}
+
+std::vector<JsonValue> All(std::string_view kind, const Check& check) {
     std::vector<JsonValue> records;
-    for (const auto& row : Opened().Query("SELECT body FROM service_records WHERE kind = ? ORDER BY rowid", {kind})) {
-        records.push_back(JsonValue::Parse(row[0].AsText()));
+    for (const auto& row :
+         Opened().Query("SELECT id, body FROM service_records WHERE kind = ? ORDER BY rowid", {kind})) {
+        if (auto record = Read(kind, row[0].AsText(), row[1], check)) records.push_back(std::move(*record));
     }
     return records;
 }

@@ -1,3 +1,4 @@
+#include "Platform/Core/Files.h"
 #include "Platform/Crypto/Hashing.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Services/Local/LocalCloud.h"
@@ -8,6 +9,7 @@
 #include "Platform/Services/Local/LocalSignIn.h"
 #include "Platform/Services/Local/LocalTracking.h"
 #include "Platform/Services/Local/ServiceRecords.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/Platform/Services/ServiceTest.h"
 
 #include <fstream>
@@ -33,6 +35,27 @@ protected:
 
     const DocumentAddress player{"Users", "7"};
 };
+
+TEST_F(LocalCloudTest, EachDamagedRecordIsSetAsideWithItsTextAndTheRestReadOn) {
+    for (const char* id : {"a", "b", "c", "d"}) ServiceRecords::Put("note/x", id, JsonValue::Object{{"id", id}});
+    const std::vector<std::pair<std::string, SqlValue>> damage = {
+        {"b", "{\"id\": \"b"}, {"c", "5"}, {"d", Bytes{0xff, '{'}}};
+    for (const auto& [id, body] : damage) {
+        Database::Shared().Execute("UPDATE service_records SET body = ? WHERE id = ?", {body, id});
+    }
+    EXPECT_EQ(JsonValue(ServiceRecords::All("note/x", ServiceRecords::MustBeObject)), Json(R"([{"id": "a"}])"));
+    EXPECT_EQ(TakeErrors("The note/x record \""), 3);
+    const auto kept = [&](std::string_view id) {
+        return ReadWholeFile(fmt::format("{}/storage.db.damaged-note_x-{}-1", setup.dataFolder.string(), id));
+    };
+    EXPECT_EQ(kept("b"), "{\"id\": \"b");
+    EXPECT_EQ(kept("c"), "5");
+    EXPECT_EQ(kept("d"), "\xff{");
+
+    Restart();
+    EXPECT_EQ(ServiceRecords::Find("note/x", "b"), std::nullopt);
+    EXPECT_EQ(ServiceRecords::All("note/x").size(), 1U);
+}
 
 TEST_F(LocalCloudTest, DocumentsTakeOrderedDottedUpdatesAndSurviveACrash) {
     EXPECT_EQ(Answer(Documents().Read(player)), std::nullopt);
@@ -196,6 +219,19 @@ TEST_F(LocalSignInTest, AnAnonymousUserSurvivesRestartsAndCanBeLinked) {
     EXPECT_EQ(CodeOf(Auth().Link(other, Google())), AuthError::CredentialTaken);
     EXPECT_EQ(CodeOf(Auth().UpdateProfile(id, "Thief", "")), AuthError::NotSignedIn);
     EXPECT_EQ(Answer(Auth().WithCredential(Google()))->userId, id);
+}
+
+TEST_F(LocalSignInTest, ADamagedAccountOrSessionIsSetAsideAndTheOthersStillSignIn) {
+    const std::string id = Answer(Auth().WithCredential(Google()))->userId;
+    Auth().SignOut();
+    const std::string other = Answer(Auth().Anonymously())->userId;
+    Database::Shared().Execute("UPDATE service_records SET body = ? WHERE kind = 'account' AND id = ?",
+                               {R"({"logins": 5})", other});
+    Database::Shared().Execute("UPDATE service_records SET body = '5' WHERE kind = 'session'");
+    EXPECT_FALSE(Auth().CurrentUser());
+    EXPECT_EQ(TakeErrors("The session record \"current\" is damaged"), 1);
+    EXPECT_EQ(Answer(Auth().WithCredential(Google()))->userId, id);
+    EXPECT_EQ(TakeErrors("The account record \"" + other + "\" is damaged"), 1);
 }
 
 TEST_F(LocalSignInTest, PasswordAccountsAreVerifiedChangedAndReset) {

@@ -204,6 +204,77 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(StorageTest, AnotherProgramsFileIsSetAsideButOneOfTheGamesOwnIsKept) {
+    // A file of the game's from before its files carried their mark.
+    Preferences::SetInt("gems", 60);
+    Quit();
+    {
+        Database earlier(File());
+        earlier.Execute("PRAGMA application_id = 0");
+        earlier.Execute("DROP TABLE IF EXISTS runs");
+    }
+    Start();
+    EXPECT_EQ(Preferences::GetInt("gems"), 60);
+    EXPECT_FALSE(Database::Shared().DamageNotice());
+    Quit();
+
+    const std::vector<std::vector<std::string_view>> foreign = {
+        {"PRAGMA application_id = 7"},
+        {"PRAGMA application_id = 0", "CREATE TABLE places (url TEXT)"},
+        {"PRAGMA application_id = 0", "CREATE TABLE preferences (name TEXT, setting TEXT)"},
+    };
+    for (std::size_t i = 0; i < foreign.size(); ++i) {
+        std::filesystem::remove(File());
+        {
+            Database other(File());
+            for (const std::string_view statement : foreign[i]) other.Execute(statement);
+        }
+        const std::string content = ReadWholeFile(File());
+        Start();
+        EXPECT_THAT(Database::Shared().DamageNotice().value_or(""), HasSubstr("belongs to another program")) << i;
+        Preferences::SetInt("gems", 5);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gems"), 5) << i;
+        EXPECT_FALSE(Database::Shared().DamageNotice()) << i;
+        Quit();
+        EXPECT_EQ(ReadWholeFile(File().string() + ".damaged-" + ToText(i + 1)), content) << i;
+    }
+}
+
+TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid) {
+    using Damage = std::function<std::optional<std::string>(const std::string&)>;
+    const std::vector<std::pair<Damage, bool>> cases = {
+        {[](const std::string&) { return std::nullopt; }, true},
+        {[](const std::string&) { return ""; }, true},
+        {[](const std::string& journal) { return std::string(journal.size(), '\0'); }, true},
+        {[](const std::string& journal) { return "?" + journal.substr(1); }, true},
+        {[](const std::string& journal) { return journal; }, false},
+    };
+    const auto warnings = [&] {
+        return std::ranges::count_if(LogLines(), [](const std::string& line) {
+            return line.find("journal beside storage.db was missing or damaged") != std::string::npos;
+        });
+    };
+    int later = -1;
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const auto& [damage, lost] = cases[i];
+        const auto before = warnings();
+        Preferences::SetInt("kept", i);
+        Database::SyncShared();
+        Preferences::SetInt("later", i);
+        KillDamagingJournal(damage);
+        Start();
+        if (!lost) later = i;
+        EXPECT_EQ(Preferences::GetInt("kept", -1), i) << i;
+        EXPECT_EQ(Preferences::GetInt("later", -1), later) << i;
+        EXPECT_EQ(warnings() - before, lost ? 1 : 0) << i;
+    }
+    // After a run that quit, there is no journal, and nothing to say.
+    const auto before = warnings();
+    Restart();
+    EXPECT_EQ(warnings(), before);
+}
+
 TEST(DataFolderTest, OneCopyAtATimeInAFolderThatCanBeWritten) {
     const TemporaryFolder root;
     const auto folder = root.Path() / "a/b";

@@ -1,3 +1,4 @@
+#include "Platform/Storage/Database.h"
 #include "Tests/Support/PlayerFixture.h"
 #include "_Core/Scripts/Backend/RemoteData/MapConverters.h"
 #include "_Core/Scripts/Backend/Sync/SyncArena.h"
@@ -62,6 +63,19 @@ TEST_F(CloudMirrorTest, AnEmptiedDeviceGetsBackWhatWasMirrored) {
     EXPECT_EQ(UserInventory::Find(kPotion)->Amount(), 3);
     EXPECT_EQ(UserInventory::Find(kPotion)->GetStat(kWeight), 2.5f);
     EXPECT_EQ(UserInventory::FindChestKey(kChest)->Amount(), 4);
+}
+
+TEST_F(CloudMirrorTest, ADamagedDocumentIsSetAsideAndTheDeviceFillsANewOne) {
+    UserData::SetStat(kExp, 7);
+    SetDocument(R"({"Stats": {"11": 3}})");
+    platform::Database::Shared().Execute(
+        "UPDATE service_records SET body = substr(body, 1, 9) WHERE kind = 'document/Users'");
+    Finish(BindAll());
+    EXPECT_EQ(TakeErrors("The document/Users record \"player\" is damaged"), 1);
+    EXPECT_EQ(Upload()["Stats"]["11"], JsonValue(7.0));
+    Restart();
+    Finish(BindAll());
+    EXPECT_EQ(UserData::Stat(kExp), 7);
 }
 
 TEST_F(CloudMirrorTest, SyncSkipsWhatItCanNotUseAndFillsWhatIsMissing) {

@@ -55,6 +55,18 @@ TEST_F(LocalDataTest, WritesAFreshModuleAtOnceAndDirtyOnesInBatchesOfRealTime) {
     EXPECT_EQ(UserData::Ins()->lifeTime, 7);
 }
 
+TEST_F(LocalDataTest, ABatchSaveIsInTheFileItselfShouldTheJournalBeLost) {
+    RunFrames();
+    UserData::SetMusicOn(false);
+    RunLongFrame(21);
+    UserData::SetSfxOn(false);
+    UserData::Ins()->Save(); // after the batch, so in the journal only
+    KillDamagingJournal();
+    Start();
+    EXPECT_FALSE(UserData::MusicOn());
+    EXPECT_TRUE(UserData::SfxOn());
+}
+
 TEST_F(LocalDataTest, AnUnreadableEntryCostsOneModuleAndLeavesABackup) {
     for (const auto& [content, password] :
          {std::pair{"{}", "other"}, {"{\"loginDay\": ", "tolqurimba"}, {"{\"features\": [null]}", "tolqurimba"}}) {

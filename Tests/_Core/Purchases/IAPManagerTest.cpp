@@ -231,6 +231,42 @@ TEST_F(IAPManagerTest, AKillAtAnyWriteOfAPurchaseLeavesItPaidOnceOrNotAtAll) {
     }
 }
 
+TEST_F(IAPManagerTest, APurchaseOutlastsTheLossOfTheJournalAndIsPaidOnce) {
+    OpenStore();
+    const double coins = Balance(gallery::Coin);
+    Buy(Plain);
+    KillDamagingJournal();
+    OpenStore();
+    EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
+    EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
+    Heard();
+}
+
+TEST_F(IAPManagerTest, ADamagedRecordOfTheStoreIsSetAsideAndTheShopSellsOn) {
+    OpenStore();
+    Buy(Plain);
+    Buy(Doubled);
+    Heard();
+    Kill();
+    {
+        platform::Database file(setup.dataFolder / platform::Database::fileName);
+        file.Execute("UPDATE service_records SET body = substr(body, 1, 50) WHERE kind = 'transaction' AND rowid = "
+                     "(SELECT min(rowid) FROM service_records WHERE kind = 'transaction')");
+    }
+    OpenStore();
+    EXPECT_TRUE(IAPManager::Ins()->InitializationComplete());
+    EXPECT_EQ(TakeErrors("The transaction record \""), 1);
+    EXPECT_EQ(platform::ServiceRecords::All("transaction").size(), 1U);
+    Buy(Plain);
+    EXPECT_EQ(Gain(), Plain);
+    EXPECT_THAT(Heard(), ElementsAre("revenue", "plain"));
+
+    Kill();
+    OpenStore(); // with nothing more to set aside
+    EXPECT_EQ(platform::ServiceRecords::All("transaction").size(), 2U);
+}
+
 TEST_F(IAPManagerTest, AStoreSavedWithoutNotesOfGrantsStillLoads) {
     OpenStore();
     Buy(Plain);

@@ -164,6 +164,8 @@ void LocalData::DeleteAll() {
 void LocalData::SaveBatch() {
     LastSaveTime = static_cast<float>(Time::Real()) + SaveDataFrequency;
     SaveAll(false);
+    // The file itself then holds every batch but the one under way, should the journal beside it be lost.
+    platform::Database::SyncShared();
 }
 
 // One module's failing hook must not cost the others their last save.

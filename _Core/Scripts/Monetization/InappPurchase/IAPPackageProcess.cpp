@@ -98,6 +98,9 @@ void IAPPackageProcess::ConsumePackage(const std::string& productId, std::shared
     RewardConsumer::ConsumeIAPPackage(productId, *inStorePackage, doubled ? 2 : 1);
     store->UpdateBuyPackage(inStorePackage);
     if (store->TotalBuy() == 1) TrackingManager::OnFirstIAPPurchased();
+    // What the player paid for must outlast a power cut or a lost journal before the store hears that it was granted.
+    // A failure here costs that only: the grant itself is written.
+    LocalData::WhenSaved([] { platform::Guarded(platform::Preferences::Save); });
 }
 
 void PurchasedProducts::AddProduct(const std::string& productId) {
