@@ -125,6 +125,15 @@ void RunEndOfFrame() {
     Run(true);
 }
 
+bool HasFrameWork() {
+    {
+        const std::lock_guard guard(posted->lock);
+        if (!posted->work.empty()) return true;
+    }
+    return std::ranges::any_of(
+        calls->list, [](const Call& call) { return call.wait.kind == Wait::Kind::Frames && call.IsPending(); });
+}
+
 void Clear() {
     posted->Take();
     std::exchange(calls->list, {});

@@ -66,6 +66,9 @@ void RunPosted();
 void RunDue();
 void RunEndOfFrame();
 void Clear();
+/// Whether the next frame has work waiting for it as such, rather than for a time or a condition: something posted to
+/// the main thread, or a call put off by a count of frames, as a boot step a frame after the one before.
+bool HasFrameWork();
 
 } // namespace Scheduler
 } // namespace platform

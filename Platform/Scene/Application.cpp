@@ -141,6 +141,10 @@ void Application::Watch(const std::exception_ptr& failure) {
     }
 }
 
+bool Application::HasFrameWork() const {
+    return Scheduler::HasFrameWork();
+}
+
 void Application::ReportInteractive() {
     if (!std::exchange(interactive_, true) && setup_.whenInteractive) setup_.whenInteractive();
 }

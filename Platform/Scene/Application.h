@@ -74,6 +74,9 @@ public:
     /// first call counts.
     void ReportInteractive();
     bool IsInteractive() const { return interactive_; }
+    /// Whether the frame just run left work that the next one goes on with, rather than waiting for a time, the
+    /// player or an answer. Until the program takes input, a host runs such frames back to back, and paces the rest.
+    bool HasFrameWork() const;
 
     /// For the program: the start is over, and the player is in the game. The frame after this one still belongs to
     /// the start, so that the first frames of a scene that has just loaded count too.

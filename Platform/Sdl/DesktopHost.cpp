@@ -201,12 +201,13 @@ private:
     }
 
     // Where the display already paces the frames, the deadline has always passed. A late frame is not made up for.
-    // Until the program takes input, frames follow each other at once: the boot steps a frame apart and the title's
-    // first frames would otherwise keep the player waiting a display period each, for nothing that anyone could see.
+    // Until the program takes input, a frame that has work for the next follows at once: the boot steps a frame apart,
+    // and the scene's first frames wait for their pictures, which would otherwise keep the player waiting a display
+    // period each, for nothing that anyone could see. One that waits for a time or for the player is paced.
     void WaitForNextFrame() {
         const int rate = Screen::TargetFrameRate();
         if (rate <= 0) return;
-        if (!application_.IsInteractive()) {
+        if (!application_.IsInteractive() && (application_.HasFrameWork() || !Service<Renderer>().IsComplete())) {
             deadline_ = SteadyClock::now();
             return;
         }

@@ -96,6 +96,32 @@ TEST_F(Lifetimes, AComponentMayDestroyItselfInsideItsOwnCallback) {
     EXPECT_THAT(TakeTrace(), ElementsAre("a still usable"));
 }
 
+// Before the player can touch anything, a host runs frames back to back only while this says so: a boot step waiting
+// for a time, or a panel waiting for the player, would otherwise keep a processor busy for nothing.
+TEST_F(Lifetimes, OnlyWhatWaitsForFramesOrWasPostedIsWorkForTheNextFrame) {
+    const auto probe = SceneObject::Create("a")->Add<Probe>();
+    RunFrames();
+    EXPECT_FALSE(App().HasFrameWork());
+    CallAfter(RealSeconds(1), probe, [] {});
+    CallAfter(Seconds(1), probe, [] {});
+    CallAfter(Until([] { return false; }), probe, [] {});
+    EXPECT_FALSE(App().HasFrameWork());
+
+    const ScheduledCall step = CallAfter(Frames(2), probe, [] {});
+    EXPECT_TRUE(App().HasFrameWork());
+    step.Cancel();
+    EXPECT_FALSE(App().HasFrameWork());
+    CallAfter(NextFrame(), probe, [] {});
+    probe->Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(App().HasFrameWork()) << "its owner is gone";
+
+    PostToMainThread([] {});
+    EXPECT_TRUE(App().HasFrameWork());
+    RunFrames();
+    EXPECT_FALSE(App().HasFrameWork());
+}
+
 TEST_F(Lifetimes, ATaskEndsQuietlyWhenItsComponentDiesDuringAnAwait) {
     const TaskSource<int> answer;
     const auto doomed = SceneObject::Create("doomed")->Add<Probe>();
