@@ -74,6 +74,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     glyphs_.clear();
     white_ = {};
     justEmptied_ = true;
+    ++freshStarts_;
 }
 
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {

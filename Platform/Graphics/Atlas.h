@@ -95,6 +95,8 @@ public:
     /// and the budget allows one more: making a page takes a millisecond or two, which the frame that first needs it,
     /// often one that opens a screen, would otherwise spend.
     void MakeNextPageAhead();
+    /// How often the pages have started afresh.
+    std::size_t FreshStarts() const { return freshStarts_; }
 
 private:
     static constexpr int levelCount = 4;
@@ -251,6 +253,7 @@ private:
     float pixelsPerUnit_ = 1;
     std::size_t pageBudget_ = 2;
     bool justEmptied_ = false;
+    std::size_t freshStarts_ = 0;
     std::int64_t frame_ = 0;
     // Last, so that it stops before the entries that wait for it go.
     WorkerThread decoder_;

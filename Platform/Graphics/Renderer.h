@@ -45,6 +45,8 @@ public:
     void PrefetchGlyphs(const std::vector<TextLook>& looks);
     /// Whether glyphs read ahead are still waiting for their pictures.
     bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
+    /// How often the atlas has started its pages afresh.
+    std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
 
 private:
     struct Placed {
