@@ -140,7 +140,10 @@ AtlasRegion Atlas::Show(Packed& entry, int level) {
 AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRest) {
     Packed& entry = packed_[sprite.ObjectId()];
     // What went with a page that was cleared is read again. Read ahead, it takes what room it needs now.
-    if (Lost(entry)) Forget(entry);
+    if (Lost(entry)) {
+        for (const PageTag tag : entry.pages) pages_.Missed(tag);
+        Forget(entry);
+    }
     entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);

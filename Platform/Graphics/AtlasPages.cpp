@@ -39,6 +39,13 @@ void AtlasPages::Shown(PageTag tag) {
     if (tag.page >= 0) pages_[tag.page].lastShown = frame_;
 }
 
+void AtlasPages::Missed(PageTag tag) {
+    if (Holds(tag)) return;
+    // Cleared a moment ago and wanted again: the screens in use need more than the budget.
+    if (frame_ - pages_[tag.page].cleared < recentFrames)
+        needed_ = std::max(needed_, std::min(Bytes() + PageBytes(laterSide), largestBudget));
+}
+
 bool AtlasPages::HasRoomFor(int width, int height) const {
     if (!pages_.empty() && pages_[current_].page.Fits(width, height)) return true;
     const int side = pages_.empty() || std::max(width, height) + 2 > laterSide ? firstSide : laterSide;
@@ -71,6 +78,7 @@ PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid) {
     if (entry) {
         entry->page.Clear();
         ++entry->filling;
+        entry->cleared = frame_;
         ++retirements_;
     } else {
         const CostSpan span(FrameCost::Uploads);

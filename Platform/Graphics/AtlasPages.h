@@ -25,8 +25,8 @@ struct PackedRegion {
 ///
 /// Pages only fill up. Once the budget is spent, the next picture that needs a fresh page takes the one that has gone
 /// longest without showing anything, cleared. A page that the current frame or the last showed from is never cleared:
-/// a frame that needs more than the budget gets more, and the budget stays that large, since the screens in use need
-/// it.
+/// a frame that needs more than the budget gets it. When what went with a page is shown again soon after it was
+/// cleared, the screens in use need more than the budget, and it grows by a page, up to a ceiling.
 class AtlasPages {
 public:
     static constexpr int firstSide = 2048;
@@ -35,7 +35,10 @@ public:
     /// At three quarters of a pixel to the unit, as in a window of 540 x 960: a page of each size and one more.
     static constexpr std::size_t smallestBudget = (firstSide * firstSide + 2 * laterSide * laterSide) * sizeof(Pixel);
     static constexpr float smallestBudgetScale = 0.75f;
+    /// What the budget grows to, at most, for a large window or for screens that need more.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
+    /// What is shown again within that many frames of being cleared was still in use.
+    static constexpr std::int64_t recentFrames = 3600;
 
     explicit AtlasPages(Backend& backend) : backend_(backend) {}
 
@@ -50,6 +53,8 @@ public:
     bool Holds(PageTag tag) const;
     /// Notes that the current frame shows from that page.
     void Shown(PageTag tag);
+    /// Notes that the current frame shows again what went with a page that was cleared.
+    void Missed(PageTag tag);
     /// Makes the next page ahead, once the last is nearly full and the budget allows one more: making a page takes a
     /// millisecond or two, which the frame that first needs it, often one that opens a screen, would otherwise spend.
     void MakeNextPageAhead();
@@ -64,6 +69,8 @@ private:
         AtlasPage page;
         std::uint32_t filling = 0;
         std::int64_t lastShown = 0;
+        /// When it was last cleared for others.
+        std::int64_t cleared = -recentFrames;
     };
 
     /// The page to clear for a picture that needs that side: the one shown longest ago, if before the last frame.
@@ -77,7 +84,7 @@ private:
     std::unique_ptr<BackendTexture> nextPage_;
     std::int64_t frame_ = 0;
     float pixelsPerUnit_ = smallestBudgetScale;
-    /// The most that the pages have had to hold for what frames showed.
+    /// The most that the pages have had to hold for what was in use.
     std::size_t needed_ = 0;
     std::size_t retirements_ = 0;
 };

@@ -32,6 +32,7 @@ const AtlasGlyph& GlyphCache::Find(const Font& font, char32_t character, int pix
     const auto [found, isNew] = glyphs_.try_emplace(KeyOf(font, character, pixelSize, spread));
     Entry& entry = found->second;
     if (isNew || !pages_.Holds(entry.tag)) {
+        if (!isNew) pages_.Missed(entry.tag);
         rasterised = true;
         entry = Pack(Rasterise(font, found->first));
     }

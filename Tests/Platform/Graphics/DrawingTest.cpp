@@ -589,6 +589,33 @@ TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIs
     EXPECT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != nullptr; }));
 }
 
+TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
+    Discarding backend;
+    const std::shared_ptr<const Font> font = Font::Default();
+    Atlas atlas(backend);
+    const auto show = [&](int size) {
+        atlas.BeginFrame(0.75f);
+        atlas.GlyphOf(*font, U'W', size, 0);
+    };
+    int size = 700;
+    while (atlas.FreshStarts() == 0) show(size++);
+    const std::size_t budget = atlas.Pages().Budget();
+    EXPECT_EQ(budget, AtlasPages::smallestBudget);
+    // The first glyph went with the first page, the one shown longest ago.
+    show(700);
+    EXPECT_EQ(atlas.Pages().Budget(), budget + AtlasPages::laterSide * AtlasPages::laterSide * sizeof(Pixel));
+    // Shown over and over, they soon all fit.
+    const auto showAll = [&] {
+        for (int shown = 700; shown < size; ++shown) show(shown);
+    };
+    showAll();
+    showAll();
+    const std::size_t cleared = atlas.FreshStarts();
+    showAll();
+    EXPECT_EQ(atlas.FreshStarts(), cleared);
+    EXPECT_LT(atlas.Pages().Budget(), AtlasPages::largestBudget);
+}
+
 TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {
     Discarding backend;
     // 768 pixels: packed at half size in a window of this scale, alone at full size in one twice as large.
