@@ -25,10 +25,14 @@ std::size_t AtlasPages::Bytes() const {
     return bytes;
 }
 
-std::size_t AtlasPages::Budget() const {
+std::size_t AtlasPages::ScaledBudget() const {
     const float scale = std::max(pixelsPerUnit_ / smallestBudgetScale, 1.0f);
     const double scaled = double(smallestBudget) * double(scale) * double(scale);
-    return std::max(needed_, std::size_t(std::min(scaled, double(largestBudget))));
+    return std::size_t(std::min(scaled, double(largestBudget)));
+}
+
+std::size_t AtlasPages::Budget() const {
+    return std::max(needed_, ScaledBudget());
 }
 
 bool AtlasPages::Holds(PageTag tag) const {
@@ -43,7 +47,8 @@ void AtlasPages::Missed(PageTag tag) {
     if (Holds(tag)) return;
     // Cleared a moment ago and wanted again: the screens in use need more than the budget.
     if (frame_ - pages_[tag.page].cleared < recentFrames)
-        needed_ = std::max(needed_, std::min(Bytes() + PageBytes(laterSide), largestBudget));
+        needed_ =
+            std::max(needed_, std::min(Bytes() + PageBytes(laterSide), std::min(2 * ScaledBudget(), largestBudget)));
 }
 
 bool AtlasPages::HasRoomFor(int width, int height) const {

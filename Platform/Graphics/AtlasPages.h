@@ -26,7 +26,8 @@ struct PackedRegion {
 /// Pages only fill up. Once the budget is spent, the next picture that needs a fresh page takes the one that has gone
 /// longest without showing anything, cleared. A page that the current frame or the last showed from is never cleared:
 /// a frame that needs more than the budget gets it. When what went with a page is shown again soon after it was
-/// cleared, the screens in use need more than the budget, and it grows by a page, up to a ceiling.
+/// cleared, the screens in use need more than the budget, and it grows by a page, up to twice what the window's scale
+/// allows.
 class AtlasPages {
 public:
     static constexpr int firstSide = 2048;
@@ -35,7 +36,7 @@ public:
     /// At three quarters of a pixel to the unit, as in a window of 540 x 960: a page of each size and one more.
     static constexpr std::size_t smallestBudget = (firstSide * firstSide + 2 * laterSide * laterSide) * sizeof(Pixel);
     static constexpr float smallestBudgetScale = 0.75f;
-    /// What the budget grows to, at most, for a large window or for screens that need more.
+    /// What the window's scale allows at most.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
     /// What is shown again within that many frames of being cleared was still in use.
     static constexpr std::int64_t recentFrames = 3600;
@@ -61,6 +62,8 @@ public:
 
     std::size_t Bytes() const;
     std::size_t Budget() const;
+    /// What the window's scale alone allows.
+    std::size_t ScaledBudget() const;
     /// How often a page has been cleared for others.
     std::size_t Retirements() const { return retirements_; }
 

@@ -613,7 +613,7 @@ TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
     const std::size_t cleared = atlas.FreshStarts();
     showAll();
     EXPECT_EQ(atlas.FreshStarts(), cleared);
-    EXPECT_LT(atlas.Pages().Budget(), AtlasPages::largestBudget);
+    EXPECT_LE(atlas.Pages().Budget(), 2 * AtlasPages::smallestBudget);
 }
 
 TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {
