@@ -7,13 +7,11 @@
 #include "Platform/Graphics/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
 
-constexpr int pageSide = 2048;
-/// Pages after the first are smaller, since they are seldom full: most of the art of a screen is in the first.
-constexpr int laterPageSide = 1024;
 constexpr float largestPackedSide = 600;
 
 /// How often to halve a picture of which each pixel covers that many on the screen. Linear filtering copes with
@@ -27,12 +25,10 @@ int LevelFor(float scale, int levelCount) {
 } // namespace
 
 void Atlas::BeginFrame(float pixelsPerUnit) {
-    pixelsPerUnit_ = pixelsPerUnit;
-    rasterisedGlyphs_ = false;
-    waitLeft_ = decodeWait_.value_or(std::chrono::microseconds(0));
-    incomplete_ = false;
-    waited_ = false;
-    ++frame_;
+    frame_ = {.number = frame_.number + 1,
+              .pixelsPerUnit = pixelsPerUnit,
+              .waitLeft = decodeWait_.value_or(std::chrono::microseconds(0))};
+    pages_.BeginFrame(pixelsPerUnit);
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
         Packed& entry = packed_.at(sprite);
@@ -42,7 +38,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
         return !entry.decoding.valid();
     });
     std::erase_if(standalone_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() || frame_ - entry.second.lastFrame > FramesUntilRelease;
+        return !entry.second.source.IsAlive() || frame_.number - entry.second.lastFrame > FramesUntilRelease;
     });
     // Read ahead, or left for a later frame: at hand before they are looked up.
     for (auto& [sprite, entry] : standalone_) {
@@ -50,37 +46,12 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
             Guarded([&] { Upload(entry, entry.decoding.get()); });
         }
     }
-
-    // Each sprite shows from there only while it is being read again, so they go soon.
-    if (!retiredPages_.empty() && !std::exchange(showedRetired_, false)) {
-        retiredPages_.clear();
-        retired_.clear();
-    }
-
-    // Pages only fill up, so past the budget they start afresh. The budget always exceeds what one frame needs.
-    if (std::exchange(justEmptied_, false)) pageBudget_ = pages_.size() + 1;
-    if (pages_.size() <= pageBudget_) return;
-    retiredPages_ = std::move(pages_);
-    retired_.clear();
-    for (const auto& [sprite, entry] : packed_) {
-        if (std::ranges::any_of(entry.levels, [](const AtlasRegion& region) { return region.texture; }))
-            retired_.emplace(sprite, entry.levels);
-    }
-    showedRetired_ = false;
-    pages_.clear();
-    packed_.clear();
-    decodingPacked_.clear();
-    refining_.clear();
-    glyphs_.clear();
-    white_ = {};
-    justEmptied_ = true;
-    ++freshStarts_;
 }
 
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
     if (StandsAlone(sprite, std::min(level, levelAtRest)) && !ShowsPackedMeanwhile(sprite, level, levelAtRest))
         return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
@@ -89,14 +60,14 @@ AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
 bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRest) {
     if (StandsAlone(sprite, levelAtRest)) return false;
     const auto packed = packed_.find(sprite.ObjectId());
-    if (packed == packed_.end() || packed->second.finestLevel == levelCount) return false;
+    if (packed == packed_.end() || packed->second.finestLevel == levelCount || Lost(packed->second)) return false;
     if (const auto alone = standalone_.find(sprite.ObjectId()); alone != standalone_.end())
         return !alone->second.texture;
     if (LevelToRead(sprite.ObjectId(), level, levelAtRest, packed->second.finestLevel) == levelCount) return true;
     // It has stayed large: it is read finer, to stand alone, while what is packed shows.
     Standalone& entry = standalone_[sprite.ObjectId()];
     entry.source = sprite.GetLifetime();
-    entry.lastFrame = frame_;
+    entry.lastFrame = frame_.number;
     StartDecoding(sprite, entry, level);
     return true;
 }
@@ -108,20 +79,26 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
 
 void Atlas::Prefetch(const Sprite& sprite) {
     if (sprite.SourceTexture()) return;
-    const int levelAtRest = LevelFor(pixelsPerUnit_ / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
     if (StandsAlone(sprite, levelAtRest)) {
         // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
-        entry.lastFrame = std::max(entry.lastFrame, frame_);
+        entry.lastFrame = std::max(entry.lastFrame, frame_.number);
         if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
         return;
     }
-    // Once only: what is read ahead again and again would fill the pages past their budget, which would empty them
-    // again and again.
-    if (!prefetchedPacked_.insert(sprite.ObjectId()).second) return;
     Packed& entry = packed_[sprite.ObjectId()];
-    if (!entry.decoding.valid() && entry.finestLevel == levelCount) StartDecoding(sprite, entry, levelAtRest);
+    if (entry.decoding.valid()) return;
+    if (Lost(entry)) Forget(entry);
+    if (entry.finestLevel < levelCount) {
+        for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
+        return;
+    }
+    const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
+    if (!pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
+    StartDecoding(sprite, entry, levelAtRest);
+    entry.readAhead = true;
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
@@ -131,14 +108,43 @@ int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present
         return levelCount;
     }
     Refining& streak = refining_[sprite];
-    if (frame_ - streak.lastFrame > 1) streak.firstFrame = frame_;
-    streak.lastFrame = frame_;
-    return frame_ - streak.firstFrame >= FramesUntilRefined ? wanted : levelCount;
+    if (frame_.number - streak.lastFrame > 1) streak.firstFrame = frame_.number;
+    streak.lastFrame = frame_.number;
+    return frame_.number - streak.firstFrame >= FramesUntilRefined ? wanted : levelCount;
+}
+
+bool Atlas::Lost(const Packed& entry) const {
+    return std::ranges::any_of(entry.pages, [this](PageTag tag) { return !pages_.Holds(tag); });
+}
+
+void Atlas::Forget(Packed& entry) {
+    for (int level = 0; level < levelCount; ++level) {
+        if (!pages_.Holds(entry.pages[level])) {
+            entry.levels[level] = {};
+            entry.pages[level] = {};
+        }
+    }
+    if (entry.decoding.valid()) {
+        entry.decodingFrom = levelCount;
+        return;
+    }
+    entry = {};
+}
+
+AtlasRegion Atlas::Show(Packed& entry, int level) {
+    pages_.Shown(entry.pages[level]);
+    return entry.levels[level];
 }
 
 // In both cases the level is noted before the file is read, so that a damaged one is reported only once.
 AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRest) {
     Packed& entry = packed_[sprite.ObjectId()];
+    // What went with a page that was cleared is read again. Read ahead, it takes what room it needs now.
+    if (Lost(entry)) {
+        for (const PageTag tag : entry.pages) pages_.Missed(tag);
+        Forget(entry);
+    }
+    entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
     // Finer than that, it stands alone.
@@ -146,15 +152,18 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
         StartDecoding(sprite, entry, finest);
     }
     if (entry.decoding.valid()) {
-        // Packed before the pages started afresh, it shows from the old ones meanwhile, as a coarser level would.
-        const bool retired = entry.decodingFrom == levelCount && retired_.contains(sprite.ObjectId());
-        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount || retired)) {
-            if (retired) return RetiredRegion(sprite.ObjectId(), level);
-            return entry.levels[std::min(std::max(level, entry.decodingFrom), levelCount - 1)];
+        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount)) {
+            return Show(entry, std::min(std::max(level, entry.decodingFrom), levelCount - 1));
         }
         FinishPacking(entry);
+        // The coarser levels that it was to join went meanwhile: it is read again from the start.
+        if (Lost(entry)) {
+            Forget(entry);
+            frame_.leftOut = true;
+            return {};
+        }
     }
-    return entry.levels[std::min(std::max(level, entry.finestLevel), levelCount - 1)];
+    return Show(entry, std::min(std::max(level, entry.finestLevel), levelCount - 1));
 }
 
 AtlasRegion Atlas::Nearest(const std::array<AtlasRegion, levelCount>& levels, int level) {
@@ -166,14 +175,6 @@ AtlasRegion Atlas::Nearest(const std::array<AtlasRegion, levelCount>& levels, in
         while (nearest > 0 && !levels[nearest].texture) --nearest;
     }
     return levels[nearest];
-}
-
-AtlasRegion Atlas::RetiredRegion(std::uint64_t sprite, int level) {
-    const auto found = retired_.find(sprite);
-    if (found == retired_.end()) return {};
-    const AtlasRegion region = Nearest(found->second, level);
-    showedRetired_ = showedRetired_ || region.texture;
-    return region;
 }
 
 void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
@@ -202,8 +203,17 @@ void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
 void Atlas::FinishPacking(Packed& entry) {
     Guarded([&] {
         const std::vector<Decoded> levels = entry.decoding.get();
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            entry.levels[entry.finestLevel + i] = Pack(levels[i].pixels, levels[i].solid);
+        // Read ahead, it must not clear what may show: it is read again when it does.
+        if (entry.readAhead && !levels.empty() &&
+            !pages_.HasRoomFor(levels.front().pixels.width, levels.front().pixels.height)) {
+            entry = {};
+            return;
+        }
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const PackedRegion packed = pages_.Pack(levels[i].pixels, levels[i].solid);
+            entry.levels[entry.finestLevel + i] = packed.region;
+            entry.pages[entry.finestLevel + i] = packed.tag;
+        }
     });
 }
 
@@ -213,12 +223,15 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
     if (finest < entry.level) StartDecoding(sprite, entry, finest);
     // Until it has a texture of its own, what is packed of it shows, as a coarser level would: it may have packed at
-    // another scale of the window, or before the pages started afresh.
+    // another scale of the window.
     AtlasRegion packed;
     if (!entry.texture) {
-        const auto found = packed_.find(sprite.ObjectId());
-        if (found != packed_.end()) packed = Nearest(found->second.levels, level);
-        if (!packed.texture) packed = RetiredRegion(sprite.ObjectId(), level);
+        if (const auto found = packed_.find(sprite.ObjectId()); found != packed_.end() && !Lost(found->second)) {
+            packed = Nearest(found->second.levels, level);
+            for (int i = 0; i < levelCount; ++i) {
+                if (found->second.levels[i].texture == packed.texture) pages_.Shown(found->second.pages[i]);
+            }
+        }
     }
     if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture || packed.texture))
         Guarded([&] { Upload(entry, entry.decoding.get()); });
@@ -229,17 +242,18 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int level
 template <class T>
 bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     using namespace std::chrono;
-    if (!decodeWait_ || waitingForAll_) {
-        waited_ = waited_ || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (!decodeWait_ || frame_.waitsForAll) {
+        frame_.waited = frame_.waited || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         decoding.wait();
         return true;
     }
     const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
     // A finer level that is on its way is not worth a wait: the coarser one has shown for a while already.
-    const bool ready = decoding.wait_for(coarserAtHand ? microseconds(0) : waitLeft_) == std::future_status::ready;
-    waitLeft_ -= std::min(waitLeft_, duration_cast<microseconds>(steady_clock::now() - start));
-    incomplete_ |= !ready;
+    const bool ready =
+        decoding.wait_for(coarserAtHand ? microseconds(0) : frame_.waitLeft) == std::future_status::ready;
+    frame_.waitLeft -= std::min(frame_.waitLeft, duration_cast<microseconds>(steady_clock::now() - start));
+    frame_.leftOut |= !ready;
     return ready;
 }
 
@@ -263,142 +277,26 @@ bool Atlas::IsKnownOpaque(const Sprite& sprite) const {
 }
 
 AtlasRegion Atlas::White() {
-    if (!white_.texture) white_ = Pack(Bitmap(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1});
-    return white_;
-}
-
-Atlas::GlyphKey Atlas::KeyOf(const Font& font, char32_t character, int pixelSize, float spread) {
-    return {font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
-}
-
-GlyphImage Atlas::Rasterise(const Font& font, const GlyphKey& key) {
-    const CostSpan span(FrameCost::Glyphs);
-    return font.Rasterise(key.character, key.pixelSize, float(key.spreadInQuarters) / 4);
-}
-
-AtlasGlyph Atlas::PackGlyph(const GlyphImage& image) {
-    const Vec2 size(image.bitmap.width, image.bitmap.height);
-    if (!(size.x > 0)) return {};
-    return {Pack(image.bitmap), {float(image.left), float(image.top) - size.y, size.x, size.y}};
+    if (!white_.region.texture || !pages_.Holds(white_.tag))
+        white_ = pages_.Pack(Bitmap(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1});
+    pages_.Shown(white_.tag);
+    return white_.region;
 }
 
 const AtlasGlyph& Atlas::GlyphOf(const Font& font, char32_t character, int pixelSize, float spread) {
-    const auto [entry, isNew] = glyphs_.try_emplace(KeyOf(font, character, pixelSize, spread));
-    if (isNew) {
-        rasterisedGlyphs_ = true;
-        entry->second = PackGlyph(Rasterise(font, entry->first));
-    }
-    return entry->second;
+    return glyphs_.Find(font, character, pixelSize, spread, frame_.rasterisedGlyphs);
 }
 
 void Atlas::PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread) {
-    const GlyphKey key = KeyOf(*font, character, pixelSize, spread);
-    if (!glyphs_.contains(key)) glyphQueue_.push_back({std::move(font), key});
+    glyphs_.Queue(std::move(font), character, pixelSize, spread);
 }
 
 void Atlas::RasterisePrefetchedGlyphs(std::chrono::microseconds budget) {
-    using namespace std::chrono;
-    if (rasterisedGlyphs_ || incomplete_) return;
-    const auto start = steady_clock::now();
-    while (!glyphQueue_.empty() && steady_clock::now() - start < budget) {
-        const QueuedGlyph queued = std::move(glyphQueue_.front());
-        glyphQueue_.pop_front();
-        if (glyphs_.contains(queued.key)) continue;
-        const GlyphImage image = Rasterise(*queued.font, queued.key);
-        // Padded by a pixel all round, as packed.
-        const int width = image.bitmap.width + 2;
-        const int height = image.bitmap.height + 2;
-        const bool roomLeft = pages_.size() + 1 < pageBudget_ || image.bitmap.width == 0 ||
-                              (!pages_.empty() && pages_.back().Fits(width, height));
-        if (!roomLeft) {
-            glyphQueue_.clear();
-            return;
-        }
-        glyphs_.emplace(queued.key, PackGlyph(image));
-    }
+    if (!frame_.rasterisedGlyphs && !frame_.leftOut) glyphs_.RasteriseQueued(budget);
 }
 
 void Atlas::MakeNextPageAhead() {
-    constexpr float nearlyFull = 0.75f;
-    if (nextPage_ || rasterisedGlyphs_ || incomplete_ || !glyphQueue_.empty() || pages_.empty()) return;
-    if (pages_.size() >= pageBudget_ || pages_.back().Filled() < nearlyFull) return;
-    const CostSpan span(FrameCost::Uploads);
-    nextPage_ = backend_.CreateTexture(laterPageSide, laterPageSide);
-}
-
-float Atlas::Page::Filled() const {
-    std::int64_t taken = 0;
-    for (const Skyline& run : skyline) taken += std::int64_t(run.y) * run.width;
-    return float(taken) / (float(side) * float(side));
-}
-
-Atlas::Page::Page(std::unique_ptr<BackendTexture> texture, int side)
-    : texture(std::move(texture)), side(side), skyline{{0, 0, side}} {}
-
-std::optional<Atlas::Page::Spot> Atlas::Page::Find(int width, int height) const {
-    std::optional<Spot> best;
-    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= side; ++first) {
-        // The picture rests on the highest of the runs that it spans.
-        int top = 0;
-        for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
-            top = std::max(top, skyline[i].y);
-        }
-        if (top + height <= side && (!best || top < best->corner.y)) best = Spot{{skyline[first].x, top}, first};
-    }
-    return best;
-}
-
-bool Atlas::Page::Fits(int width, int height) const {
-    return Find(width, height).has_value();
-}
-
-std::optional<glm::ivec2> Atlas::Page::Place(int width, int height) {
-    const std::optional<Spot> spot = Find(width, height);
-    if (!spot) return std::nullopt;
-    const glm::ivec2 best = spot->corner;
-    const std::size_t bestFirst = spot->firstRun;
-
-    const int right = best.x + width;
-    std::size_t end = bestFirst;
-    while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
-    if (end < skyline.size() && skyline[end].x < right) {
-        skyline[end].width -= right - skyline[end].x;
-        skyline[end].x = right;
-    }
-    skyline.erase(skyline.begin() + std::ptrdiff_t(bestFirst), skyline.begin() + std::ptrdiff_t(end));
-    skyline.insert(skyline.begin() + std::ptrdiff_t(bestFirst), {best.x, best.y + height, width});
-    for (std::size_t i = 1; i < skyline.size();) {
-        if (skyline[i - 1].y == skyline[i].y) {
-            skyline[i - 1].width += skyline[i].width;
-            skyline.erase(skyline.begin() + std::ptrdiff_t(i));
-        } else {
-            ++i;
-        }
-    }
-    return best;
-}
-
-AtlasRegion Atlas::Pack(const Bitmap& pixels, const Rect& solid) {
-    const CostSpan span(FrameCost::Uploads);
-    const Bitmap padded = pixels.Padded();
-    if (std::max(padded.width, padded.height) > pageSide) throw ArgumentError("The picture is too large for an atlas");
-    std::optional<glm::ivec2> place;
-    if (!pages_.empty()) place = pages_.back().Place(padded.width, padded.height);
-    if (!place) {
-        const bool small = !pages_.empty() && std::max(padded.width, padded.height) <= laterPageSide;
-        const int side = small ? laterPageSide : pageSide;
-        std::unique_ptr<BackendTexture> texture =
-            small && nextPage_ ? std::move(nextPage_) : backend_.CreateTexture(side, side);
-        pages_.emplace_back(std::move(texture), side);
-        place = pages_.back().Place(padded.width, padded.height);
-    }
-    const Page& page = pages_.back();
-    page.texture->Write(padded, place->x, place->y);
-    const Vec2 corner = Vec2(*place) + 1.0f;
-    const auto side = float(page.side);
-    const Rect solidPoints = Rect::FromCorners((corner + solid.Min()) / side, (corner + solid.Max()) / side);
-    return {page.texture.get(), corner / side, (corner + Vec2(pixels.width, pixels.height)) / side, false,
-            solid.width > 0 && solid.height > 0 ? solidPoints : Rect{}};
+    if (!frame_.rasterisedGlyphs && !frame_.leftOut && glyphs_.Queued() == 0) pages_.MakeNextPageAhead();
 }
 
 Atlas::Decoded Atlas::Prepare(Bitmap pixels) {
@@ -421,7 +319,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {
     entry.source = source.GetLifetime();
-    entry.lastFrame = frame_;
+    entry.lastFrame = frame_.number;
     return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque, entry.solid};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Graphics/Atlas.h"
 #include "Platform/Graphics/Font.h"
+#include "Platform/Graphics/GlyphPlacement.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/TextLayout.h"
 #include "Platform/Graphics/Texture.h"
@@ -17,14 +18,6 @@ namespace platform {
 namespace {
 
 constexpr Rect whole{0, 0, 1, 1};
-constexpr float largestGlyph = 256;
-constexpr float boldSpread = 0.02f;
-/// In square pixels: smaller opaque rectangles hide too little to be worth the test, smaller overlaps too little to
-/// be worth cutting a rectangle into up to four.
-constexpr float smallestCover = 1024;
-constexpr float smallestCut = 1024;
-constexpr std::size_t mostCovers = 128;
-constexpr std::size_t mostParts = 16;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
@@ -60,30 +53,6 @@ struct Polygon {
         }
         return kept;
     }
-};
-
-/// Text at rest is rendered for exactly its pixels. While it is scaled it takes the next larger of a few sizes, so
-/// that an animation does not render every size on its way.
-int GlyphPixelSize(float sizeAtRest, float scale) {
-    const float steps = std::ceil(2 * std::log2(std::max(scale, 0.25f)) - 0.3f);
-    return RoundToEven(Clamp(sizeAtRest * std::exp2(steps / 2), 4.0f, largestGlyph));
-}
-
-/// The pixel size that glyphs of a text are rasterised at, and the world units to each of their pixels.
-struct GlyphScale {
-    int pixelSize = 0;
-    float unit = 0;
-    /// Whether the glyphs fall on whole pixels.
-    bool snapped = false;
-
-    GlyphScale(float size, float scale, float pixelsPerUnit, bool atRest)
-        : pixelSize(GlyphPixelSize(size * pixelsPerUnit, scale / pixelsPerUnit)), unit(size / float(pixelSize)),
-          snapped(atRest && float(pixelSize) < largestGlyph) {
-        if (snapped) unit = 1 / scale;
-    }
-
-    /// A thickening of so many world units, in the glyph's pixels.
-    float Spread(float spread) const { return std::min(spread / unit, float(pixelSize) / 2); }
 };
 
 } // namespace
@@ -280,15 +249,9 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
             glyphScale.emplace(measuredSize, scale, pixelsPerUnit_, atRest);
         }
 
-        Vec2 pen = character.origin;
-        if (glyphScale->snapped) {
-            // Whole pixels up and down keep the strokes sharp; across, even spacing matters more.
-            const float baseline = toPixels_(pen).y;
-            pen.y += (baseline - std::round(baseline)) * glyphScale->unit;
-        }
+        const Vec2 pen = glyphScale->Snap(character.origin, toPixels_(character.origin).y);
         const float unit = glyphScale->unit;
-        const float spread =
-            (outline ? text.Style().outlineWidth : 0) + (character.bold ? boldSpread * character.size : 0);
+        const float spread = GlyphSpread(character.size, character.bold, outline ? text.Style().outlineWidth : 0);
         const AtlasGlyph& glyph =
             atlas_->GlyphOf(*text.Style().font, character.codePoint, glyphScale->pixelSize, glyphScale->Spread(spread));
         const float opacity = character.color.value_or(Color()).a * color.a;
@@ -418,72 +381,12 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
     if (polygon.count >= 3) append(std::span(polygon.corners).first(polygon.count));
 }
 
-void DrawList::AddCover(const Rect& cover) {
-    const float area = cover.width * cover.height;
-    if (!(area >= smallestCover) || covers_.size() == mostCovers) return;
-    // Largest first, so that a piece is cut by the few that hide most of it before it falls into many parts.
-    const auto place =
-        std::ranges::find_if(covers_, [&](const Rect& other) { return other.width * other.height < area; });
-    if (std::any_of(covers_.begin(), place, [&](const Rect& other) { return Intersection(other, cover) == cover; }))
-        return;
-    covers_.insert(place, cover);
-}
-
 void DrawList::Finish(Hidden hidden) {
-    // From the front back: each opaque rectangle hides what lies wholly within it, and takes its own part out of an
-    // upright rectangle that it covers a good share of.
-    covers_.clear();
-    kept_.clear();
+    // From the front back. Drawn all the same, nothing hides anything.
+    occlusion_.Clear();
     for (int index = static_cast<int>(pieces_.size()) - 1; index >= 0; --index) {
         const Piece& piece = pieces_[index];
-        if (hidden == Hidden::Drawn) {
-            kept_.push_back({index, std::nullopt});
-            continue;
-        }
-        parts_.assign(1, piece.bounds);
-        bool isCut = false;
-        for (const Rect& cover : covers_) {
-            for (std::size_t i = 0; i < parts_.size();) {
-                const Rect part = parts_[i];
-                if (!cover.Overlaps(part)) {
-                    ++i;
-                    continue;
-                }
-                const Rect overlap = Intersection(cover, part);
-                if (overlap == part) {
-                    parts_[i] = parts_.back();
-                    parts_.pop_back();
-                    isCut = true;
-                    continue;
-                }
-                if (!piece.isRectangle || overlap.width * overlap.height < smallestCut || parts_.size() > mostParts) {
-                    ++i;
-                    continue;
-                }
-                // What is left: the full width above and below the overlap, and beside it between them.
-                const Vec2 low = part.Min();
-                const Vec2 high = part.Max();
-                const Rect around[] = {
-                    Rect::FromCorners(low, {high.x, overlap.y}),
-                    Rect::FromCorners({low.x, overlap.Max().y}, high),
-                    Rect::FromCorners({low.x, overlap.y}, {overlap.x, overlap.Max().y}),
-                    Rect::FromCorners({overlap.Max().x, overlap.y}, {high.x, overlap.Max().y}),
-                };
-                parts_[i] = parts_.back();
-                parts_.pop_back();
-                for (const Rect& rest : around) {
-                    if (rest.width > 0 && rest.height > 0) parts_.push_back(rest);
-                }
-                isCut = true;
-            }
-            if (parts_.empty()) break;
-        }
-        if (!isCut) {
-            kept_.push_back({index, std::nullopt});
-        } else {
-            for (const Rect& part : parts_) kept_.push_back({index, part});
-        }
-        AddCover(piece.solid);
+        occlusion_.Add(index, piece.bounds, piece.isRectangle, hidden == Hidden::LeftOut ? piece.solid : Rect{});
     }
 
     const auto append = [this](const Piece& piece, std::span<const Vertex> corners) {
@@ -497,7 +400,7 @@ void DrawList::Finish(Hidden hidden) {
             batches_.back().indexCount += 3;
         }
     };
-    for (const Kept& kept : std::views::reverse(kept_)) {
+    for (const Occlusion::Kept& kept : std::views::reverse(occlusion_.Result())) {
         const Piece& piece = pieces_[kept.piece];
         const auto corners = std::span(added_).subspan(piece.firstVertex, piece.vertexCount);
         if (!kept.part) {

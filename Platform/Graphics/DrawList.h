@@ -4,6 +4,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Graphics/Backend.h"
 #include "Platform/Graphics/Camera.h"
+#include "Platform/Graphics/Occlusion.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -116,8 +117,6 @@ private:
     /// The whole pixels within that part of a rectangle, given as shares of it; empty unless they are opaque.
     Rect SolidPixels(const Rect& rect, const Rect& shares, Pixel color) const;
     void AddPolygon(const AtlasRegion& region, std::span<const Vertex> corners, const Rect& solid = {});
-    /// Notes an opaque rectangle for the pieces behind it.
-    void AddCover(const Rect& cover);
 
     /// One polygon of the list, as it was added.
     struct Piece {
@@ -132,11 +131,6 @@ private:
         /// What it hides behind it, in whole pixels.
         Rect solid;
     };
-    /// What is left of a piece: all of it, or a rectangle of it.
-    struct Kept {
-        int piece = 0;
-        std::optional<Rect> part;
-    };
 
     Atlas* atlas_ = nullptr;
     CameraView view_;
@@ -149,9 +143,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<Piece> pieces_;
     std::vector<Vertex> added_;
-    std::vector<Rect> covers_;
-    std::vector<Rect> parts_;
-    std::vector<Kept> kept_;
+    Occlusion occlusion_;
     bool probing_ = false;
     bool covered_ = false;
 };

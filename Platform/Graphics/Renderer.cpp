@@ -28,10 +28,10 @@ void Renderer::Render(const CameraView& view, int width, int height) {
         sceneFramesWaiting_ = sceneFramesWaitingAtMost;
     }
     const bool waitingForAll = sceneFramesWaiting_ > 0;
-    atlas_.SetWaitingForAll(waitingForAll);
 
     std::optional<CostSpan> listing(std::in_place, FrameCost::DrawList);
     list_.Begin(atlas_, view, Vec2(width, height));
+    if (waitingForAll) atlas_.WaitForEverySprite();
     const bool covered = AddDrawables();
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
     // that those pictures are decoded first.
@@ -41,7 +41,6 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     list_.Finish();
     listing.reset();
     if (waitingForAll) sceneFramesWaiting_ = atlas_.HasWaited() ? sceneFramesWaiting_ - 1 : 0;
-    atlas_.SetWaitingForAll(false);
     atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
     atlas_.MakeNextPageAhead();
     const CostSpan drawing(FrameCost::Draw);

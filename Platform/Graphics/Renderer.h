@@ -43,10 +43,10 @@ public:
     /// Rasterises the glyphs that texts of these looks will ask for at rest, from the next picture on, a little in each
     /// picture that has rasterised none of its own and left no sprite out.
     void PrefetchGlyphs(const std::vector<TextLook>& looks);
-    /// How many times the atlas's pages have started afresh, so that what is on screen was read again.
-    std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
     /// Whether glyphs read ahead are still waiting for their pictures.
     bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
+    /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
+    std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
 
 private:
     struct Placed {

@@ -273,8 +273,9 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
         atlas.GlyphOf(*Font::Default(), U'W', size, 0);
         most = std::max(most, backend.Textures());
     }
-    // The budget's two and one more, and the first page of afresh in the frame that the old ones are kept for.
-    EXPECT_EQ(most, 4);
+    // A page of each size and one more: past them, the one shown longest ago is cleared for the next glyph.
+    EXPECT_EQ(most, 3);
+    EXPECT_GT(atlas.FreshStarts(), 0u);
 }
 
 TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
@@ -482,18 +483,20 @@ TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh)
     atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
     EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 59u) << "this frame has rasterised a glyph of its own";
 
-    // Each fills a good part of a page. Those that no longer fit the first are dropped, since a second page would be
-    // the last that the budget allows.
+    // Each fills a good part of a page. Those that find no room left within the budget are passed over, one by one.
     for (int frame = 0; frame < 60 && atlas.PrefetchedGlyphsQueued() > 0; ++frame) {
         atlas.BeginFrame(0.75f);
         atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
     }
     EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 0u);
-    EXPECT_EQ(backend.textures, 1);
+    EXPECT_EQ(atlas.FreshStarts(), 0u);
+    EXPECT_EQ(atlas.Pages().Bytes(), atlas.Pages().Budget());
+    const int made = backend.textures;
     atlas.BeginFrame(0.75f);
     EXPECT_EQ(atlas.GlyphOf(*font, U'W', 700, 0).region.texture, page);
-    EXPECT_EQ(atlas.GlyphOf(*font, U'W', 701, 0).region.texture, page);
-    EXPECT_EQ(backend.textures, 1) << "the first read ahead was at hand";
+    EXPECT_TRUE(atlas.GlyphOf(*font, U'W', 701, 0).region.texture);
+    EXPECT_FALSE(atlas.Frame().rasterisedGlyphs) << "the first read ahead was at hand";
+    EXPECT_EQ(backend.textures, made);
 }
 
 TEST_F(DrawingTest, TheNextPageIsMadeAheadInACalmFrameOnceTheLastIsNearlyFull) {
@@ -527,40 +530,90 @@ TEST_F(DrawingTest, TheNextPageIsMadeAheadInACalmFrameOnceTheLastIsNearlyFull) {
     EXPECT_EQ(backend.made.size(), 2u);
 }
 
-TEST_F(DrawingTest, WhenThePagesStartAfreshASpriteShowsFromTheOldOnesUntilItIsPackedAgain) {
+TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIsReadAgain) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
             struct Counted : Kept {
                 int* alive;
-                explicit Counted(int* alive) : alive(alive) { ++*alive; }
+                int* writes;
+                Counted(int* alive, int* writes) : alive(alive), writes(writes) { ++*alive; }
                 ~Counted() override { --*alive; }
+                void Write(const Bitmap&, int, int) override { ++*writes; }
             };
-            return std::make_unique<Counted>(&alive);
+            return std::make_unique<Counted>(&alive, &writes);
         }
         int alive = 0;
+        int writes = 0;
     } backend;
     const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const auto egg = Resources::Load<Sprite>("sprites/play_screen/dragons/1");
     const std::shared_ptr<const Font> font = Font::Default();
     Atlas atlas(backend);
     atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*egg);
     const auto dragonShown = [&] {
         atlas.BeginFrame(0.75f);
         return atlas.RegionOf(*dragon, 0.75f);
     };
-    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != nullptr; }));
-    const BackendTexture* firstPage = dragonShown().texture;
+    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture && backend.writes > 2; }));
+    const BackendTexture* dragonPage = dragonShown().texture;
 
-    // Large glyphs fill the pages past their budget of two, so that the next frame starts them afresh.
-    for (int size = 700; backend.alive < 3; ++size) {
-        ASSERT_LT(size, 800);
+    // Large glyphs, each shown once, fill the budget again and again while the dragon shows in every frame.
+    int size = 700;
+    for (; size < 730; ++size) {
+        EXPECT_EQ(dragonShown().texture, dragonPage) << size;
+        EXPECT_FALSE(atlas.IsIncomplete());
+        atlas.GlyphOf(*font, U'W', size, 0);
+        EXPECT_LE(backend.alive, 3);
+    }
+    EXPECT_GT(atlas.FreshStarts(), 3u);
+
+    // Once the dragon no longer shows, its page is the one shown longest ago.
+    for (const std::size_t cleared = atlas.FreshStarts(); atlas.FreshStarts() < cleared + 3; ++size) {
+        atlas.BeginFrame(0.75f);
         atlas.GlyphOf(*font, U'W', size, 0);
     }
-    EXPECT_EQ(dragonShown().texture, firstPage) << "the dragon shows from its old page while it is read again";
+    // What went with it is rasterised, read ahead or decoded again when asked for.
+    atlas.BeginFrame(0.75f);
+    EXPECT_TRUE(atlas.GlyphOf(*font, U'W', 700, 0).region.texture);
+    EXPECT_TRUE(atlas.Frame().rasterisedGlyphs);
+    const int written = backend.writes;
+    atlas.Prefetch(*egg);
+    EXPECT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.writes > written;
+    }));
+    EXPECT_FALSE(dragonShown().texture);
     EXPECT_TRUE(atlas.IsIncomplete());
-    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != firstPage; }));
-    EXPECT_TRUE(dragonShown().texture);
-    EXPECT_FALSE(atlas.IsIncomplete());
-    EXPECT_EQ(backend.alive, 1) << "the old pages went once nothing showed from them";
+    EXPECT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != nullptr; }));
+}
+
+TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
+    Discarding backend;
+    const std::shared_ptr<const Font> font = Font::Default();
+    Atlas atlas(backend);
+    const auto show = [&](int size) {
+        atlas.BeginFrame(0.75f);
+        atlas.GlyphOf(*font, U'W', size, 0);
+    };
+    int size = 700;
+    while (atlas.FreshStarts() == 0) show(size++);
+    const std::size_t budget = atlas.Pages().Budget();
+    EXPECT_EQ(budget, AtlasPages::smallestBudget);
+    // The first glyph went with the first page, the one shown longest ago.
+    show(700);
+    EXPECT_EQ(atlas.Pages().Budget(), budget + AtlasPages::laterSide * AtlasPages::laterSide * sizeof(Pixel));
+    // Shown over and over, they soon all fit.
+    const auto showAll = [&] {
+        for (int shown = 700; shown < size; ++shown) show(shown);
+    };
+    showAll();
+    showAll();
+    const std::size_t cleared = atlas.FreshStarts();
+    showAll();
+    EXPECT_EQ(atlas.FreshStarts(), cleared);
+    EXPECT_LE(atlas.Pages().Budget(), 2 * AtlasPages::smallestBudget);
 }
 
 TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {

@@ -1,0 +1,61 @@
+#include "Platform/Graphics/GlyphCache.h"
+
+#include "Platform/Core/FrameCosts.h"
+#include "Platform/Core/Numbers.h"
+#include "Platform/Graphics/Font.h"
+
+namespace platform {
+
+GlyphCache::Key GlyphCache::KeyOf(const Font& font, char32_t character, int pixelSize, float spread) {
+    return {font.ObjectId(), character, pixelSize, RoundToEven(spread * 4)};
+}
+
+GlyphImage GlyphCache::Rasterise(const Font& font, const Key& key) {
+    const CostSpan span(FrameCost::Glyphs);
+    return font.Rasterise(key.character, key.pixelSize, float(key.spreadInQuarters) / 4);
+}
+
+GlyphCache::Entry GlyphCache::Pack(const GlyphImage& image) {
+    const Vec2 size(image.bitmap.width, image.bitmap.height);
+    if (!(size.x > 0)) return {};
+    const PackedRegion packed = pages_.Pack(image.bitmap);
+    return {{packed.region, {float(image.left), float(image.top) - size.y, size.x, size.y}}, packed.tag};
+}
+
+bool GlyphCache::IsAtHand(const Key& key) const {
+    const auto found = glyphs_.find(key);
+    return found != glyphs_.end() && pages_.Holds(found->second.tag);
+}
+
+const AtlasGlyph& GlyphCache::Find(const Font& font, char32_t character, int pixelSize, float spread,
+                                   bool& rasterised) {
+    const auto [found, isNew] = glyphs_.try_emplace(KeyOf(font, character, pixelSize, spread));
+    Entry& entry = found->second;
+    if (isNew || !pages_.Holds(entry.tag)) {
+        if (!isNew) pages_.Missed(entry.tag);
+        rasterised = true;
+        entry = Pack(Rasterise(font, found->first));
+    }
+    pages_.Shown(entry.tag);
+    return entry.glyph;
+}
+
+void GlyphCache::Queue(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread) {
+    const Key key = KeyOf(*font, character, pixelSize, spread);
+    if (!IsAtHand(key)) queue_.push_back({std::move(font), key});
+}
+
+void GlyphCache::RasteriseQueued(std::chrono::microseconds time) {
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    while (!queue_.empty() && steady_clock::now() - start < time) {
+        const Waiting queued = std::move(queue_.front());
+        queue_.pop_front();
+        if (IsAtHand(queued.key)) continue;
+        const GlyphImage image = Rasterise(*queued.font, queued.key);
+        if (image.bitmap.width == 0 || pages_.HasRoomFor(image.bitmap.width, image.bitmap.height))
+            glyphs_.insert_or_assign(queued.key, Pack(image));
+    }
+}
+
+} // namespace platform
