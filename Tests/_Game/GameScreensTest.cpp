@@ -257,15 +257,15 @@ TEST_F(GameScreens, TheBackKeyClosesTheTopScreenAsItsCloseOrCancelButtonWould) {
     EXPECT_FALSE(FindFirst<MenuPopup>());
     EXPECT_FALSE(FindFirst<CommonPopup>());
 
-    // The shop's own close places the dragon bought meanwhile; a message without a way back keeps it open.
+    // A message with only an OK answers it, and leaves the screen below it open. The shop's own close places the
+    // dragon bought meanwhile.
     Open(&Gameplay::OpenPetShop);
     Press("BuyWithCoins");
     Game().ShowAreaFullPopup();
     RunSeconds(0.3);
     back();
-    EXPECT_TRUE(Sees("Area full"));
+    EXPECT_FALSE(FindFirst<CommonPopup>());
     EXPECT_TRUE(FindFirst<PetShop>());
-    Press("OK");
     back();
     EXPECT_FALSE(FindFirst<PetShop>());
     EXPECT_EQ(Pets(0).size(), 1U);

@@ -1,5 +1,7 @@
+#include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Pointer.h"
 #include "Platform/Device/AddressOpener.h"
+#include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Storage/Preferences.h"
@@ -218,6 +220,17 @@ TEST_F(GameMerging, APressMergesAndOnlyALaterPressClosesTheOverlay) {
     EXPECT_TRUE(Sees("Tap to continue (3)"));
     Tap({0, 300});
     EXPECT_FALSE(Sees("Tap to continue"));
+}
+
+TEST_F(GameMerging, TheNewDragonScreenDimsTheWholeWindowAtEveryShape) {
+    for (const platform::Resolution window : {platform::Resolution{1280, 720}, platform::Resolution{1080, 2400}}) {
+        StartWith({{0, 2}});
+        platform::Screen::SetDisplay({window});
+        MergePair(0);
+        const Vec2 half = platform::Canvas::View().Size() / 2.0f;
+        const platform::Rect dimmed = platform::Scene::Find("Evolve")->Rectangle()->WorldRect();
+        EXPECT_TRUE(dimmed.Encloses(-half) && dimmed.Encloses(half)) << window.width << "x" << window.height;
+    }
 }
 
 TEST_F(GameMerging, ALongDragEndsAtItsLastTarget) {

@@ -1,3 +1,5 @@
+#include "Platform/Canvas/Canvas.h"
+#include "Platform/Graphics/Screen.h"
 #include "Platform/Scene/RectTransform.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/CloudFunctions.h"
@@ -267,6 +269,24 @@ TEST_F(LocalAdsTest, ABannerShowsItselfWhenItLoadsUnlessItsHandlerDropsIt) {
     RunFrames();
     EXPECT_FALSE(banner);
     EXPECT_FALSE(Scene::Find("Banner"));
+}
+
+TEST_F(LocalAdsTest, AFullScreenAdCoversTheWholeWindowAndTheBannerAtEveryShape) {
+    auto banner = Ads().CreateBanner("strip", {});
+    banner->Load();
+    for (const Resolution window : {Resolution{1280, 720}, Resolution{1080, 2400}}) {
+        Screen::SetDisplay({window});
+        const auto ad = LoadedRewardedAd();
+        ad->Show("");
+        RunFrames(2);
+        const Vec2 half = Canvas::View().Size() / 2.0f;
+        const Rect covered = Scene::Find("RewardedAd/Backdrop")->Rectangle()->WorldRect();
+        EXPECT_TRUE(covered.Encloses(-half) && covered.Encloses(half)) << window.width << "x" << window.height;
+        const Ref<Canvas> adCanvas = Scene::Find("RewardedAd")->Get<Canvas>();
+        EXPECT_GT(adCanvas->Key(), Scene::Find("Banner")->Get<Canvas>()->Key());
+        AdScreen::Showing()->Close();
+        RunFrames();
+    }
 }
 
 TEST_F(LocalAdsTest, ThePluginTellsOfEachStepByMessage) {

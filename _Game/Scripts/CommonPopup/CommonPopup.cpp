@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Navigation/BackButton.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 
 void CommonPopup::ShowOkPopup(std::string_view header, std::string_view msg, Handler<> okCB) {
@@ -11,10 +12,13 @@ void CommonPopup::ShowOkPopup(std::string_view header, std::string_view msg, Han
     m_headerText->Object().Parent()->SetActive(!header.empty()); // a blank ribbon would look broken
     m_msgText->SetText(msg);
     Offer(*m_okButton, std::move(okCB));
+    // A message with no other way out answers the back key with its OK; a question, with its Cancel.
+    m_okButton->Object().GetOrAdd<platform::BackButton>()->SetEnabled(true);
 }
 
 void CommonPopup::ShowOkCancelPopup(std::string_view header, std::string_view msg, Handler<> okCB, Handler<> cancelCB) {
     ShowOkPopup(header, msg, std::move(okCB));
+    m_okButton->Object().Get<platform::BackButton>()->SetEnabled(false);
     Offer(*m_cancelButton, std::move(cancelCB));
 }
 

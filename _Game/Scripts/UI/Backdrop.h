@@ -8,13 +8,14 @@ namespace platform {
 class Image;
 } // namespace platform
 
-/// What a window of another shape than the canvas shows beside or above it: the picture of the screen continued
-/// in mirror images of itself, darker, so that the canvas stands out and no bar is ever plain black. It shows the
-/// sprite of the frontmost active source, such as the area views of the field, or else its own sprite. Its
-/// rectangle is the picture's; place it behind the sources, which cover its middle.
+/// What a window of another shape than the canvas shows beside or above it: the picture of the screen going on,
+/// softly and a little darker towards the window's edges, so that the canvas stands out and no bar is ever plain
+/// black. Each source, such as an area view of the field, has its own surround, a soft picture whose middle lies
+/// under the source; the frontmost active source decides which shows, and `sprite` shows while none is active. It
+/// needs an `Image` beside it; place it behind the sources, centred on them, at the size its surrounds are drawn for.
 class Backdrop final : public Component {
 public:
-    /// "sprite", "sources" and "color".
+    /// "sources", "surrounds" (one for each source, in the same order) and "sprite".
     void Describe(Fields& fields) override;
 
 private:
@@ -25,8 +26,6 @@ private:
     std::shared_ptr<platform::Sprite> sprite_;
     /// The last active one is in front.
     std::vector<Ref<platform::Image>> sources_;
-    /// Multiplies the tiles.
-    Color color_{0.62f, 0.6f, 0.7f, 1};
-    std::vector<Ref<platform::Image>> tiles_;
-    std::shared_ptr<platform::Sprite> shown_;
+    std::vector<std::shared_ptr<platform::Sprite>> surrounds_;
+    Ref<platform::Image> image_;
 };
