@@ -73,11 +73,16 @@ void ScreenContents::Visit(const SceneObject& object, Vec2 scale) {
             if (const auto localized = object.Get<LocalizedText>(); localized && !localized->Term().empty()) {
                 shown = Localization::Translate(localized->Term());
                 if (const auto parameters = object.Get<LocalizedParameters>()) shown = parameters->Fill(shown);
-                AddText(*text, shown);
-            } else {
-                AddTerm(*text, shown);
+            } else if (shown.starts_with("TXT_")) {
+                shown = Localization::Translate(shown);
             }
-            if (std::ranges::any_of(shown, [](char c) { return c >= '0' && c <= '9'; })) AddNumbers(*text);
+            // Places that are still open are filled in by code, mostly with numbers.
+            if (shown.find('{') != std::string::npos) {
+                AddPattern(*text, shown);
+            } else {
+                AddText(*text, shown);
+                if (std::ranges::any_of(shown, [](char c) { return c >= '0' && c <= '9'; })) AddNumbers(*text);
+            }
         }
         if (const auto* foreseer = dynamic_cast<const ForeseesContents*>(component.get())) foreseer->AddContents(*this);
     }

@@ -141,6 +141,7 @@ void HideAll(bool instantly) {
 }
 
 } // namespace Popups
+
 void ReadAheadPanels() {
     if (!FindService<Renderer>()) return;
     NavigationCanvas::ReadMasterAhead();
