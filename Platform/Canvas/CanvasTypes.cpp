@@ -9,6 +9,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Layout.h"
 #include "Platform/Canvas/Pager.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Canvas/TextField.h"
 #include "Platform/Canvas/Toggle.h"
@@ -20,6 +21,7 @@ void RegisterCanvasTypes() {
     Types::Register<CanvasGroup>("CanvasGroup");
     Types::Register<Clip>("Clip");
     Types::Register<Image>("Image");
+    Types::Register<SpriteSet>("SpriteSet");
     Types::Register<Text>("Text");
     Types::Register<LayoutElement>("LayoutElement");
     Types::Register<SizeFitter>("SizeFitter");

@@ -11,27 +11,6 @@
 
 namespace platform {
 
-std::vector<TextLook> TextLooksIn(const SceneObject& tree) {
-    std::vector<TextLook> looks;
-    const auto visit = [&](const auto& self, const SceneObject& object, Vec2 scale) -> void {
-        for (const auto& component : object.Components()) {
-            const auto* text = dynamic_cast<const Text*>(component.get());
-            if (!text || !(scale.x > 0) || !(scale.y > 0)) continue;
-            const TextStyle& style = text->Style();
-            const bool bold = style.richText && text->GetText().find("<b>") != std::string::npos;
-            const TextLook look{style.font, style.size, style.outlineWidth, bold, std::max(scale.x, scale.y)};
-            if (std::ranges::find(looks, look) == looks.end()) looks.push_back(look);
-        }
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            const SceneObject& child = object.Child(i);
-            if (child.LocalAngles() != Vec3(0)) continue;
-            self(self, child, scale * Vec2(child.LocalScale()));
-        }
-    };
-    visit(visit, tree, Vec2(1));
-    return looks;
-}
-
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_ = text;

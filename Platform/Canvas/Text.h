@@ -10,10 +10,6 @@
 
 namespace platform {
 
-/// The looks of the texts in a tree, hidden ones too, each once, with their scale within the tree. A text that is
-/// turned or mirrored is left out, since it never shows at rest.
-std::vector<TextLook> TextLooksIn(const SceneObject& tree);
-
 /// A label, plain or with tags. It is laid out again only when its text, style or rectangle has changed, and it is no
 /// touch target unless made one.
 class Text : public Graphic {

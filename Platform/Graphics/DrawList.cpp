@@ -261,7 +261,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Color color, bool outline) {
     }
 }
 
-void DrawList::PrefetchGlyphs(const TextLook& look) {
+void DrawList::PrefetchGlyphs(const TextLook& look, std::u32string_view characters) {
     const std::shared_ptr<const Font> font = look.font ? look.font : Font::Default();
     // As PixelScale() and AddGlyphs() reckon it for an upright text of that scale.
     const float scale = look.scale * pixelsPerUnit_;
@@ -273,7 +273,7 @@ void DrawList::PrefetchGlyphs(const TextLook& look) {
             spreads.push_back(spreads[i] + boldSpread * look.size);
     }
     for (const float spread : spreads) {
-        for (char32_t character = U'!'; character <= U'~'; ++character)
+        for (const char32_t character : characters)
             atlas_->PrefetchGlyph(font, character, glyphScale.pixelSize, glyphScale.Spread(spread));
     }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,9 +87,9 @@ public:
     /// piece samples its texture a rounding apart. Until then the result is empty.
     void Finish(Hidden hidden = Hidden::LeftOut);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
-    /// Queues in the atlas the glyphs of the printable ASCII characters, from which numbers are written too, exactly as
-    /// a text of that look at rest will ask for them in a picture like this one.
-    void PrefetchGlyphs(const TextLook& look);
+    /// Queues in the atlas the glyphs of these characters, exactly as a text of that look at rest will ask for them in
+    /// a picture like this one.
+    void PrefetchGlyphs(const TextLook& look, std::u32string_view characters);
 
 private:
     struct Affine {

@@ -36,7 +36,7 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
     // that those pictures are decoded first.
     for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
-    for (const TextLook& look : std::exchange(prefetchingText_, {})) list_.PrefetchGlyphs(look);
+    for (const TextGlyphs& text : std::exchange(prefetchingText_, {})) list_.PrefetchGlyphs(text.look, text.characters);
     AddOverlay();
     list_.Finish();
     listing.reset();
@@ -53,9 +53,16 @@ void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
     prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
 }
 
-void Renderer::PrefetchGlyphs(const std::vector<TextLook>& looks) {
-    for (const TextLook& look : looks) {
-        if (std::ranges::find(prefetchingText_, look) == prefetchingText_.end()) prefetchingText_.push_back(look);
+void Renderer::PrefetchGlyphs(const std::vector<TextGlyphs>& texts) {
+    for (const TextGlyphs& text : texts) {
+        const auto same = std::ranges::find(prefetchingText_, text.look, &TextGlyphs::look);
+        if (same == prefetchingText_.end()) {
+            prefetchingText_.push_back(text);
+            continue;
+        }
+        for (const char32_t character : text.characters) {
+            if (same->characters.find(character) == std::u32string::npos) same->characters.push_back(character);
+        }
     }
 }
 

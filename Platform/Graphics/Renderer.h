@@ -8,9 +8,18 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
+
+/// Characters that texts of one look will show.
+struct TextGlyphs {
+    TextLook look;
+    std::u32string characters;
+
+    bool operator==(const TextGlyphs&) const = default;
+};
 
 /// Draws the scene through one backend, which must outlive it. A host that has a window provides one as a service;
 /// without it, frames draw nothing.
@@ -40,9 +49,9 @@ public:
     /// Decodes these sprites in the decoder's spare time, from the next picture on, so that a screen that is likely to
     /// open soon finds them at hand. It costs a frame nothing but their packing when they are done.
     void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
-    /// Rasterises the glyphs that texts of these looks will ask for at rest, from the next picture on, a little in each
-    /// picture that has rasterised none of its own and left no sprite out.
-    void PrefetchGlyphs(const std::vector<TextLook>& looks);
+    /// Rasterises the glyphs that texts of these looks will ask for at rest for these characters, from the next picture
+    /// on, a little in each picture that has rasterised none of its own and left no sprite out.
+    void PrefetchGlyphs(const std::vector<TextGlyphs>& texts);
     /// Whether glyphs read ahead are still waiting for their pictures.
     bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
     /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
@@ -73,7 +82,7 @@ private:
     /// Which drawables order_ holds.
     std::vector<bool> placed_;
     std::vector<std::shared_ptr<Sprite>> prefetching_;
-    std::vector<TextLook> prefetchingText_;
+    std::vector<TextGlyphs> prefetchingText_;
     static constexpr int sceneFramesWaitingAtMost = 10;
     /// The scenes loaded by the last picture.
     std::uint64_t sceneLoads_ = 0;

@@ -6,12 +6,19 @@
 #include "Platform/Scene/Template.h"
 
 namespace platform {
+namespace {
+constexpr std::string_view masterTemplate = "ui/MasterCanvas";
+} // namespace
 
 Ref<NavigationCanvas> NavigationCanvas::Master() {
     for (const auto& canvas : Scene::FindAll<NavigationCanvas>()) {
         if (canvas->master && !canvas->Object().IsDoomed()) return canvas;
     }
-    return Instantiate(LoadTemplate("ui/MasterCanvas"))->Get<NavigationCanvas>();
+    return Instantiate(LoadTemplate(masterTemplate))->Get<NavigationCanvas>();
+}
+
+void NavigationCanvas::ReadMasterAhead() {
+    LoadTemplate(masterTemplate);
 }
 
 Ref<Canvas> NavigationCanvas::GetCanvas() const {

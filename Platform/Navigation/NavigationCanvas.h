@@ -14,6 +14,8 @@ public:
 
     /// The first active master of the scene. A scene without one gets a copy of the template "ui/MasterCanvas".
     static Ref<NavigationCanvas> Master();
+    /// Reads that template now, so that the first popup of a scene without a master only copies it.
+    static void ReadMasterAhead();
 
     Ref<Canvas> GetCanvas() const;
     /// The main camera; empty in a scene that relies on the default view. Canvas::View serves in both cases.

@@ -1,7 +1,11 @@
 #include "Platform/Navigation/Popup.h"
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
 #include "Platform/Navigation/NavigationCanvas.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
 
 #include <algorithm>
@@ -137,4 +141,18 @@ void HideAll(bool instantly) {
 }
 
 } // namespace Popups
+
+void ReadAheadPanels() {
+    if (!FindService<Renderer>()) return;
+    NavigationCanvas::ReadMasterAhead();
+    for (const std::string& path : database->pathsByName.Values()) ReadAhead(path);
+    const auto readHidden = [](const auto& panels) {
+        for (const auto& panel : panels) {
+            if (!panel->IsVisible()) ReadAhead(panel->Object());
+        }
+    };
+    readHidden(Scene::FindAll<View>(Inactive::Include));
+    readHidden(Scene::FindAll<Drawer>(Inactive::Include));
+}
+
 } // namespace platform

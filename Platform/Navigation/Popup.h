@@ -62,4 +62,9 @@ std::vector<Ref<Popup>> Visible();
 void HideAll(bool instantly = false);
 
 } // namespace Popups
+
+/// Reads ahead every popup that can be opened by name, then every view and drawer of the scene that is hidden now, so
+/// that the framework's screens open with their pictures and glyphs at hand. Without a window it does nothing.
+void ReadAheadPanels();
+
 } // namespace platform

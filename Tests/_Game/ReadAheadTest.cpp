@@ -1,12 +1,19 @@
+#include "Platform/Animation/TweenAnimation.h"
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Navigation/Popup.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/_Game/GameTest.h"
+#include "_Game/Scripts/Gameplay/UpgradePopup.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -16,7 +23,7 @@ class GameReadAhead : public GameTest {
 protected:
     GameReadAhead() {
         setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({{540, 960}});
+            platform::Screen::SetDisplay({window});
             renderer = std::make_shared<platform::Renderer>(backend);
             renderer->SetDecodeWait(std::chrono::microseconds(0));
             platform::Provide<platform::Renderer>(renderer);
@@ -32,8 +39,69 @@ protected:
             [&] { return std::chrono::steady_clock::now() > until && !renderer->IsPrefetchingGlyphs(); }));
     }
 
+    /// Opens a screen on a settled field: from its first frame it shows everything, and takes no file or template of
+    /// its own, nor a glyph once it is at rest. While it pops in, an outlined text asks for its glyphs a rounding
+    /// thinner than at rest, and those are not read ahead.
+    void ExpectAtHand(const std::string& what, const std::function<void()>& open) {
+        platform::FrameCosts::Take();
+        open();
+        platform::FrameCosts::Seconds spent{};
+        for (int frame = 0; frame < 20; ++frame) {
+            const bool popping = std::ranges::any_of(platform::Scene::FindAll<platform::TweenAnimation>(),
+                                                     [](const auto& tween) { return tween->IsPlaying(); });
+            RunFrames();
+            EXPECT_TRUE(!checkPictures || renderer->IsComplete()) << what << ", frame " << frame;
+            platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
+            if (popping) costs[int(platform::FrameCost::Glyphs)] = 0;
+            for (int step = 0; step < platform::FrameCosts::count; ++step) spent[step] += costs[step];
+        }
+        for (const auto step :
+             {platform::FrameCost::ReadFiles, platform::FrameCost::BuildTemplates, platform::FrameCost::Glyphs}) {
+            EXPECT_EQ(spent[int(step)], 0) << what << ": " << platform::EnumName(step);
+        }
+    }
+
+    /// The game's screens and one of the framework's, each opened and closed in turn.
+    void OpenEveryScreen() {
+        StartWith({{0, 3}, {6, 1}, {12, 1}}, R"("coin": 12345678)");
+        Data().arrStatictisCows[13] = 2;
+        // Through the title, so that the store has started.
+        RestartThroughTheTitle();
+        Settle();
+        // Names from the tables, prices and counts, and what the templates hold.
+        ExpectAtHand("the dragon shop", [&] { Game().OpenPetShop(); });
+        ExpectAtHand("the upgrades", [&] { Game().OpenUpgradePopup(); });
+        platform::Scene::FindFirst<UpgradePopup>()->Hide();
+        RunSeconds(0.5);
+        ExpectAtHand("the gem shop", [&] { Press("GemShop"); });
+        Press("Close");
+        RunSeconds(0.5);
+        ExpectAtHand("the menu", [&] { Game().OpenMenuPopup(); });
+        for (const std::string_view button : {"Dragon Book", "Achievements", "Statistics"}) {
+            ExpectAtHand(std::string(button), [&] { Press(button); });
+            Press("Back");
+            RunSeconds(0.5);
+        }
+        // A popup of the framework, which the game's code names nowhere.
+        ExpectAtHand("a notice", [&] { platform::Popups::Get("Info")->Show(); });
+    }
+
+    /// The tour's first window.
+    platform::Resolution window{540, 960};
+    /// Whether ExpectAtHand holds every frame to show all of its pictures.
+    bool checkPictures = true;
     DiscardingBackend backend;
     std::shared_ptr<platform::Renderer> renderer;
+};
+
+/// The same at twice the scale, whose glyphs are rasterised finer. Here the atlas's pages still run short while the
+/// screens open, and pictures show a few frames late, so only files, templates and glyphs are held to.
+class GameReadAheadLarge : public GameReadAhead {
+protected:
+    GameReadAheadLarge() {
+        window = {1080, 1920};
+        checkPictures = false;
+    }
 };
 
 TEST_F(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
@@ -82,6 +150,14 @@ TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
         ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete(); }));
     }
     EXPECT_TRUE(sawAd);
+}
+
+TEST_F(GameReadAhead, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {
+    OpenEveryScreen();
+}
+
+TEST_F(GameReadAheadLarge, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {
+    OpenEveryScreen();
 }
 
 } // namespace

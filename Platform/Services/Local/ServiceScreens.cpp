@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Canvas/TextField.h"
 #include "Platform/Core/AppStatic.h"
@@ -26,9 +27,6 @@ Ref<SceneObject> OpenScreen(const std::string& name) {
     return screen;
 }
 
-/// After the game has read its own screens ahead.
-constexpr double readAheadDelay = 2;
-
 std::string NameOf(AdScreen::Kind kind) {
     return kind == AdScreen::Kind::Rewarded ? "RewardedAd" : "FullScreenAd";
 }
@@ -36,16 +34,7 @@ std::string NameOf(AdScreen::Kind kind) {
 } // namespace
 
 void AdScreen::ReadAhead(Kind kind) {
-    CallAfter(Until([] { return Application::Current().HasStarted(); }), NoOwner, [kind] {
-        CallAfter(RealSeconds(readAheadDelay), NoOwner, [kind] {
-            auto* renderer = FindService<Renderer>();
-            if (!renderer) return;
-            const auto original = LoadTemplate("services/" + NameOf(kind));
-            if (!original) return;
-            renderer->Prefetch(PicturesIn(*original));
-            renderer->PrefetchGlyphs(TextLooksIn(*original));
-        });
-    });
+    platform::ReadAhead("services/" + NameOf(kind));
 }
 
 Ref<AdScreen> AdScreen::Open(Kind kind) {

@@ -21,8 +21,7 @@ public:
     enum class Kind { Plain, Rewarded };
 
     static Ref<AdScreen> Open(Kind kind);
-    /// Reads the screen and has its pictures and glyphs made ready, as an ad that has loaded has its content at hand:
-    /// a while after the start is over, so that the game's own come first, and only where there is a window.
+    /// Reads the screen ahead as any screen is, as an ad that has loaded has its content at hand.
     static void ReadAhead(Kind kind);
     /// The one that is open, if any.
     static Ref<AdScreen> Showing();

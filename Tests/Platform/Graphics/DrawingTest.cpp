@@ -1,5 +1,7 @@
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/FrameCosts.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Renderer.h"
@@ -8,6 +10,7 @@
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Graphics/Texture.h"
+#include "Platform/Localization/Localization.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/Support/Fixtures.h"
 
@@ -416,20 +419,34 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     }));
 }
 
-TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
+TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInUse) {
+    WriteResource("texts/greetings.json", R"({"TEST_HELLO": {"en": "Hello", "de": "Grüße"}})");
+    Localization::SetLanguage("de");
     const auto screen = Build(R"({"name": "Canvas", "base": "ui/Canvas", "children": [
         {"name": "Price", "rect": {"size": [400, 80]},
          "components": {"Text": {"text": "<b>Buy</b>", "size": 44, "outlineWidth": 3}}},
         {"name": "Small", "scale": [0.8, 0.8, 1], "rect": {"size": [400, 80], "position": [0, 200]},
          "children": [{"name": "Count", "active": false, "rect": {"size": [400, 80]},
-                       "components": {"Text": {"text": "", "size": 36}}}]},
+                       "components": {"Text": {"text": "0", "size": 36}}}]},
+        {"name": "Greeting", "rect": {"size": [400, 80], "position": [0, 100]},
+         "components": {"Text": {"size": 30}, "LocalizedText": {"term": "TEST_HELLO"}}},
         {"name": "Turned", "rotation": [0, 0, 10], "rect": {"size": [400, 80], "position": [0, -200]},
-         "components": {"Text": {"text": "Turned", "size": 50}}}]})");
+         "components": {"Text": {"text": "Turned", "size": 50}}},
+        {"name": "Badges", "components": {"SpriteSet": {"pattern": "sprites/play_screen/map_{}_icon", "last": 9,
+                                                        "named": {"medal": "sprites/play_screen/medal"}}}}]})");
     RunFrames();
-    const std::vector<TextLook> looks = TextLooksIn(*screen);
-    ASSERT_EQ(looks.size(), 2u);
-    EXPECT_EQ(looks[0], (TextLook{nullptr, 44, 3, true, 1}));
-    EXPECT_FLOAT_EQ(looks[1].scale, 0.8f);
+    const ScreenContents contents(*screen);
+    std::vector<std::string> paths;
+    for (const auto& sprite : contents.Pictures()) paths.push_back(sprite->Path());
+    EXPECT_THAT(paths, testing::ElementsAre("sprites/play_screen/map_1_icon", "sprites/play_screen/map_2_icon",
+                                            "sprites/play_screen/map_3_icon", "sprites/play_screen/medal"))
+        << "the members that exist";
+    // Each look with no more than what it shows; the turned text never shows at rest.
+    ASSERT_EQ(contents.Glyphs().size(), 3u);
+    EXPECT_EQ(contents.Glyphs()[0], (TextGlyphs{{nullptr, 44, 3, true, 1}, U"Buy"}));
+    EXPECT_FLOAT_EQ(contents.Glyphs()[1].look.scale, 0.8f);
+    EXPECT_EQ(contents.Glyphs()[1].characters, ToCodePoints(ScreenContents::numberCharacters)) << "a number label";
+    EXPECT_EQ(contents.Glyphs()[2].characters, U"Grüße");
     screen->SetActive(false);
 
     SoftwareBackend backend(Bitmap(540, 960));
@@ -442,7 +459,7 @@ TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
         FrameCosts::SetEnabled(false);
         return spent;
     };
-    renderer.PrefetchGlyphs(looks);
+    renderer.PrefetchGlyphs(contents.Glyphs());
     // A little in each picture; a slow build takes more of them.
     for (int frame = 0; frame < 10'000 && renderer.IsPrefetchingGlyphs(); ++frame) {
         renderer.Render(Camera::MainView(), 540, 960);
@@ -451,7 +468,7 @@ TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
 
     const auto count = screen->FindChild("Small")->FindChild("Count");
     count->SetActive(true);
-    count->Get<Text>()->SetText("1,234.5K x2 +17% 3:05");
+    count->Get<Text>()->SetText("1,234.5 +17% 3:05");
     screen->FindChild("Turned")->SetActive(false);
     screen->SetActive(true);
     EXPECT_EQ(glyphsDrawn(), 0);
@@ -461,8 +478,20 @@ TEST_F(DrawingTest, TheTextsOfAScreenReadAheadDrawWithoutRasterising) {
     EXPECT_GT(std::ranges::count(cold.Picture().pixels, white), 100);
     EXPECT_TRUE(backend.Picture().pixels == cold.Picture().pixels);
     // Whatever was not read ahead is rasterised as it shows.
-    screen->FindChild("Price")->Get<Text>()->SetText("<b>Buy</b> ★");
+    count->Get<Text>()->SetText("1,234K");
     EXPECT_GT(glyphsDrawn(), 0);
+}
+
+TEST_F(DrawingTest, GlyphsReadAheadAreQueuedForTheirCharactersInEachStrokeOfTheLook) {
+    Discarding backend;
+    Atlas atlas(backend);
+    DrawList list;
+    list.Begin(atlas, Camera::MainView(), Vec2(540, 960));
+    list.PrefetchGlyphs({nullptr, 40, 0, false, 1}, U"ab");
+    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 2u);
+    // Plain, outlined, bold, and bold with the outline.
+    list.PrefetchGlyphs({nullptr, 30, 3, true, 1}, U"ab");
+    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 10u);
 }
 
 TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh) {

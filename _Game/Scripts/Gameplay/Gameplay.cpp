@@ -4,6 +4,7 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/CanvasGroup.h"
 #include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
@@ -252,6 +253,7 @@ void Gameplay::Describe(Fields& fields) {
     fields.Required("m_shopAlert", m_shopAlert);
     fields.Required("m_upgradeAlert", m_upgradeAlert);
     fields.Required("m_ultimatePetObject", m_ultimatePetObject);
+    fields.Required("m_dragonPictures", m_dragonPictures);
     fields.Required("m_motherPetObject", m_motherPetObject);
     fields.Required("m_rebornButton", m_rebornButton);
     fields.Required("m_evolveEffect", m_evolveEffect);

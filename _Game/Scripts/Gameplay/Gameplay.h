@@ -10,6 +10,7 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class Sprite;
+class SpriteSet;
 class Text;
 } // namespace platform
 
@@ -201,8 +202,9 @@ private:
     float IncomeFactor() const { return Rainbowing() ? 2 : 1; }
 
     void BuildScreens();
-    /// Has the pictures of the screens that open most often decoded while the field is calm, and reads the templates
-    /// of those built when first opened, a frame apart, so that opening one only copies it.
+    /// Reads ahead what the screens that open most often will show while the field is calm, then those built when
+    /// first opened, whose templates are read here, a frame apart, so that opening one only copies it, and last the
+    /// framework's own.
     Routine PrefetchScreens();
     /// Keeps the pictures and glyphs of the areas that the player can go to at hand.
     Routine KeepAreasAhead();
@@ -274,6 +276,8 @@ private:
     Ref<SceneObject> m_shopAlert;
     Ref<SceneObject> m_upgradeAlert;
     Ref<UltimatePetObject> m_ultimatePetObject;
+    /// By level + 1.
+    Ref<platform::SpriteSet> m_dragonPictures;
     Ref<MotherPetObject> m_motherPetObject;
     Ref<platform::Button> m_rebornButton;
     Ref<EvolveEffect> m_evolveEffect;

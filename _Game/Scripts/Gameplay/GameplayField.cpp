@@ -1,6 +1,7 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
@@ -13,7 +14,6 @@
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
-#include "_Game/Scripts/SpriteResourceManager.h"
 
 #include <glm/common.hpp>
 
@@ -111,8 +111,9 @@ Routine Gameplay::KeepAreasAhead() {
         // The world bar lets the player jump to any of them.
         for (int world = 0; world <= WorldOf(GetLastOwnPet()); ++world) {
             if (world == m_curWorld) continue;
-            renderer->Prefetch(AreaPictures(world));
-            renderer->PrefetchGlyphs(platform::TextLooksIn(WorldView(world)));
+            platform::ScreenContents contents(WorldView(world));
+            contents.AddPictures(AreaPictures(world));
+            platform::ReadAhead(contents);
         }
     }
 }
@@ -126,7 +127,7 @@ std::vector<std::shared_ptr<platform::Sprite>> Gameplay::AreaPictures(int world)
     }
     for (int level = 0; level < LevelCount(); ++level) {
         if (WorldOf(level) == world && m_gameData.arrCows[level] > 0)
-            sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+            sprites.push_back(m_dragonPictures->Numbered(level + 1));
     }
     return sprites;
 }

@@ -1,9 +1,11 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Device/AddressOpener.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Platform/Navigation/Popup.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
@@ -117,45 +119,27 @@ void Gameplay::BuildScreens() {
 
 Routine Gameplay::PrefetchScreens() {
     // Without a window nothing is drawn, and nothing needs to be ready.
-    auto* renderer = platform::FindService<platform::Renderer>();
-    if (!renderer) co_return;
-    // In the order in which a player is likely to open them.
-    renderer->Prefetch(m_petShop->Pictures());
-    renderer->Prefetch(m_upgradePopup->Pictures());
-    renderer->Prefetch(platform::PicturesIn(m_menuPopup->Object()));
-    // The banner of an achievement comes with the first visit to an area, among others.
-    renderer->Prefetch(platform::PicturesIn(m_achievementUnlockedPopup->Object()));
-    // Their glyphs too, rasterised a little in each calm frame.
-    renderer->PrefetchGlyphs(m_petShop->TextLooks());
-    renderer->PrefetchGlyphs(m_upgradePopup->TextLooks());
-    for (const SceneObject* screen : {&m_menuPopup->Object(), &m_achievementUnlockedPopup->Object()})
-        renderer->PrefetchGlyphs(platform::TextLooksIn(*screen));
-    // With the entries that the menu's screens copy as they show.
+    if (!platform::FindService<platform::Renderer>()) co_return;
+    // In the order in which a player is likely to open them. The banner of an achievement comes with the first visit
+    // to an area, among others.
+    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object(),
+                                      &m_achievementUnlockedPopup->Object()})
+        platform::ReadAhead(*screen);
+    // Those built when first opened, whose templates are read here, a frame apart, so that opening one only copies it.
     const std::array templates{
         &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
         &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
         &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
-        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<EncyclopediaPage>,
-        &UIHelper::TemplateOf<AchievementPopup>,  &UIHelper::TemplateOf<AchievementEntry>,
+        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<AchievementPopup>,
         &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
-    };
-    const auto readAhead = [](const SceneObject& original) {
-        if (auto* shown = platform::FindService<platform::Renderer>()) {
-            shown->Prefetch(platform::PicturesIn(original));
-            shown->PrefetchGlyphs(platform::TextLooksIn(original));
-        }
     };
     for (const auto templateOf : templates) {
         co_await NextFrame();
-        readAhead(*templateOf());
+        platform::ReadAhead(*templateOf());
     }
-    // And the packs that the gem shop copies, with what no template names.
-    if (const auto shop = UIHelper::TemplateOf<ShopPopup>()->Get<ShopPopup>(); shop && shop->PackTemplate())
-        readAhead(shop->PackTemplate()->Object());
-    if (auto* shown = platform::FindService<platform::Renderer>()) {
-        shown->Prefetch(ShopPopup::Pictures());
-        shown->Prefetch(AchievementEntry::Pictures());
-    }
+    // Then the framework's own.
+    co_await NextFrame();
+    platform::ReadAheadPanels();
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {

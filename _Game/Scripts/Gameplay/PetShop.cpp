@@ -8,11 +8,11 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
-#include "_Game/Scripts/SpriteResourceManager.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
 
 namespace {
 constexpr float PictureShareOfFrame = 0.9f;
+constexpr const char* descriptionPattern = "{0:N1} cps.\n {1} purchased!";
 } // namespace
 
 void PetShopEntry::SetInfo(const CowConfig& cowConfig) {
@@ -22,11 +22,10 @@ void PetShopEntry::SetInfo(const CowConfig& cowConfig) {
     const int gemPrice = game->GetPetRubyCost(level);
 
     m_nameText->SetText(cowConfig.m_name);
-    m_descText->SetText(platform::FormatPattern("{0:N1} cps.\n {1} purchased!", cowConfig.m_cps, bought));
+    m_descText->SetText(platform::FormatPattern(descriptionPattern, cowConfig.m_cps, bought));
     m_costGemText->SetText(std::to_string(gemPrice));
     ShowPicture(level);
-    m_locationImage->SetSprite(
-        SpriteResourceManager::GetSprite(fmt::format("play_screen/map_{}_icon", Gameplay::WorldOf(level) + 1)));
+    m_locationImage->SetSprite(m_areaBadges->Numbered(Gameplay::WorldOf(level) + 1));
     m_shopAlert->SetActive(bought == 0);
     m_buyUsingGemBtn->Object().SetActive(!game->IsShowingTutorial());
     Offer(game->GetPetCoinCost(level), gemPrice, [this, cowConfig](bool withGems) {
@@ -36,7 +35,7 @@ void PetShopEntry::SetInfo(const CowConfig& cowConfig) {
 }
 
 void PetShopEntry::ShowPicture(int level) {
-    m_iconImage->SetSprite(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    m_iconImage->SetSprite(m_dragonPictures->Numbered(level + 1));
     if (!m_iconImage->GetSprite()) return;
     m_iconImage->SetNativeSize();
     const Vec2 size = m_iconImage->Rectangle().Size();
@@ -46,10 +45,18 @@ void PetShopEntry::ShowPicture(int level) {
     m_iconImage->Object().SetLocalScale(Vec3(-scale, scale, 1));
 }
 
+void PetShopEntry::AddContents(platform::ScreenContents& contents) const {
+    ShopEntry::AddContents(contents);
+    for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) contents.AddText(*m_nameText, row.m_name);
+    contents.AddPattern(*m_descText, descriptionPattern);
+}
+
 void PetShopEntry::Describe(Fields& fields) {
     ShopEntry::Describe(fields);
     fields.Required("m_locationImage", m_locationImage);
     fields.Required("m_shopAlert", m_shopAlert);
+    fields.Required("m_dragonPictures", m_dragonPictures);
+    fields.Required("m_areaBadges", m_areaBadges);
 }
 
 void PetShop::Show() {
@@ -61,16 +68,10 @@ void PetShop::Show() {
     m_mainScrollRect->SetNormalizedPosition(Vec2(0));
 }
 
-std::vector<std::shared_ptr<platform::Sprite>> PetShop::Pictures() const {
-    auto sprites = platform::PicturesIn(Object());
-    const auto entry = platform::PicturesIn(m_samplePetShopEntry->Object());
-    sprites.insert(sprites.end(), entry.begin(), entry.end());
-    for (int level = 0; level < Gameplay::Instance()->ShopLevelCount(); ++level) {
-        sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
-        sprites.push_back(
-            SpriteResourceManager::GetSprite(fmt::format("play_screen/map_{}_icon", Gameplay::WorldOf(level) + 1)));
-    }
-    return sprites;
+void PetShop::AddContents(platform::ScreenContents& contents) const {
+    ShopScreen::AddContents(contents);
+    contents.AddText(*m_randomText, "Get a dragon");
+    contents.AddNumbers(*m_randomText);
 }
 
 void PetShop::Hide() {

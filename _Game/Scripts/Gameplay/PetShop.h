@@ -4,7 +4,6 @@
 
 namespace platform {
 class ScrollView;
-class Sprite;
 } // namespace platform
 
 struct CowConfig;
@@ -14,6 +13,8 @@ class PetShopEntry final : public ShopEntry {
 public:
     void SetInfo(const CowConfig& cowConfig);
 
+    /// The creatures' names, with the prices.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:
@@ -21,6 +22,10 @@ private:
 
     Ref<platform::Image> m_locationImage;
     Ref<SceneObject> m_shopAlert;
+    /// By level + 1.
+    Ref<platform::SpriteSet> m_dragonPictures;
+    /// By area + 1.
+    Ref<platform::SpriteSet> m_areaBadges;
 };
 
 /// The creature shop. It only shows and forwards; the rules of buying are the controller's.
@@ -33,8 +38,8 @@ public:
 
     /// Those of the last showing, by level.
     const std::vector<Ref<PetShopEntry>>& petShopEntries() const { return m_petShopEntries; }
-    /// What the next showing draws, entries included.
-    std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
+    /// The rewarded creature's countdown, with the entries.
+    void AddContents(platform::ScreenContents& contents) const override;
 
     void Describe(Fields& fields) override;
 

@@ -20,6 +20,13 @@ void ShopEntry::Offer(float coinPrice, int gemPrice, const std::function<void(bo
     bind(*m_buyUsingGemBtn, Gem::Value() >= gemPrice, true);
 }
 
+void ShopEntry::AddContents(platform::ScreenContents& contents) const {
+    for (const auto& label : {m_costGoldText, m_costGemText}) {
+        contents.AddNumbers(*label);
+        contents.AddText(*label, UtilsFunc::currencyUnits);
+    }
+}
+
 void ShopEntry::EveryFrame() {
     // A tutorial keeps the player here until they buy, so the button has to notice when the coins have come in.
     const auto game = Gameplay::Instance();
@@ -42,11 +49,8 @@ void ShopScreen::Show() {
     AudioManager::Instance()->PlayMusic(AudioManager::ShopMusic);
 }
 
-std::vector<platform::TextLook> ShopScreen::TextLooks() const {
-    auto looks = platform::TextLooksIn(Object());
-    const auto entry = platform::TextLooksIn(SampleEntry().Object());
-    looks.insert(looks.end(), entry.begin(), entry.end());
-    return looks;
+void ShopScreen::AddContents(platform::ScreenContents& contents) const {
+    contents.AddTree(SampleEntry().Object());
 }
 
 void ShopScreen::Hide() {

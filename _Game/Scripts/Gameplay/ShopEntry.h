@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Graphics/DrawList.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
@@ -10,11 +10,13 @@ class Text;
 } // namespace platform
 
 /// A row of the creature shop or the upgrade screen: something that sells for coins or for gems.
-class ShopEntry : public Component {
+class ShopEntry : public Component, public platform::ForeseesContents {
 public:
     const Ref<platform::Button>& buyUsingCoinBtn() const { return m_buyUsingCoinBtn; }
     const Ref<platform::Text>& costGoldText() const { return m_costGoldText; }
 
+    /// Prices.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 protected:
@@ -36,12 +38,12 @@ private:
 };
 
 /// A screen of such rows. It has music of its own, and closing it brings the field and the HUD up to date.
-class ShopScreen : public GameScreen {
+class ShopScreen : public GameScreen, public platform::ForeseesContents {
 public:
     void Show() override;
     void Hide() override;
-    /// How its texts look at rest, entries included.
-    std::vector<platform::TextLook> TextLooks() const;
+    /// Its rows, as the sample shows them.
+    void AddContents(platform::ScreenContents& contents) const override;
 
 protected:
     /// What each of its rows is copied from.

@@ -3,11 +3,11 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
-#include "_Game/Scripts/SpriteResourceManager.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ void MotherPetObject::Hide() {
 }
 
 void UltimatePetObject::Init(int level) {
-    m_sprite->SetSprite(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    m_sprite->SetSprite(m_dragonPictures->Numbered(level + 1));
     const int copies = Gameplay::Instance()->gameData().arrCows.at(level);
     m_levelText->SetText(fmt::format("Level {}", copies));
     for (int i = 0; i < CopiesForReborn; ++i) {
@@ -60,7 +60,7 @@ void UltimatePetObject::Init(int level) {
 
 std::vector<std::shared_ptr<platform::Sprite>> UltimatePetObject::Pictures(int level) const {
     auto sprites = platform::PicturesIn(Object());
-    sprites.push_back(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    sprites.push_back(m_dragonPictures->Numbered(level + 1));
     sprites.push_back(m_spriteStack);
     sprites.push_back(m_spriteUnstack);
     return sprites;
@@ -92,5 +92,6 @@ void UltimatePetObject::Describe(Fields& fields) {
     fields.Required("m_levelStack", m_levelStack);
     fields.Required("m_spriteStack", m_spriteStack);
     fields.Required("m_spriteUnstack", m_spriteUnstack);
+    fields.Required("m_dragonPictures", m_dragonPictures);
     fields.Required("m_bossLight", m_bossLight);
 }

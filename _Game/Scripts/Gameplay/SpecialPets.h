@@ -4,6 +4,7 @@
 
 namespace platform {
 class Sprite;
+class SpriteSet;
 class SpriteRenderer;
 class Text;
 } // namespace platform
@@ -48,5 +49,7 @@ private:
     std::shared_ptr<platform::Sprite> m_spriteStack;
     std::shared_ptr<platform::Sprite> m_spriteUnstack;
     Ref<RectTransform> m_bossLight;
+    /// By level + 1.
+    Ref<platform::SpriteSet> m_dragonPictures;
     bool m_bScaling = false;
 };

@@ -57,6 +57,18 @@ void UpgradeEntry::SetInfo(int idx) {
     m_upgradeAlert->SetActive(!doubler && !maxed && affordable);
 }
 
+void UpgradeEntry::AddContents(platform::ScreenContents& contents) const {
+    ShopEntry::AddContents(contents);
+    for (const UpgradeConfig& row : DataConfigMrg::Instance()->upgradeConfig()) {
+        contents.AddPicture(SpriteResourceManager::GetSprite("play_screen/" + row.m_icon));
+        contents.AddText(*m_nameText, row.m_name);
+        for (const std::string& text : {row.m_initDesc, row.m_upgradeDesc}) contents.AddText(*m_descText, text);
+        contents.AddPattern(*m_newText, row.m_newDesc);
+    }
+    contents.AddText(*m_newText, "Max!!! sh");
+    contents.AddNumbers(*m_newText);
+}
+
 void UpgradeEntry::Describe(Fields& fields) {
     ShopEntry::Describe(fields);
     fields.Required("m_newText", m_newText);
@@ -78,16 +90,6 @@ void UpgradePopup::Show() {
     }
     // After a reborn no dragon is owned, so no row is listed until one is.
     if (m_emptyText) m_emptyText->SetActive(!anyShown);
-}
-
-std::vector<std::shared_ptr<platform::Sprite>> UpgradePopup::Pictures() const {
-    auto sprites = platform::PicturesIn(Object());
-    const auto entry = platform::PicturesIn(m_sampleUpgradeEntry->Object());
-    sprites.insert(sprites.end(), entry.begin(), entry.end());
-    for (const auto& row : DataConfigMrg::Instance()->upgradeConfig()) {
-        sprites.push_back(SpriteResourceManager::GetSprite("play_screen/" + row.m_icon));
-    }
-    return sprites;
 }
 
 void UpgradePopup::Hide() {

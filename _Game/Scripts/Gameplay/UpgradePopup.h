@@ -2,10 +2,6 @@
 
 #include "_Game/Scripts/Gameplay/ShopEntry.h"
 
-namespace platform {
-class Sprite;
-}
-
 /// One upgrade, or the income doubler, with its next effect and its prices.
 class UpgradeEntry final : public ShopEntry {
 public:
@@ -14,6 +10,8 @@ public:
 
     const Ref<platform::Text>& newText() const { return m_newText; }
 
+    /// The rows' names, effects and icons, with the prices.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:
@@ -30,9 +28,6 @@ public:
 
     /// Those of the last showing, by UpgradeType, including the ones that are still locked and hidden.
     const std::vector<Ref<UpgradeEntry>>& upgradeEntries() const { return m_upgradeEntries; }
-    /// What the next showing draws, entries included.
-    std::vector<std::shared_ptr<platform::Sprite>> Pictures() const;
-
     void Describe(Fields& fields) override;
 
 protected:

@@ -7,6 +7,8 @@ namespace UtilsFunc {
 
 /// "12,345.5" below a million, then "1.2Mi" and "1.2Bi" with the decimal cut. There is no larger unit.
 std::string FormatCurrency(float val, bool isInterger = false);
+/// The letters that FormatCurrency writes after large amounts.
+inline constexpr std::string_view currencyUnits = "MiBi";
 
 /// Takes the date as it reads, without converting it to UTC.
 std::int64_t ToUnixTimeMS(DateTime date);

@@ -4,6 +4,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Localization/LocalizedText.h"
 #include "Platform/Navigation/ActionButton.h"
+#include "_Core/Scripts/Definitions/IAPPackageAsset.h"
 #include "_Core/Scripts/Foundation/TickInterval.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
@@ -65,6 +66,26 @@ void UIIAPPackage::OnNotify(IObservable&, const Scopes&) {
     if (!shown) return;
     UpdatePromotion(); // activating an offer starts its promotion, possibly long after the card was bound
     UpdateUI();
+}
+
+void UIIAPPackage::AddContents(platform::ScreenContents& contents) const {
+    for (const IAPPackage* package : IAPPackageAsset::Ins()->Packages()) {
+        contents.AddPictures({package->icon, package->decorBackground, package->promotionIcon});
+        for (const auto& [label, term] : {std::pair{titleText, package->displayName},
+                                          {titleText, package->promotionTitle},
+                                          {descriptionText, package->description},
+                                          {descriptionText, package->promotionDescription}}) {
+            if (label) contents.AddTerm(*label, term);
+        }
+    }
+    const auto* store = IAPManager::Ins()->StoreController();
+    for (const auto& label : {priceText, oldPriceText}) {
+        if (!label || !store) continue;
+        for (const platform::StoreProduct& product : store->Products()) contents.AddText(*label, product.priceText);
+    }
+    for (const auto& label : {quantityText, saleOffText}) {
+        if (label) contents.AddNumbers(*label);
+    }
 }
 
 void UIIAPPackage::UpdateUI() {

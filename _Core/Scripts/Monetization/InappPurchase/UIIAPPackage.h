@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Core/Scripts/Definitions/Ids.h"
 #include "_Core/Scripts/Foundation/ObserverProvider.h"
 #include "_Core/Scripts/UI/Helper/BaseUIData.h"
@@ -18,7 +19,9 @@ class UIRewardDetail;
 
 /// The card of one package: its price, rewards, stock and promotion, and the button that buys it. Every part is
 /// optional. It draws nothing until the store has initialised.
-class UIIAPPackage : public BaseUIData<std::shared_ptr<InStorePackage>>, public IObserver {
+class UIIAPPackage : public BaseUIData<std::shared_ptr<InStorePackage>>,
+                     public IObserver,
+                     public platform::ForeseesContents {
 public:
     /// Without an offer the view hides.
     void SetData(const std::shared_ptr<kessor::InStorePackage>& offer) override;
@@ -26,6 +29,8 @@ public:
     const std::shared_ptr<InStorePackageGroup>& Group() const { return group_; }
 
     void OnNotify(IObservable& data, const Scopes& scopes) override;
+    /// What any package of the catalogue may put into it, with the store's prices once it has them.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
     /// Read on the first frame; -1 leaves the binding to a list.

@@ -9,7 +9,6 @@
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
-#include "_Game/Scripts/SpriteResourceManager.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 void AchievementEntry::SetInfo(int idx, const AchievementConfig& config) {
@@ -26,16 +25,17 @@ void AchievementEntry::SetInfo(int idx, const AchievementConfig& config) {
 }
 
 namespace {
-
-constexpr const char* medal = "play_screen/medal";
-constexpr const char* medalOnItsWay = "play_screen/medal_incomplete";
-constexpr const char* medalUnknown = "play_screen/unknown";
-
+constexpr const char* claimedText = "Claimed!";
 } // namespace
 
-std::vector<std::shared_ptr<platform::Sprite>> AchievementEntry::Pictures() {
-    return {SpriteResourceManager::GetSprite(medal), SpriteResourceManager::GetSprite(medalOnItsWay),
-            SpriteResourceManager::GetSprite(medalUnknown)};
+void AchievementEntry::AddContents(platform::ScreenContents& contents) const {
+    for (const AchievementConfig& row : DataConfigMrg::Instance()->achievementConfig()) {
+        contents.AddText(*m_nameText, row.m_name);
+        contents.AddText(*m_descText, row.m_condition);
+    }
+    contents.AddText(*m_rewardText, claimedText);
+    contents.AddNumbers(*m_rewardText);
+    contents.AddNumbers(*m_processText);
 }
 
 void AchievementEntry::ShowProgress(int idx, const AchievementConfig& config) {
@@ -43,14 +43,14 @@ void AchievementEntry::ShowProgress(int idx, const AchievementConfig& config) {
     const float amount = counted ? Gameplay::Instance()->GetAchievementAmount(idx) : 0;
     m_processFillImage->SetFillAmount(amount);
     if (counted) m_processText->SetText(fmt::format("{}%", platform::Saturate<int>(amount * 100)));
-    m_icon->SetSprite(SpriteResourceManager::GetSprite(amount > 0 ? medalOnItsWay : medalUnknown));
+    m_icon->SetSprite(m_medals->Named(amount > 0 ? "onItsWay" : "unknown"));
 }
 
 void AchievementEntry::ShowReward(int idx, const AchievementConfig& config) {
     const bool claimed = Gameplay::Instance()->gameData().arrAchievementClaimed.at(idx);
     m_processFillImage->SetFillAmount(1);
-    m_icon->SetSprite(SpriteResourceManager::GetSprite(medal));
-    m_rewardText->SetText(claimed ? "Claimed!" : fmt::format("+{}", config.m_rewardRuby));
+    m_icon->SetSprite(m_medals->Named("done"));
+    m_rewardText->SetText(claimed ? claimedText : fmt::format("+{}", config.m_rewardRuby));
     m_rewardButton->SetInteractable(!claimed);
     m_rewardButton->onClick.Clear();
     m_rewardButton->onClick.Add(this, [this, idx, config] { Claim(idx, config); });
@@ -84,6 +84,7 @@ void AchievementEntry::Describe(Fields& fields) {
     fields.Required("m_rewardText", m_rewardText);
     fields.Required("m_rewardButton", m_rewardButton);
     fields.Required("m_processFillImage", m_processFillImage);
+    fields.Required("m_medals", m_medals);
 }
 
 void AchievementPopup::Show() {
@@ -92,6 +93,10 @@ void AchievementPopup::Show() {
     const int count = static_cast<int>(rows.size());
     const auto entries = UIHelper::FillList(m_holder, m_sampleAchievementEntry, count);
     for (int idx = 0; idx < count; ++idx) entries[idx]->SetInfo(idx, rows[idx]);
+}
+
+void AchievementPopup::AddContents(platform::ScreenContents& contents) const {
+    contents.AddTree(m_sampleAchievementEntry->Object());
 }
 
 void AchievementPopup::Describe(Fields& fields) {

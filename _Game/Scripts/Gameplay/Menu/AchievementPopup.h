@@ -1,23 +1,22 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
 class Button;
 class Image;
-class Sprite;
 class Text;
 } // namespace platform
 
 struct AchievementConfig;
 
 /// One achievement with its progress and, once it is done, the button that claims its gems.
-class AchievementEntry final : public Component {
+class AchievementEntry final : public Component, public platform::ForeseesContents {
 public:
     void SetInfo(int idx, const AchievementConfig& config);
-    /// The medals that it may show.
-    static std::vector<std::shared_ptr<platform::Sprite>> Pictures();
-
+    /// Every achievement's texts.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:
@@ -32,13 +31,17 @@ private:
     Ref<platform::Text> m_rewardText;
     Ref<platform::Button> m_rewardButton;
     Ref<platform::Image> m_processFillImage;
+    /// "done", "onItsWay" and "unknown".
+    Ref<platform::SpriteSet> m_medals;
 };
 
 /// Lists every achievement.
-class AchievementPopup final : public MenuSubScreen {
+class AchievementPopup final : public MenuSubScreen, public platform::ForeseesContents {
 public:
     void Show() override;
 
+    /// Its entries, as the sample shows them.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:

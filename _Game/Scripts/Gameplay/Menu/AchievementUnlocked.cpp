@@ -30,6 +30,11 @@ Routine AchievementUnlocked::HideAfterSeconds(float seconds) {
     Hide();
 }
 
+void AchievementUnlocked::AddContents(platform::ScreenContents& contents) const {
+    for (const AchievementConfig& row : DataConfigMrg::Instance()->achievementConfig())
+        contents.AddText(*m_textName, row.m_name);
+}
+
 void AchievementUnlocked::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("m_textName", m_textName);

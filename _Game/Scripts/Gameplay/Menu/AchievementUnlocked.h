@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Core/Scripts/Engine.h"
 #include "_Game/Scripts/Gameplay/GameDefines.h"
 
@@ -10,13 +11,15 @@ class Text;
 /// The banner that slides in from the top when an achievement is completed, and out again by itself or on a tap. It
 /// hangs from its anchor, so that it stops below the counters, and it is drawn beneath the game's screens: one that is
 /// open covers it, rather than it the screen's title.
-class AchievementUnlocked final : public Component {
+class AchievementUnlocked final : public Component, public platform::ForeseesContents {
 public:
     void Show(AchievementType::Value achievementType);
     void Hide();
     void OnClicked() { Hide(); }
     Routine HideAfterSeconds(float seconds);
 
+    /// Every achievement's name.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:

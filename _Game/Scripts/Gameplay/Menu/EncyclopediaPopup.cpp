@@ -7,7 +7,6 @@
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
-#include "_Game/Scripts/SpriteResourceManager.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ void EncyclopediaPage::SetInfo(int level) {
         ShowUnknown();
         return;
     }
-    m_iconImage->SetSprite(SpriteResourceManager::GetSprite(fmt::format("play_screen/dragons/{}", level + 1)));
+    m_iconImage->SetSprite(m_dragonPictures->Numbered(level + 1));
     if (m_iconImage->GetSprite()) {
         m_iconImage->SetNativeSize();
         const Vec2 fit = m_iconImage->Object().Parent()->Rectangle()->Size() / m_iconImage->Rectangle().Size();
@@ -36,14 +35,25 @@ void EncyclopediaPage::SetInfo(int level) {
 }
 
 void EncyclopediaPage::ShowUnknown() {
-    m_iconImage->SetSprite(SpriteResourceManager::GetSprite("play_screen/unknown_dragon"));
+    m_iconImage->SetSprite(m_dragonPictures->Named("unknown"));
     m_iconImage->SetNativeSize();
     m_iconImage->Object().SetLocalScale(1);
     for (const auto& text : {m_nameText, m_cpsValueText, m_sizeValueText, m_descText}) text->SetText("???");
 }
 
+void EncyclopediaPage::AddContents(platform::ScreenContents& contents) const {
+    for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) {
+        contents.AddText(*m_nameText, row.m_name);
+        contents.AddText(*m_sizeValueText, row.m_size);
+        contents.AddText(*m_descText, row.m_description);
+    }
+    for (const auto& text : {m_nameText, m_cpsValueText, m_sizeValueText, m_descText}) contents.AddText(*text, "???");
+    contents.AddNumbers(*m_cpsValueText);
+}
+
 void EncyclopediaPage::Describe(Fields& fields) {
     Component::Describe(fields);
+    fields.Required("m_dragonPictures", m_dragonPictures);
     fields.Required("m_iconImage", m_iconImage);
     fields.Required("m_nameText", m_nameText);
     fields.Required("m_cpsValueText", m_cpsValueText);
@@ -81,6 +91,10 @@ void EncyclopediaPopup::OnPageChangedEvent(int page) {
     }
     m_leftArrow->SetActive(page > 0);
     m_rightArrow->SetActive(page < std::ssize(m_pages) - 1);
+}
+
+void EncyclopediaPopup::AddContents(platform::ScreenContents& contents) const {
+    contents.AddTree(m_sampleEncyclopediaPage->Object());
 }
 
 void EncyclopediaPopup::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
@@ -9,11 +10,13 @@ class Text;
 } // namespace platform
 
 /// One creature's picture and story.
-class EncyclopediaPage final : public Component {
+class EncyclopediaPage final : public Component, public platform::ForeseesContents {
 public:
     /// -1 shows a creature that the player has never had.
     void SetInfo(int level);
 
+    /// Every creature's texts.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:
@@ -24,15 +27,19 @@ private:
     Ref<platform::Text> m_cpsValueText;
     Ref<platform::Text> m_sizeValueText;
     Ref<platform::Text> m_descText;
+    /// By level + 1, and "unknown".
+    Ref<platform::SpriteSet> m_dragonPictures;
 };
 
 /// The book of creatures, a page to a level.
-class EncyclopediaPopup final : public MenuSubScreen {
+class EncyclopediaPopup final : public MenuSubScreen, public platform::ForeseesContents {
 public:
     void Show() override;
     /// -1 stands for the first page, without the sound.
     void OnPageChangedEvent(int page);
 
+    /// Its pages, as the sample shows them.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:

@@ -12,6 +12,18 @@ void ParamText::SetValueText(std::string_view text) {
     m_valueText->SetText(text);
 }
 
+namespace {
+constexpr std::string_view mergesName = "Merges done:";
+constexpr std::string_view purchasesName = "Dragons purchased:";
+constexpr std::string_view unknownName = "????";
+} // namespace
+
+void ParamText::AddContents(platform::ScreenContents& contents) const {
+    for (const std::string_view name : {mergesName, purchasesName, unknownName}) contents.AddText(*m_nameText, name);
+    for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) contents.AddText(*m_nameText, row.m_name);
+    contents.AddNumbers(*m_valueText);
+}
+
 void ParamText::Describe(Fields& fields) {
     Component::Describe(fields);
     fields.Required("m_nameText", m_nameText);
@@ -29,12 +41,13 @@ void StatsPopup::Show() {
         m_lineText[used]->SetNameText(name);
         m_lineText[used++]->SetValueText(value);
     };
-    write("Merges done:", std::to_string(data.mergesDone));
-    write("Dragons purchased:", std::to_string(data.purchasedCount));
+    write(mergesName, std::to_string(data.mergesDone));
+    write(purchasesName, std::to_string(data.purchasedCount));
     write("", "");
     const int highest = game->GetLastOwnPet();
     for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) {
-        write(row.m_level > highest ? "????" : row.m_name, std::to_string(data.arrStatictisCows.at(row.m_level)));
+        write(row.m_level > highest ? unknownName : std::string_view(row.m_name),
+              std::to_string(data.arrStatictisCows.at(row.m_level)));
     }
     for (; used < m_lineText.size(); ++used) m_lineText[used]->Object().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Game/Scripts/CommonPopup/GameScreen.h"
 
 namespace platform {
@@ -7,11 +8,13 @@ class Text;
 }
 
 /// One line of the statistics: a name and its value.
-class ParamText final : public Component {
+class ParamText final : public Component, public platform::ForeseesContents {
 public:
     void SetNameText(std::string_view text);
     void SetValueText(std::string_view text);
 
+    /// What the statistics write into a line: their names, the creatures' and the counts.
+    void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
 private:

@@ -21,11 +21,8 @@ void ShopPopup::Show() {
     }
 }
 
-std::vector<std::shared_ptr<platform::Sprite>> ShopPopup::Pictures() {
-    std::vector<std::shared_ptr<platform::Sprite>> sprites;
-    for (const kessor::IAPPackage* package : kessor::IAPPackageAsset::Ins()->Packages())
-        sprites.insert(sprites.end(), {package->icon, package->decorBackground, package->promotionIcon});
-    return sprites;
+void ShopPopup::AddContents(platform::ScreenContents& contents) const {
+    contents.AddTree(uiIapPackagePrefab->Object());
 }
 
 void ShopPopup::Hide() {

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Core/Scripts/Monetization/InappPurchase/BaseIAPPurchaseHandler.h"
-
-namespace platform {
-class Sprite;
-}
 
 namespace kessor {
 class UIIAPPackage;
 }
 
 /// The gem shop. It lists the store's packs when it is shown, and is destroyed when it closes.
-class ShopPopup final : public kessor::BaseIAPPurchaseHandler {
+class ShopPopup final : public kessor::BaseIAPPurchaseHandler, public platform::ForeseesContents {
 public:
     void Show();
     void Hide();
@@ -21,8 +18,8 @@ public:
     void OnPurchaseCompleted(const platform::StoreProduct&) override { Hide(); }
     void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 
-    /// The icons and backgrounds of the packs that it may list.
-    static std::vector<std::shared_ptr<platform::Sprite>> Pictures();
+    /// The packs that it lists are copies of this one.
+    void AddContents(platform::ScreenContents& contents) const override;
     /// What it copies for each pack.
     const Ref<kessor::UIIAPPackage>& PackTemplate() const { return uiIapPackagePrefab; }
 
