@@ -63,4 +63,13 @@ TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
     }
 }
 
+// A screen copied in as the first step stays once the start has moved on, as a designer who wants to look at it
+// expects.
+TEST(ScenarioPlayer, AScreenShownFirstStaysWhenTheStartMovesOn) {
+    Harness harness;
+    std::istringstream script("show prefabs/StatsPopup\nwait 3\nexpect Statistics\n");
+    const auto failure = PlayScenario(harness, script, std::cout);
+    EXPECT_FALSE(failure) << failure->problem;
+}
+
 } // namespace
