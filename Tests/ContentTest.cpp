@@ -215,16 +215,21 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
     }
 }
 
-TEST_F(Content, APlaceOfALocalisedTextThatNothingFillsIsNamed) {
+TEST_F(Content, APlaceOfATextThatNothingFillsIsNamed) {
     UseGallery();
-    WriteResource("widgets/Package.json",
-                  ReplaceAll(ReadWholeFile(SourceFolder() / "Tests/Gallery/widgets/Package.json"),
-                             R"("values": {"count": "0"})", R"("values": {"cuont": "0"})"));
-    EXPECT_THAT(FindProblems(),
-                testing::Contains(
-                    HasSubstr("widgets/Package.json > Stock: LocalizedText: term: expected a value for {count} in "
-                              "the text of TXT_GALLERY_STOCK among the \"values\" of a LocalizedParameters beside "
-                              "it, found none")));
+    const auto edit = [this](const std::string& file, const std::string& from, const std::string& to) {
+        WriteResource(file, ReplaceAll(ReadWholeFile(SourceFolder() / "Tests/Gallery" / file), from, to));
+    };
+    edit("widgets/Package.json", R"("values": {"count": "0"})", R"("values": {"cuont": "0"})");
+    edit("scenes/ProgressBars.json", R"("textFormat": "{1:0}/{2}")", R"("textFormat": "{1:0}/{3}")");
+    EXPECT_THAT(
+        FindProblems(),
+        testing::IsSupersetOf(
+            {HasSubstr("widgets/Package.json > Stock: LocalizedText: term: expected a value for {count} in the "
+                       "text of TXT_GALLERY_STOCK among the \"values\" of a LocalizedParameters beside it, found "
+                       "none"),
+             HasSubstr("ProgressBar: textFormat: expected places {0} to {2}, which are filled, found {3}, "
+                       "which is not")}));
 }
 
 // A start on a copy of the shipped content with one mistake, through the title to the game, stops within a second
