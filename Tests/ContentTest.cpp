@@ -114,6 +114,8 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         std::string file;
         std::function<std::string(std::string)> edit;
         std::vector<std::string> said;
+        /// A word that only one problem may name: the mistake is told once, where it is.
+        std::string once;
     };
     const std::vector<Mistake> mistakes = {
         {"cow_configs.csv",
@@ -229,6 +231,42 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
                  R"("productId": "kessor.dragons.spare", "androidProductId": "kessor.dragons.spare"},)"),
          {R"(GameAssets/IAPPackageAsset.json: the package "Spare" (id 1019): expected its product )"
           R"("kessor.dragons.spare" in the price list services/store_prices.json, found none)"}},
+        {"GameAssets/GameDefinitionAsset.json",
+         Replace(R"("name": "Gem",)", R"("name": "Gem")"),
+         {R"(GameAssets/GameDefinitionAsset.json: line 18, column 37: expected ',' or '}' after the value of "name", )"
+          "found a text — a comma may be missing"}},
+        {"GameAssets/GameDefinitionAsset.json",
+         Replace(R"("currencies": [)", R"("currencies": [ // what the player holds)"),
+         {"GameAssets/GameDefinitionAsset.json: line 16, column 19: JSON has no comments: remove the // and what "
+          "follows it on the line"}},
+        {"GameAssets/ThirdPartyConfig.json",
+         [](const std::string&) { return std::string(); },
+         {"GameAssets/ThirdPartyConfig.json: the file is empty"}},
+        {"prefabs/hud/Top.json",
+         Replace(R"("currencyId": 103)", R"("currencyId": 3000000000)"),
+         {"prefabs/hud/Top.json > Gems: kessor.UICurrency: currencyId: expected a whole number of at most 2147483647, "
+          "found 3000000000"}},
+        {"ui/Button.json",
+         Replace(R"("outlineWidth": 3)", R"("outlineWidht": 3)"),
+         {R"(ui/Button.json > Label: Text: unknown field "outlineWidht")"},
+         "outlineWidht"},
+        {"scenes/Boot.json",
+         Replace(R"("sceneName": "Title")", R"("sceneName": "Titel")"),
+         {R"(scenes/Boot.json > BootLoader: SceneLoader: sceneName: expected the name of a scene (Boot, Gameplay, )"
+          R"(Title), found "Titel", which no file scenes/NAME.json has)"}},
+        {"GameAssets/GameDefinitionAsset.json",
+         Replace(R"("id": 102)", R"("id": 103)"),
+         {"GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list "
+          "has, found 103, which currencies[0] has too"}},
+        {"popups/ChangePassword.json",
+         Replace(R"("soundName": "Click")", R"("soundName": "Clik")"),
+         {R"(ActionButton: clickSound.soundName: expected a sound of audio/General.json, found "Clik", which it has )"
+          "not"}},
+        {"GameAssets/NavigationAsset.json",
+         Replace(R"("kessor.NavigationAsset")", R"("kessor.NavigationAsset", "navigationDatas": [{"id": 1, )"
+                                                R"("name": "To the shop", "paths": [{"id": 2, "gameEventId": 7}]}])"),
+         {"GameAssets/NavigationAsset.json: navigationDatas[0].paths[0].gameEventId: expected the id of a game event "
+          "that GameAssets/GameDefinitionAsset defines, found 7, which none has"}},
     };
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.said.front());
@@ -237,6 +275,67 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         for (const std::string& said : mistake.said) {
             EXPECT_THAT(problems, testing::Contains(HasSubstr(said)));
         }
+        if (!mistake.once.empty()) EXPECT_THAT(problems, testing::Contains(HasSubstr(mistake.once)).Times(1));
+        Quit();
+        Edit(mistake.file, [](std::string shipped) { return shipped; });
+        std::ignore = TakeAllErrors();
+    }
+}
+
+TEST_F(Content, APlaceOfATextThatNothingFillsIsNamed) {
+    UseGallery();
+    const auto edit = [this](const std::string& file, const std::string& from, const std::string& to) {
+        WriteResource(file, ReplaceAll(ReadWholeFile(SourceFolder() / "Tests/Gallery" / file), from, to));
+    };
+    edit("widgets/Package.json", R"("values": {"count": "0"})", R"("values": {"cuont": "0"})");
+    edit("scenes/ProgressBars.json", R"("textFormat": "{1:0}/{2}")", R"("textFormat": "{1:0}/{3}")");
+    EXPECT_THAT(
+        FindProblems(),
+        testing::IsSupersetOf(
+            {HasSubstr("widgets/Package.json > Stock: LocalizedText: term: expected a value for {count} in the "
+                       "text of TXT_GALLERY_STOCK among the \"values\" of a LocalizedParameters beside it, found "
+                       "none"),
+             HasSubstr("ProgressBar: textFormat: expected places {0} to {2}, which are filled, found {3}, "
+                       "which is not")}));
+}
+
+// A start on a copy of the shipped content with one mistake, through the title to the game, stops within a second
+// on what the check says of it, though the game would first read the broken file much later or never.
+TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
+    struct Mistake {
+        std::string file;
+        std::function<std::string(std::string)> edit;
+        std::string said;
+    };
+    const std::vector<Mistake> mistakes = {
+        {"GameAssets/GameSettings.json",
+         Replace(R"(["http://127.0.0.1:3000/"])", R"({"url": "http://127.0.0.1:3000/"})"),
+         "GameAssets/GameSettings.json: ROOT_URLS: expected a list, found an object"},
+        {"GameAssets/TutorialAsset.json",
+         Replace(R"("kessor.TutorialAsset")", R"("kessor.TutorialAsset", /* none yet */)"),
+         "GameAssets/TutorialAsset.json: line 2, column 36: JSON has no comments"},
+        {"audio/General.json", Replace(R"("sounds/sfx_button")", R"("sounds/sfx_buton")"),
+         R"(audio/General.json: sounds.Click.clips[0]: no such resource: "sounds/sfx_buton")"},
+        {"popups/ChangePassword.json", Replace(R"("soundName": "Click")", R"("soundName": "Clik")"),
+         R"(clickSound.soundName: expected a sound of audio/General.json, found "Clik")"},
+        {"services/FullScreenAd.json", Replace(R"("insets": [0, 0, 0, 0])", R"("insets": {"left": 0})"),
+         "services/FullScreenAd.json > Backdrop: rect: insets: expected a list of 4 numbers, found an object"},
+        {"scenes/Boot.json", Replace(R"("sceneName": "Title")", R"("sceneName": "Titel")"),
+         R"(scenes/Boot.json > BootLoader: SceneLoader: sceneName: expected the name of a scene)"},
+        {"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 102)", R"("id": 103)"),
+         "GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list has"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said);
+        Edit(mistake.file, mistake.edit);
+        Start();
+        const auto stopped = [this] { return !App().StartFailures().empty(); };
+        if (!RunUntil(stopped, 1) && platform::Scene::Name() == "Title") {
+            Tap({0, 0});
+            RunUntil([&] { return stopped() || platform::Scene::Name() == "Gameplay"; });
+            RunSeconds(1);
+        }
+        EXPECT_THAT(App().StartFailures(), testing::ElementsAre(HasSubstr(mistake.said)));
         Quit();
         Edit(mistake.file, [](std::string shipped) { return shipped; });
         std::ignore = TakeAllErrors();

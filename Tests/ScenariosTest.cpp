@@ -63,12 +63,13 @@ TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
     }
 }
 
-TEST(ScenarioPlayer, AShowBeforeAnySceneSaysWhichSceneToLoadFirst) {
+// A screen copied in as the first step stays once the start has moved on, as a designer who wants to look at it
+// expects.
+TEST(ScenarioPlayer, AScreenShownFirstStaysWhenTheStartMovesOn) {
     Harness harness;
-    std::istringstream script("show prefabs/PetShop\nwait 1\n");
-    const ScenarioFailure failure = PlayScenario(harness, script, std::cout).value_or(ScenarioFailure());
-    EXPECT_EQ(failure.line, 1);
-    EXPECT_THAT(failure.problem, testing::HasSubstr("load one first, such as \"scene Gameplay\""));
+    std::istringstream script("show prefabs/StatsPopup\nwait 3\nexpect Statistics\n");
+    const auto failure = PlayScenario(harness, script, std::cout);
+    EXPECT_FALSE(failure) << failure->problem;
 }
 
 } // namespace

@@ -104,17 +104,32 @@ void DataContext::Expected(std::string_view what, const JsonValue& found) const 
 
 namespace detail {
 
+namespace {
+
+// A whole number past 64 bits reads as a real: it is out of range all the same, not a fraction.
+bool IsWhole(const JsonValue& stored) {
+    return stored.IsInteger() || (stored.IsNumber() && std::trunc(stored.AsDouble()) == stored.AsDouble());
+}
+
+} // namespace
+
 std::int64_t ReadInteger(const JsonValue& stored, std::int64_t min, std::int64_t max, DataContext& context) {
     const auto value = stored.TryLong();
-    if (!value) context.Expected("a whole number", stored);
-    if (*value < min || *value > max) context.Expected(fmt::format("a number from {} to {}", min, max), stored);
-    return *value;
+    if (value && *value >= min && *value <= max) return *value;
+    if (!IsWhole(stored)) context.Expected("a whole number", stored);
+    if (value ? *value > max : stored.AsDouble() > 0) {
+        context.Expected(fmt::format("a whole number of at most {}", max), stored);
+    }
+    context.Expected(fmt::format("a whole number of at least {}", min), stored);
 }
 
 std::uint64_t ReadUnsigned(const JsonValue& stored, std::uint64_t max, DataContext& context) {
     const auto value = stored.TryUnsignedLong();
-    if (!value || *value > max) context.Expected(fmt::format("a whole number from 0 to {}", max), stored);
-    return *value;
+    if (value && *value <= max) return *value;
+    if (!IsWhole(stored) || stored.AsDouble() < 0) {
+        context.Expected(fmt::format("a whole number from 0 to {}", max), stored);
+    }
+    context.Expected(fmt::format("a whole number of at most {}", max), stored);
 }
 
 std::int64_t ReadEnum(const JsonValue& stored, const EnumTable& table, DataContext& context) {

@@ -50,6 +50,11 @@ const Fields::Gathered* Fields::Find(std::string_view name) {
     return nullptr;
 }
 
+void Fields::FailAt(std::string_view name, std::string_view problem) const {
+    const DataContext::Step step(*context_, name);
+    context_->Fail(problem);
+}
+
 bool Fields::Has(std::string_view name) const {
     if (mode_ != Mode::CopyIn) return source_ && source_->Find(name);
     for (std::size_t i = 0; i < gatheredFrom_->gatheredCount_; ++i) {

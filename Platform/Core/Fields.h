@@ -87,6 +87,10 @@ public:
     bool Has(std::string_view name) const;
     /// While reading: rejects the data, naming the file and the place.
     [[noreturn]] void Fail(std::string_view problem) const { context_->Fail(problem); }
+    /// While reading: rejects the value of one field, naming the file and the place down to the field.
+    [[noreturn]] void FailAt(std::string_view name, std::string_view problem) const;
+    /// While reading our own content, which must hold what it names, and not a save that may be older.
+    bool IsReadingAuthored() const { return mode_ == Mode::Read && context_->IsAuthored(); }
     /// While reading: the data's field `name` names the record `id` of a kind, for the content check to look for.
     void Names(std::string_view kind, std::string_view name, std::int64_t id);
 

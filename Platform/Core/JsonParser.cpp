@@ -1,5 +1,6 @@
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/JsonValue.h"
+#include "Platform/Core/Strings.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -69,14 +70,79 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+    bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::json::exception& error) override {
         // Leave out the library's error number, and the excerpt, which could carry a secret into the log.
         std::string_view message = error.what();
         message.remove_prefix(message.find("] ") + 2);
-        throw FormatError(std::string(message.substr(0, message.find("; last read"))));
+        message = message.substr(0, message.find("; last read"));
+        if (const std::string plain = PlainWords(message, lastToken); !plain.empty()) throw FormatError(plain);
+        throw FormatError(std::string(message));
     }
 
 private:
+    /// What a person who wrote the file by hand should change, for the mistakes that they make most; empty for the
+    /// rest, which keep the library's words.
+    std::string PlainWords(std::string_view message, std::string_view lastToken) const {
+        if (std::ranges::all_of(text_, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }) ||
+            text_ == "\xEF\xBB\xBF") {
+            return "the file is empty: it needs one JSON value, such as {}";
+        }
+        // "parse error at line 2, column 4: syntax error while parsing object - unexpected ..."
+        const std::size_t at = message.find("line ");
+        const std::size_t colon = message.find(": ", at);
+        if (at == std::string_view::npos || colon == std::string_view::npos) return {};
+        const std::string_view place = message.substr(at, colon - at);
+        const auto says = [&](std::string_view words) { return Contains(message, words); };
+
+        if (lastToken.ends_with('/')) {
+            const bool block = reached_ < text_.data() + text_.size() && *reached_ == '*';
+            return fmt::format("{}: JSON has no comments: remove the {}; a note for people goes in a key that begins "
+                               "with \"$\", such as \"$note\"",
+                               place, block ? "/* ... */" : "// and what follows it on the line");
+        }
+        if (open_.empty()) return {};
+        const JsonValue& innermost = *open_.back();
+        if (says("while parsing object - unexpected") && !says("end of input") && innermost.IsObject() &&
+            innermost.AsObject().size() > 0) {
+            return fmt::format("{}: expected ',' or '}}' after the value of \"{}\", found {} — a comma may be missing",
+                               place, LastKey(innermost), Found(message));
+        }
+        if (says("while parsing array - unexpected") && !says("end of input") && innermost.IsArray()) {
+            return fmt::format("{}: expected ',' or ']' after item {} of the list{}, found {} — a comma may be missing",
+                               place, innermost.AsArray().size(), ListName(), Found(message));
+        }
+        if (says("while parsing object key - unexpected '}'")) {
+            return fmt::format("{}: expected another key after the comma, found '}}': take away the comma after the "
+                               "last value of the object",
+                               place);
+        }
+        if (says("while parsing value - unexpected ']'") && innermost.IsArray() && !innermost.AsArray().empty()) {
+            return fmt::format("{}: expected another value after the comma, found ']': take away the comma after the "
+                               "last item of the list",
+                               place);
+        }
+        return {};
+    }
+
+    static std::string LastKey(const JsonValue& object) { return std::prev(object.AsObject().end())->first; }
+
+    /// " \"key\"" for a list that is the value of a key, else nothing.
+    std::string ListName() const {
+        if (open_.size() < 2 || !open_[open_.size() - 2]->IsObject()) return {};
+        return fmt::format(" \"{}\"", LastKey(*open_[open_.size() - 2]));
+    }
+
+    /// What the library found, in a designer's words: "a text", "a number", "'['".
+    static std::string Found(std::string_view message) {
+        constexpr std::string_view unexpected = "unexpected ";
+        std::string_view found = message.substr(message.find(unexpected) + unexpected.size());
+        found = found.substr(0, found.find(';'));
+        if (found == "string literal") return "a text";
+        if (found == "number literal") return "a number";
+        if (found.ends_with(" literal")) return std::string(found.substr(0, found.size() - 8));
+        return std::string(found);
+    }
+
     JsonValue& Place(JsonValue value) {
         if (open_.empty()) return root = std::move(value);
         JsonValue& parent = *open_.back();

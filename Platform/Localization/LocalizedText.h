@@ -35,6 +35,7 @@ public:
     void SetParameterValue(std::string name, std::string value, bool localize = true);
     /// Empty when it is not set.
     std::string ParameterValue(std::string_view name) const { return values_.GetOr(name); }
+    const OrderedMap<std::string, std::string>& Values() const { return values_; }
 
     /// Places without a value stay as they are.
     std::string Fill(std::string_view text) const;

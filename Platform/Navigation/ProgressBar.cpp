@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Scene/ContentCheck.h"
 
 namespace platform {
 
@@ -45,6 +46,7 @@ void ProgressBar::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("targets", targets);
     fields("textFormat", textFormat);
+    RequireValuesFor(fields, "textFormat", textFormat, 3); // the fraction, the value and the most
     fields("duration", duration);
     fields("ease", ease);
     fields("min", min_);

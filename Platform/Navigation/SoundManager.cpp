@@ -5,11 +5,21 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Scene/SceneObject.h"
 
+#include <set>
+
 namespace platform {
 namespace {
 
 // Apart from the application's source, so that sound never shifts the draws of play.
 AppStatic<RandomSource> clipPicker;
+
+// A sound that code asks for by a name that no database has is told once, not at every play.
+AppStatic<std::set<std::string, std::less<>>> toldMissing;
+
+const SoundDatabase::Sound* FindSound(const SoundDatabase* database, std::string_view soundName) {
+    const SoundDatabase::Sound* sound = database ? database->sounds.Find(soundName) : nullptr;
+    return sound && !sound->clips.empty() ? sound : nullptr;
+}
 
 } // namespace
 
@@ -20,6 +30,18 @@ void SoundData::Describe(Fields& fields) {
     fields("soundName", soundName);
     fields("clip", clip);
     fields("output", output);
+    if (fields.IsReadingAuthored() && source == SoundSource::Database && !soundName.empty()) {
+        const auto database = Resources::Load<SoundDatabase>("audio/" + databaseName);
+        if (!database) {
+            fields.FailAt("databaseName", fmt::format("expected the name of a sound database, a file audio/NAME.json, "
+                                                      "found \"{}\", which none has",
+                                                      databaseName));
+        }
+        if (!FindSound(database.get(), soundName)) {
+            fields.FailAt("soundName", fmt::format("expected a sound of audio/{}.json, found \"{}\", which it has not",
+                                                   databaseName, soundName));
+        }
+    }
 }
 
 void SoundDatabase::Sound::Describe(Fields& fields) {
@@ -53,9 +75,12 @@ namespace SoundManager {
 Ref<SoundController> Play(std::string_view databaseName, std::string_view soundName) {
     if (soundName.empty()) return {};
     const auto database = Resources::Load<SoundDatabase>("audio/" + std::string(databaseName));
-    const SoundDatabase::Sound* sound = database ? database->sounds.Find(soundName) : nullptr;
-    if (!sound || sound->clips.empty()) {
-        Log::Warning("There is no sound \"{}\" in the database \"{}\"", soundName, databaseName);
+    const SoundDatabase::Sound* sound = FindSound(database.get(), soundName);
+    if (!sound) {
+        if (toldMissing->insert(fmt::format("{}/{}", databaseName, soundName)).second) {
+            Log::Error("There is no sound \"{}\" in the sound database audio/{}.json, so it is not played", soundName,
+                       databaseName);
+        }
         return {};
     }
     return Play(sound->clips[clipPicker->Bits() % sound->clips.size()], database->output, *sound);

@@ -64,7 +64,7 @@ private:
 
 namespace SoundManager {
 
-/// Each gives an empty Ref when there is nothing to play; an unknown database or sound also logs a warning.
+/// Each gives an empty Ref when there is nothing to play; an unknown database or sound also logs an error, once.
 Ref<SoundController> Play(std::string_view databaseName, std::string_view soundName);
 Ref<SoundController> Play(const std::shared_ptr<AudioClip>& clip, const AudioMixerGroup& output,
                           const SoundSettings& settings = {});

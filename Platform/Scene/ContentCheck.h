@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Codec.h"
+#include "Platform/Core/Fields.h"
 
 #include <string>
 #include <vector>
@@ -18,5 +19,15 @@ struct ContentReport {
 /// and fields, repeated keys, dangling references, missing sprites and sounds, and terms that no text table has. It
 /// needs a running application with no scene, and goes on past each problem to find the next.
 ContentReport CheckContent();
+
+/// Loads every asset and template of the build as its first use would, and raises the ContentError of the first that
+/// does not fit. Most are first used long after the start, by a screen that opens or a sound that plays; a start that
+/// reads them all stops on a broken one, where a player never meets it. An asset is read again at its first use, so
+/// its loading there stays as it was; a template is kept.
+void ReadAllAhead();
+
+/// While reading our own content: fails at the field `name` when a "{0}" place of its pattern has no value, for a
+/// pattern that is filled with `values` values.
+void RequireValuesFor(Fields& fields, std::string_view name, std::string_view pattern, int values);
 
 } // namespace platform

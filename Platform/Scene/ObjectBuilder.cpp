@@ -1,18 +1,36 @@
 #include "Platform/Scene/ObjectBuilder.h"
 
+#include "Platform/Core/AppStatic.h"
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Scene/RectTransform.h"
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Stage.h"
+#include "Platform/Scene/Template.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 namespace platform {
 namespace {
 
 constexpr int deepestNode = 100; // counts bases too, and so ends a template that contains itself
+
+AppStatic<std::set<std::string, std::less<>>> basesBeingBuilt;
+
+/// Builds a base on its own first, so that a mistake in it is told once, at its own file and place, and not again
+/// at every node that starts from it. A base that is still being built is left to the depth limit.
+void BuildBaseAlone(const std::string& path) {
+    if (!basesBeingBuilt->insert(path).second) return;
+    try {
+        Resources::Load<Template>(path);
+    } catch (...) {
+        basesBeingBuilt->erase(path);
+        throw;
+    }
+    basesBeingBuilt->erase(path);
+}
 
 /// Members of objects merge; anything else replaces.
 void Overlay(JsonValue& base, const JsonValue& changes) {
@@ -35,6 +53,7 @@ void Expand(JsonValue& result, const JsonValue& node, const std::string& place, 
         if (!base->IsText()) context.Expected("the path of a template as \"base\"", *base);
         const auto inherited = Resources::ReadJson(base->AsText());
         if (!inherited) context.Fail("no such base: " + base->ToString());
+        BuildBaseAlone(base->AsText());
         result = JsonValue::Object();
         Expand(result, *inherited, base->AsText() + ".json", depth + 1);
     }

@@ -91,6 +91,8 @@ struct Step {
     Harness& harness;
     std::ostream& output;
     std::string argument;
+    /// This step started the program, as the first step of a script.
+    bool startedProgram = false;
 
     std::string Text() const {
         if (argument.empty()) throw Error("the step needs an argument");
@@ -220,6 +222,11 @@ struct Step {
         }
         const auto original = platform::LoadTemplate(Text());
         if (!original) throw Error("there is no such template");
+        // As the first step it waits for the boot to reach the first screen that takes input; shown on the boot's
+        // own scene, the copy would go with that scene a moment later.
+        if (startedProgram && !harness.RunUntil([this] { return harness.App().IsInteractive(); })) {
+            throw Error("the start reached no screen that takes input; load one first with a step \"scene NAME\"");
+        }
         platform::Instantiate(original);
         harness.RunFrames();
     }
@@ -283,11 +290,12 @@ void PlayLine(Harness& harness, std::string_view line, std::ostream& output) {
     const std::string_view name = line.substr(0, line.find_first_of(" \t"));
     const auto* kind = std::ranges::find(stepKinds, name, &StepKind::name);
     if (kind == std::end(stepKinds)) throw Error("there is no such step");
-    if (kind->needsProgram && !harness.IsRunning()) {
+    const bool starting = kind->needsProgram && !harness.IsRunning();
+    if (starting) {
         harness.Start();
         harness.RunFrames();
     }
-    const Step step{harness, output, WithReferences(platform::Trim(line.substr(name.size())))};
+    const Step step{harness, output, WithReferences(platform::Trim(line.substr(name.size()))), starting};
     (step.*kind->play)();
 }
 

@@ -70,6 +70,27 @@ TEST(JsonValue, RoundTripsAndRejectsBadText) {
     EXPECT_FALSE(JsonValue::TryParse(std::string(100'000, '[')));
 }
 
+// The mistakes of a hand-edited file are told in words that say what to change.
+TEST(JsonValue, SaysWhatToChangeInAHandWrittenFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\": 1\n \"b\": 2}",
+         R"(line 2, column 4: expected ',' or '}' after the value of "a", found a text — a comma may be missing)"},
+        {"{\"a\": {\"b\": 1}\n \"c\": 2}", R"(after the value of "a", found a text — a comma may be missing)"},
+        {"{\"a\": [1, 2\n 3]}",
+         R"(line 2, column 2: expected ',' or ']' after item 2 of the list "a", found a number — a comma may be missing)"},
+        {"{\"a\": 1, // why\n\"b\": 2}",
+         "line 1, column 10: JSON has no comments: remove the // and what follows it on the line"},
+        {"{\"a\": 1 /* why */}", "line 1, column 9: JSON has no comments: remove the /* ... */"},
+        {"", "the file is empty"},
+        {" \r\n", "the file is empty"},
+        {"{\"a\": 1,}", "line 1, column 9: expected another key after the comma, found '}'"},
+        {"[1, 2,]", "line 1, column 7: expected another value after the comma, found ']'"},
+    };
+    for (const auto& [text, said] : cases) {
+        EXPECT_THAT(ErrorOf<FormatError>([&] { JsonValue::Parse(text); }), testing::HasSubstr(said)) << text;
+    }
+}
+
 // A NUL byte does not end the text: a damaged record that has one must not read as the value before it.
 TEST(JsonValue, RefusesAnythingButWhiteSpaceAfterTheValue) {
     using namespace std::string_literals;
@@ -210,6 +231,12 @@ TEST(Fields, StrictnessDecidesWhatIsForgiven) {
         {R"({})", R"(m.json: the field "name" is required)"},
         {R"({"name":"a","nmae":1})", R"(m.json: unknown field "nmae")"},
         {R"({"name":"a","parts":[{},{"weight":1.5}]})", "m.json: parts[1].weight: expected a whole number, found 1.5"},
+        {R"({"name":"a","parts":[{"weight":3000000000}]})",
+         "m.json: parts[0].weight: expected a whole number of at most 2147483647, found 3000000000"},
+        {R"({"name":"a","parts":[{"weight":18446744073709551616}]})",
+         "m.json: parts[0].weight: expected a whole number of at most 2147483647, found 1.8446744073709552E+19"},
+        {R"({"name":"a","parts":[{"weight":-3000000000}]})",
+         "m.json: parts[0].weight: expected a whole number of at least -2147483648, found -3000000000"},
         {R"({"name":"a","parts":[{"$type":"Special","kind":"Odd"}]})",
          R"(m.json: parts[0].kind: expected one of Plain, delete, found "Odd")"},
     };

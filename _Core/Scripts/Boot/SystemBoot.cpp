@@ -2,6 +2,7 @@
 
 #include "Platform/Localization/Culture.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Scene/ContentCheck.h"
 #include "_Core/Scripts/Backend/Device/PushNotification.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
 #include "_Core/Scripts/Backend/RemoteConfig.h"
@@ -45,6 +46,8 @@ void SystemBoot::FirstFrame() {
 void SystemBoot::OnStep() {
     platform::Localization::SetUpdatePermission(AllowSyncFromGoogle);
     platform::Localization::Initialize();
+    // A broken asset or template must stop the start here, not a screen or a sound much later in play.
+    platform::ReadAllAhead();
     FixThaiCalendar();
     FixFloatParse();
     if (!GlobalConfig::AuthenticateUser()) UserData::CreateOfflineUserIdIfNotExists();

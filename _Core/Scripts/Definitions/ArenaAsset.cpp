@@ -1,5 +1,7 @@
 #include "_Core/Scripts/Definitions/ArenaAsset.h"
 
+#include "Platform/Scene/ContentCheck.h"
+
 #include "_Core/Scripts/Definitions/LayerAsset.h"
 #include "_Core/Scripts/Definitions/StatProgressAsset.h"
 
@@ -55,6 +57,7 @@ void BattlePassTrack::DescribeTrack(Fields& fields) {
     fields("requireStatId", requireStatId);
     fields("premiumStatId", premiumStatId);
     fields("requireDescription", requireDescription);
+    platform::RequireValuesFor(fields, "requireDescription", requireDescription, 1); // the points still needed
     fields("levels", levels);
     fields("finalLevel", finalLevel);
 }

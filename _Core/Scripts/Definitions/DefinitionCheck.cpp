@@ -21,6 +21,8 @@ struct Definer {
 const Definer definers[] = {
     {"currency", "GameAssets/GameDefinitionAsset",
      [](int id) { return GameDefinitionAsset::Ins() && GameDefinitionAsset::Ins()->FindCurrency(id); }},
+    {"game event", "GameAssets/GameDefinitionAsset",
+     [](int id) { return GameDefinitionAsset::Ins() && GameDefinitionAsset::Ins()->FindGameEvent(id); }},
     {"stat", "GameAssets/UserPropertyAsset",
      [](int id) { return UserPropertyAsset::Ins() && UserPropertyAsset::Ins()->FindStat(id); }},
     {"item", "GameAssets/ItemAsset", [](int id) { return ItemAsset::Ins() && ItemAsset::Ins()->Find(id); }},

@@ -116,6 +116,7 @@ void GameDefinitionAsset::Describe(Fields& fields) {
 void NavigationPath::Describe(Fields& fields) {
     BaseData::Describe(fields);
     fields("gameEventId", gameEventId);
+    fields.Names("game event", "gameEventId", gameEventId);
     fields("delayTime", delayTime);
 }
 
