@@ -215,11 +215,6 @@ struct Step {
     }
 
     void Show() const {
-        // Into the boot's scene, the copy would last only until the boot moves on to the title.
-        if (!harness.IsRunning()) {
-            throw Error("the step copies a template into the scene that stands, and there is none yet: load one "
-                        "first, such as \"scene Gameplay\"");
-        }
         const auto original = platform::LoadTemplate(Text());
         if (!original) throw Error("there is no such template");
         // As the first step it waits for the boot to reach the first screen that takes input; shown on the boot's
@@ -278,7 +273,7 @@ constexpr StepKind stepKinds[] = {
     {"absent", &Step::Absent},
     {"dump", &Step::Dump},
     {"shot", &Step::Shot},
-    {"show", &Step::Show, false},
+    {"show", &Step::Show},
     {"serve", &Step::Serve},
     {"store", &Step::Store},
     {"scene", &Step::Scene, false},
