@@ -5,6 +5,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Scene/Application.h"
 
 #include <sqlite3.h>
@@ -132,6 +133,7 @@ Database& Database::Shared() {
         const std::filesystem::path& folder = Application::Setup().dataFolder;
         if (folder.empty()) throw IoError("The application has no data folder");
         *shared = std::make_unique<Database>(folder / fileName);
+        if (const auto& damage = (*shared)->DamageNotice()) Notices::Post({"Saved data damaged", *damage});
     }
     return **shared;
 }
@@ -246,7 +248,7 @@ void Database::SetAside(Opening found) {
                           "That file is kept as " +
                               aside
                         : "Your saved data was damaged, so the game starts afresh. The old file is kept as " + aside;
-    Log::Warning(*damageNotice_);
+    Log::Error(*damageNotice_);
 }
 
 std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {
