@@ -99,10 +99,10 @@ void CatchSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-/// A start that stopped at a file of the game that its loader rejects.
+/// A start that stopped at a file of the game that its loader rejects, or at a store that cannot be opened.
 struct StartFailure : Error {
     explicit StartFailure(std::vector<std::string> lines)
-        : Error(fmt::format("{} of the game's files do not fit", lines.size())), lines(std::move(lines)) {}
+        : Error(fmt::format("{} problems stopped the start", lines.size())), lines(std::move(lines)) {}
     std::vector<std::string> lines;
 };
 
@@ -257,8 +257,7 @@ std::filesystem::path FontFile(const DesktopProgram& program) {
 void ShowStartFailure(SdlWindow& window, const std::vector<std::string>& lines, const std::filesystem::path& font) {
     for (const std::string& line : lines) fmt::print(stderr, "{}\n", line);
     std::fflush(stderr);
-    window.ShowNotice("The game cannot start: some of its files do not fit", lines, "Quit", font,
-                      [] { return signalled != 0; });
+    window.ShowNotice("The game cannot start", lines, "Quit", font, [] { return signalled != 0; });
 }
 
 /// For a start that cannot claim its data folder, so that no application runs to tell the player: the window says

@@ -132,7 +132,15 @@ Database& Database::Shared() {
     if (!*shared) {
         const std::filesystem::path& folder = Application::Setup().dataFolder;
         if (folder.empty()) throw IoError("The application has no data folder");
-        *shared = std::make_unique<Database>(folder / fileName);
+        try {
+            *shared = std::make_unique<Database>(folder / fileName);
+        } catch (const IoError& error) {
+            // The library reports a disk too full for its journal as a failure to read or write.
+            std::error_code unknown;
+            const bool full = std::filesystem::space(folder, unknown).available == 0 && !unknown;
+            throw StoreUnavailableError(fmt::format("Cannot open the saved data in {}: {}{}", folder.string(),
+                                                    error.what(), full ? " (the disk is full)" : ""));
+        }
         if (const auto& damage = (*shared)->DamageNotice()) Notices::Post({"Saved data damaged", *damage});
     }
     return **shared;

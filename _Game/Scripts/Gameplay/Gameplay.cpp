@@ -59,10 +59,10 @@ std::optional<GameData> ReadStoredRecord() {
     }
     SetAside(text);
     Log::Error("The saved game cannot be used, and is kept as \"{}\": {}", rejectedRecordKey, problem);
-    platform::Notices::Post({"Saved game not usable",
-                             fmt::format("Your saved game could not be read ({}), so a new game begins. The old one "
-                                         "is kept in the save file as \"{}\".",
-                                         problem, rejectedRecordKey)});
+    platform::Notices::Post(
+        {"Saved game not usable", fmt::format("Your saved game could not be read, so a new game begins. The old one is "
+                                              "kept in the save file as \"{}\".",
+                                              rejectedRecordKey)});
     return std::nullopt;
 }
 
