@@ -233,6 +233,7 @@ TEST_F(StorageTest, AnotherProgramsFileIsSetAsideButOneOfTheGamesOwnIsKept) {
         const std::string content = ReadWholeFile(File());
         Start();
         EXPECT_THAT(Database::Shared().DamageNotice().value_or(""), HasSubstr("belongs to another program")) << i;
+        EXPECT_EQ(TakeErrors("belongs to another program"), 1) << i;
         Preferences::SetInt("gems", 5);
         Restart();
         EXPECT_EQ(Preferences::GetInt("gems"), 5) << i;
