@@ -15,6 +15,7 @@
 #include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Stage.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/Preferences.h"
 
 namespace platform {
@@ -134,8 +135,11 @@ void Application::Watch(const std::exception_ptr& failure) {
     if (framesOfStartLeft_ == 0) return;
     try {
         std::rethrow_exception(failure);
-    } catch (const ContentError& error) {
-        if (std::ranges::find(startFailures_, error.what()) == startFailures_.end())
+    } catch (const Error& error) {
+        // Content that does not fit, or a store that cannot be opened, leaves nothing to play.
+        const bool ends =
+            dynamic_cast<const ContentError*>(&error) || dynamic_cast<const StoreUnavailableError*>(&error);
+        if (ends && std::ranges::find(startFailures_, error.what()) == startFailures_.end())
             startFailures_.push_back(error.what());
     } catch (...) {
     }

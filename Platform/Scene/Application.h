@@ -83,8 +83,9 @@ public:
     void ReportStarted();
     /// Whether the start is over, its last frame included.
     bool HasStarted() const { return framesOfStartLeft_ == 0; }
-    /// The messages of the ContentErrors that escaped to the frame loop during the start, each once. A build whose
-    /// content does not fit cannot be played: a host that finds any stops calling Frame and shows them.
+    /// The messages of the ContentErrors that escaped to the frame loop during the start, and of a store that could
+    /// not be opened, each once. A build whose content does not fit, or a device that can keep nothing, cannot be
+    /// played: a host that finds any stops calling Frame and shows them.
     const std::vector<std::string>& StartFailures() const { return startFailures_; }
 
 private:

@@ -7,11 +7,11 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/DataFolder.h"
-#include "Platform/Storage/Database.h"
 
 #include <chrono>
 #include <csignal>
@@ -99,10 +99,10 @@ void CatchSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-/// A start that stopped at a file of the game that its loader rejects.
+/// A start that stopped at a file of the game that its loader rejects, or at a store that cannot be opened.
 struct StartFailure : Error {
     explicit StartFailure(std::vector<std::string> lines)
-        : Error(fmt::format("{} of the game's files do not fit", lines.size())), lines(std::move(lines)) {}
+        : Error(fmt::format("{} problems stopped the start", lines.size())), lines(std::move(lines)) {}
     std::vector<std::string> lines;
 };
 
@@ -161,8 +161,12 @@ public:
         while (!signalled && !application_.IsQuitRequested() && application_.StartFailures().empty()) {
             // The wait is short because a signal does not end it.
             if (application_.IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-            // A copy started on the same folder gave way to this one.
-            if (lock_.TakeKnock()) window_.Raise();
+            // A copy started on the same folder gave way to this one, and this one says why it comes forward.
+            if (lock_.TakeKnock()) {
+                window_.Raise();
+                Notices::Post({"Already running", "The game was started again, but it is already running here. "
+                                                  "Go on playing in this window."});
+            }
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (application_.IsPaused()) continue;
             application_.Frame();
@@ -253,8 +257,17 @@ std::filesystem::path FontFile(const DesktopProgram& program) {
 void ShowStartFailure(SdlWindow& window, const std::vector<std::string>& lines, const std::filesystem::path& font) {
     for (const std::string& line : lines) fmt::print(stderr, "{}\n", line);
     std::fflush(stderr);
-    window.ShowFailure("The game cannot start: some of its files do not fit", lines, font,
-                       [] { return signalled != 0; });
+    window.ShowNotice("The game cannot start", lines, "Quit", font, [] { return signalled != 0; });
+}
+
+/// For a start that cannot claim its data folder, so that no application runs to tell the player: the window says
+/// it, the folder's log has the line where it can be written, and the standard error stream gets it as the program's
+/// failure.
+void RefuseFolder(SdlWindow& window, const DesktopProgram& program, const std::filesystem::path& folder,
+                  const std::string& heading, const std::string& text) {
+    LogFile(folder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, text));
+    window.Show({});
+    window.ShowNotice(heading, {text}, "OK", FontFile(program), [] { return signalled != 0; });
 }
 
 void Run(const DesktopProgram& program, const Options& options, StartReport& report) {
@@ -266,12 +279,19 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     // The window comes first, still hidden, so that a run without a display leaves no folder behind.
     CatchSignals();
     SdlWindow window(setup.productName);
+    // A player who started the game from a menu sees no terminal.
     std::optional<DataFolderLock> lock;
     try {
         lock.emplace(setup.dataFolder);
     } catch (const FolderInUseError& error) {
-        // A player who started the game from a menu sees no terminal.
-        window.ShowMessageBox(error.what());
+        if (error.heard) {
+            LogFile(setup.dataFolder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, error.what()));
+        } else {
+            RefuseFolder(window, program, setup.dataFolder, "Already running", error.what());
+        }
+        throw;
+    } catch (const IoError& error) {
+        RefuseFolder(window, program, setup.dataFolder, "The game cannot start", error.what());
         throw;
     }
     LogFile logFile(setup.dataFolder / "log.txt");
@@ -304,10 +324,8 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
         ShowStartFailure(window, {error.what()}, FontFile(program));
         throw StartFailure({error.what()});
     }
-    const std::optional<std::string> damage = Database::Shared().DamageNotice();
     const auto icon = Resources::Load<Sprite>(program.iconSprite);
     window.Show(icon ? icon->ReadPixels(1) : Bitmap());
-    if (damage) window.ShowMessageBox(*damage);
     FrameLoop(application.value(), window, *lock, report).Run();
     if (const std::vector<std::string> failures = application->StartFailures(); !failures.empty()) {
         ShowStartFailure(window, failures, FontFile(program));

@@ -34,11 +34,12 @@ public:
     /// process is ending, so there is no way back.
     static void CloseMessageBoxes();
 
-    /// Replaces the picture with a plain screen for a program that cannot go on: the heading, the lines, and a button
-    /// to quit, drawn with the font file alone. Returns when the player quits, or once `stopped` answers true. Without
-    /// a usable font the lines go to a message box instead.
-    void ShowFailure(const std::string& heading, const std::vector<std::string>& lines,
-                     const std::filesystem::path& font, const std::function<bool()>& stopped);
+    /// Replaces the picture with a panel in the look of the game's messages, for what the player must read when no
+    /// program runs to show it: the heading, the lines, and one button with the label, drawn with the font file alone.
+    /// Returns when the player presses the button or closes the window, or once `stopped` answers true. Without a
+    /// usable font the lines go to a message box instead, which needs help from the desktop to show.
+    void ShowNotice(const std::string& heading, const std::vector<std::string>& lines, const std::string& button,
+                    const std::filesystem::path& font, const std::function<bool()>& stopped);
 
     /// Whether a finished picture waits for the display's refresh. It does at first.
     void SetSynchronised(bool synchronised);

@@ -37,14 +37,18 @@ std::optional<sockaddr_un> DoorOf(const std::filesystem::path& folder) {
     return address;
 }
 
-void Knock(const std::filesystem::path& folder) {
+// Whether the knock was delivered. A full queue of knocks counts as heard: the holder has yet to answer those.
+bool Knock(const std::filesystem::path& folder) {
     const auto door = DoorOf(folder);
-    if (!door) return;
+    if (!door) return false;
     const int knocker = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (knocker < 0) return;
+    if (knocker < 0) return false;
     const char knock = 1;
-    sendto(knocker, &knock, 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&*door), sizeof(*door));
+    const bool heard =
+        sendto(knocker, &knock, 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&*door), sizeof(*door)) == 1 ||
+        errno == EAGAIN;
     close(knocker);
+    return heard;
 }
 
 // Only the holder of the lock calls this, so a socket file that is there is left from a copy that died.
@@ -83,8 +87,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     problem = {errno, std::generic_category()};
     close(descriptor_);
     if (problem != std::errc::operation_would_block) throw Unwritable(folder, problem);
-    Knock(folder);
-    throw FolderInUseError("Another copy is already running on the data folder " + folder.string());
+    const bool heard = Knock(folder);
+    throw FolderInUseError("Another copy is already running on the data folder " + folder.string(), heard);
 }
 
 DataFolderLock::~DataFolderLock() {

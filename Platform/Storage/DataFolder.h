@@ -13,7 +13,9 @@ std::filesystem::path DefaultDataFolder(std::string_view name);
 
 /// Another copy of the program holds the data folder.
 struct FolderInUseError : IoError {
-    using IoError::IoError;
+    FolderInUseError(const std::string& message, bool heard) : IoError(message), heard(heard) {}
+    /// Whether the knock reached the copy that holds it, which then comes forward and tells the player itself.
+    bool heard;
 };
 
 /// Claims a data folder for this process, making it if need be, until the lock is destroyed or the process ends.

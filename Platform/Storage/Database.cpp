@@ -5,6 +5,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Scene/Application.h"
 
 #include <sqlite3.h>
@@ -131,7 +132,16 @@ Database& Database::Shared() {
     if (!*shared) {
         const std::filesystem::path& folder = Application::Setup().dataFolder;
         if (folder.empty()) throw IoError("The application has no data folder");
-        *shared = std::make_unique<Database>(folder / fileName);
+        try {
+            *shared = std::make_unique<Database>(folder / fileName);
+        } catch (const IoError& error) {
+            // The library reports a disk too full for its journal as a failure to read or write.
+            std::error_code unknown;
+            const bool full = std::filesystem::space(folder, unknown).available == 0 && !unknown;
+            throw StoreUnavailableError(fmt::format("Cannot open the saved data in {}: {}{}", folder.string(),
+                                                    error.what(), full ? " (the disk is full)" : ""));
+        }
+        if (const auto& damage = (*shared)->DamageNotice()) Notices::Post({"Saved data damaged", *damage});
     }
     return **shared;
 }
@@ -246,7 +256,7 @@ void Database::SetAside(Opening found) {
                           "That file is kept as " +
                               aside
                         : "Your saved data was damaged, so the game starts afresh. The old file is kept as " + aside;
-    Log::Warning(*damageNotice_);
+    Log::Error(*damageNotice_);
 }
 
 std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {

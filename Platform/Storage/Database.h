@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Errors.h"
 #include "Platform/Core/Strings.h"
 
 #include <concepts>
@@ -47,6 +48,12 @@ private:
     Content content_;
 };
 
+/// The program's store cannot be opened at all, as on a disk too full for its journal: nothing can be kept, so the
+/// program cannot start.
+struct StoreUnavailableError : IoError {
+    using IoError::IoError;
+};
+
 /// The one file that holds everything the program keeps. A write is atomic and, once it returns, survives the process
 /// being killed; after `Sync` it survives a power cut too, and the loss of the journal beside the file. Every failure
 /// is an IoError. Main thread only.
@@ -59,7 +66,8 @@ public:
 
     static constexpr std::string_view fileName = "storage.db";
 
-    /// The application's database, opened in its data folder on first use.
+    /// The application's database, opened in its data folder on first use. Raises StoreUnavailableError when it
+    /// cannot be opened.
     static Database& Shared();
     /// Syncs the shared database if this run has opened it.
     static void SyncShared();

@@ -4,6 +4,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveProblems.h"
 
 #include <map>
 #include <set>
@@ -62,7 +63,7 @@ public:
         // Inside a larger transaction these writes are kept only with it.
         database.WhenUndone([this, keys = unwritten_] { unwritten_.insert(keys.begin(), keys.end()); });
         unwritten_.clear();
-        failing_ = false;
+        SaveProblems::Cleared();
     }
 
 private:
@@ -70,14 +71,12 @@ private:
         try {
             Write();
         } catch (const IoError& error) {
-            // Once for each spell of failures, or a full disk would get a log line every second.
-            if (!std::exchange(failing_, true)) Log::Error("Preferences were not saved: {}", error.what());
+            SaveProblems::Report(error);
         }
     }
 
     std::map<std::string, SqlValue, std::less<>> values_;
     std::set<std::string> unwritten_;
-    bool failing_ = false;
 };
 
 AppStatic<Store> store;

@@ -147,15 +147,20 @@ protected:
     }
 
     /// The recorded part: the boot, a merge, a pause, a gem pack, a gift and an achievement's reward. A step that a
-    /// failed write made impossible is skipped, as a player would.
+    /// failed write made impossible is skipped, as a player would, and a notice of the failure is closed first.
     void PlayThrough() {
-        const auto step = [](const std::function<void()>& action) {
+        const auto dismiss = [this] {
+            while (std::ranges::count(VisibleTexts(), "OK") > 0) Press("OK");
+        };
+        const auto step = [&](const std::function<void()>& action) {
             try {
+                dismiss();
                 action();
             } catch (const platform::Error&) {
             }
         };
         if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) return;
+        dismiss();
         Tap({0, 0});
         if (!RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); })) return;
         RunSeconds(3);

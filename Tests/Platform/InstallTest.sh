@@ -9,6 +9,8 @@ trap 'rm -rf "$folder"' EXIT
 
 fail() { echo "FAILED: $*"; exit 1; }
 
+source "$here/WindowTools.sh"
+
 cmake --install "$build" --prefix "$folder/prefix" >/dev/null
 share=$folder/prefix/share
 desktop-file-validate "$share/applications/kessor-dragons.desktop" || fail "the desktop entry is not valid"
@@ -40,8 +42,9 @@ fails-with() {
         sleep 0.25
     done
     grep -qF "$1" "$folder/errors.txt" || fail "the standard error stream has: $(cat "$folder/errors.txt")"
-    sleep 0.5
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - HEIGHT / 15)) click 1
+    local button
+    button=$(wait-for-notice "$window") || fail "the window shows no notice of the failure"
+    press "$window" $button
     status=0
     timeout 10 tail --pid=$running -f /dev/null || { kill -KILL $running; fail "the button did not quit"; }
     wait $running || status=$?

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Net/Network.h"
+#include "Platform/Storage/Database.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
@@ -17,6 +18,7 @@
 #include "Platform/Scene/Scene.h"
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -53,11 +55,29 @@ TEST_F(GameStorage, AnUnusableRecordIsSetAsideAndTheLastFiveAreKept) {
         EXPECT_EQ(platform::Preferences::GetText("GameDataRejected"), text);
         EXPECT_EQ(TakeErrors("The saved game cannot be used, and is kept as \"GameDataRejected\""), 1);
         EXPECT_EQ(Data().coin, 840);
+        EXPECT_TRUE(Sees("Saved game not usable")) << text;
     }
     for (int earlier = 1; earlier <= 4; ++earlier) {
         EXPECT_EQ(platform::Preferences::GetText(fmt::format("GameDataRejected.{}", earlier)), texts[5 - earlier]);
     }
     EXPECT_FALSE(platform::Preferences::HasKey("GameDataRejected.5"));
+}
+
+TEST_F(GameStorage, ADamagedStoreIsToldOverTheTitleWhoseTapOnlyClosesTheNotice) {
+    StartOn("");
+    Quit();
+    std::ofstream(setup.dataFolder / platform::Database::fileName, std::ios::trunc) << std::string(5000, '?');
+    setup.firstScene = "Boot";
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    EXPECT_EQ(TakeErrors("Your saved data was damaged, so the game starts afresh. The old file is kept as "), 1);
+    EXPECT_TRUE(Sees("Saved data damaged"));
+    Press("OK");
+    RunFrames(5);
+    EXPECT_FALSE(Sees("Saved data damaged"));
+    EXPECT_FALSE(Gameplay::Instance());
+    Tap({0, 0});
+    EXPECT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
 }
 
 TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {

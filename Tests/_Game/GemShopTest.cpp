@@ -78,6 +78,10 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     }
     EXPECT_GE(TakeErrors("disk is full"), 1);
     EXPECT_EQ(LocalStore::Unconfirmed().size(), 1U);
+    // The player hears that it did not go through, and that the game cannot save.
+    EXPECT_TRUE(Sees("Purchase not completed"));
+    EXPECT_TRUE(Sees("Cannot save"));
+    while (Sees("OK")) Press("OK");
 
     platform::Database::Shared().writeFault = nullptr;
     RunSeconds(3);

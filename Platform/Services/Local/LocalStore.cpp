@@ -191,6 +191,7 @@ void LocalStore::Fulfil(const Order& order) {
             transaction.Save();
         });
     } catch (const IoError& error) {
+        Log::Error("The purchase of {} could not be saved: {}", product.id, error.what());
         Refuse(order, PurchaseFailureReason::Unknown, error.what());
         return;
     }

@@ -2,12 +2,14 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Storage/Database.h"
 
 namespace platform::ServiceRecords {
 namespace {
 
 AppStatic<bool> tableMade;
+AppStatic<bool> damageTold;
 
 Database& Opened() {
     Database& database = Database::Shared();
@@ -26,6 +28,12 @@ void SetAside(std::string_view kind, std::string_view id, const std::string& bod
         database.Execute("DELETE FROM service_records WHERE kind = ? AND id = ?", {kind, id});
         Log::Error("The {} record \"{}\" is damaged ({}), so it is set aside; its text is kept in {}", kind, id,
                    problem, kept.string());
+        // Once in a run: a damaged file tends to take several records with it.
+        if (!std::exchange(*damageTold, true)) {
+            Notices::Post({"Saved data damaged", fmt::format("A part of your saved data was damaged, and is set "
+                                                             "aside. Its text is kept as {}",
+                                                             kept.string())});
+        }
     } catch (const IoError& error) {
         Log::Error("The {} record \"{}\" is damaged ({}), and is passed over: {}", kind, id, problem, error.what());
     }

@@ -2,6 +2,7 @@
 #include "Platform/Core/Fields.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/ObjectLinks.h"
+#include "Platform/Storage/Database.h"
 #include "Tests/Support/Fixtures.h"
 
 namespace platform {
@@ -118,6 +119,21 @@ TEST_F(Failures, ContentThatDoesNotFitEndsTheStartButNotThePlay) {
     RunFrames(3);
     EXPECT_THAT(App().StartFailures(), testing::SizeIs(1));
     TakeAllErrors();
+}
+
+TEST_F(Failures, AStoreThatCannotBeOpenedEndsTheStart) {
+    struct StoreReader final : Component {
+        void EveryFrame() override { platform::Database::Shared(); }
+    };
+    Quit();
+    std::filesystem::create_directories(setup.dataFolder / platform::Database::fileName / "in-the-way");
+    Start();
+    SceneObject::Create("Reader")->Add<StoreReader>();
+    RunFrames(2);
+    ASSERT_THAT(App().StartFailures(), testing::SizeIs(1));
+    EXPECT_THAT(App().StartFailures()[0], HasSubstr("Cannot open the saved data in"));
+    TakeAllErrors();
+    std::filesystem::remove_all(setup.dataFolder / platform::Database::fileName);
 }
 
 TEST_F(Failures, ALogKeptOnIgnoresTheProfile) {

@@ -1,5 +1,6 @@
 #include "Platform/Core/Files.h"
 #include "Platform/Crypto/Hashing.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Services/Local/LocalCloud.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
@@ -45,6 +46,10 @@ TEST_F(LocalCloudTest, EachDamagedRecordIsSetAsideWithItsTextAndTheRestReadOn) {
     }
     EXPECT_EQ(JsonValue(ServiceRecords::All("note/x", ServiceRecords::MustBeObject)), Json(R"([{"id": "a"}])"));
     EXPECT_EQ(TakeErrors("The note/x record \""), 3);
+    const auto notice = Notices::Take();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text, HasSubstr("storage.db.damaged-note_x-b-1"));
+    EXPECT_FALSE(Notices::Take()) << "one notice for all of them";
     const auto kept = [&](std::string_view id) {
         return ReadWholeFile(fmt::format("{}/storage.db.damaged-note_x-{}-1", setup.dataFolder.string(), id));
     };

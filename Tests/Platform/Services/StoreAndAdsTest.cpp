@@ -111,6 +111,7 @@ TEST_F(LocalStoreTest, FailuresReachTheListenerAndLeaveNothingBehind) {
     Database::Shared().writeFault = [] { return true; };
     Buy(gems);
     Database::Shared().writeFault = nullptr;
+    EXPECT_EQ(TakeErrors("The purchase of kessor.dragons.gem1 could not be saved: "), 1);
     Shop().SetFault(Fault::Fail);
     Buy(gems);
     EXPECT_THAT(Heard(),

@@ -197,6 +197,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
         Start();
         EXPECT_FALSE(SaveStore::Exists("hoard"));
         EXPECT_THAT(Database::Shared().DamageNotice().value_or(""), HasSubstr("storage.db.damaged-"));
+        EXPECT_EQ(TakeErrors("Your saved data was damaged"), 1);
         Quit();
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
@@ -232,6 +233,7 @@ TEST_F(StorageTest, AnotherProgramsFileIsSetAsideButOneOfTheGamesOwnIsKept) {
         const std::string content = ReadWholeFile(File());
         Start();
         EXPECT_THAT(Database::Shared().DamageNotice().value_or(""), HasSubstr("belongs to another program")) << i;
+        EXPECT_EQ(TakeErrors("belongs to another program"), 1) << i;
         Preferences::SetInt("gems", 5);
         Restart();
         EXPECT_EQ(Preferences::GetInt("gems"), 5) << i;
@@ -293,11 +295,20 @@ TEST(DataFolderTest, ACopyThatFindsTheFolderTakenKnocksOnTheOneThatHasIt) {
     }
     DataFolderLock first(root.Path()); // over the door of the one before
     EXPECT_FALSE(first.TakeKnock());
-    for (int copy = 0; copy < 2; ++copy) {
-        EXPECT_THROW(const DataFolderLock second(root.Path()), FolderInUseError);
-    }
+    const auto heard = [&] {
+        try {
+            const DataFolderLock second(root.Path());
+        } catch (const FolderInUseError& error) {
+            return error.heard;
+        }
+        throw std::logic_error("the second copy took the folder");
+    };
+    for (int copy = 0; copy < 2; ++copy) EXPECT_TRUE(heard());
     EXPECT_TRUE(first.TakeKnock());
     EXPECT_FALSE(first.TakeKnock());
+    // Without a door the second copy must tell the player itself.
+    std::filesystem::remove(root.Path() / "knock");
+    EXPECT_FALSE(heard());
 }
 
 TEST(DataFolderTest, TheDefaultFollowsTheDesktopsConvention) {

@@ -1,4 +1,6 @@
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/SaveStore.h"
 #include "Tests/Support/PlayerFixture.h"
 #include "_Core/Scripts/PlayerData/UserCurrency.h"
@@ -154,10 +156,35 @@ TEST_F(LocalDataTest, AFreshModuleWhoseFirstWriteFailsIsUsableAndWrittenLater) {
     platform::Database::Shared().writeFault = [first = true]() mutable { return std::exchange(first, false); };
     UserData::SetMusicOn(false);
 
-    EXPECT_EQ(TakeErrors("LocalData could not save the new UserData data"), 1);
+    EXPECT_EQ(TakeErrors("The game cannot save: "), 1);
     EXPECT_FALSE(SaveStore::Exists("VXNlckRhdGE="));
     RunLongFrame(21);
     EXPECT_EQ(Saved("UserData")["musicOn"], false);
+}
+
+TEST_F(LocalDataTest, AFullDiskIsLoggedOnceForEachSpellAndToldToThePlayerOnce) {
+    RunFrames();
+    Time::SetScale(0);
+    platform::Database::Shared().writeFault = [] { return true; };
+    UserData::SetMusicOn(false);
+    for (int batch = 0; batch < 3; ++batch) RunLongFrame(21);
+    platform::Preferences::SetInt("volume", 3);
+    EXPECT_EQ(TakeErrors("The game cannot save: storage.db: database or disk is full"), 1);
+    EXPECT_EQ(TakeAllErrors().size(), 0u);
+    const auto notice = platform::Notices::Take();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title, "Cannot save");
+    EXPECT_FALSE(platform::Notices::Take());
+
+    platform::Database::Shared().writeFault = nullptr;
+    RunLongFrame(21);
+    EXPECT_EQ(Saved("UserData")["musicOn"], false);
+    platform::Database::Shared().writeFault = [] { return true; };
+    UserData::SetSfxOn(false);
+    RunLongFrame(21);
+    EXPECT_EQ(TakeErrors("The game cannot save"), 1);
+    EXPECT_FALSE(platform::Notices::Take());
+    platform::Database::Shared().writeFault = nullptr;
 }
 
 TEST_F(LocalDataTest, DeleteAllEndsTheModulesAndTheirSubscriptions) {

@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Local/ServiceRecords.h"
@@ -147,6 +148,28 @@ TEST_F(IAPManagerTest, DeclinedForgedAndUncheckablePurchasesGrantNothing) {
     EXPECT_EQ(Gain(), 0);
     EXPECT_EQ(UserStore::Ins()->TotalBuy(), 0);
     EXPECT_EQ(LocalStore::Unconfirmed().size(), 9U);
+}
+
+TEST_F(IAPManagerTest, APurchaseThatFailsTellsThePlayerWhyUnlessThePlayerCancelledIt) {
+    OpenStore();
+    Shop().SetFault(Fault::Fail);
+    Buy(Plain);
+    Shop().SetFault(Fault::None);
+    platform::Database::Shared().writeFault = [] { return true; };
+    Buy(Plain);
+    platform::Database::Shared().writeFault = nullptr;
+    EXPECT_EQ(TakeErrors("The purchase of plain could not be saved"), 1);
+    Shop().skipsDialog = false;
+    Buy(Plain);
+    Press("Cancel");
+    EXPECT_THAT(Heard(), ElementsAre("PaymentDeclined", "Unknown", "UserCancelled"));
+    std::vector<std::string> told;
+    while (const auto notice = platform::Notices::Take()) told.push_back(notice->title + ": " + notice->text);
+    EXPECT_THAT(
+        told,
+        ElementsAre(
+            "Purchase not completed: The payment was declined.",
+            "Purchase not completed: The purchase could not be completed (storage.db: database or disk is full)."));
 }
 
 TEST_F(IAPManagerTest, ACrashDuringTheCheckOrAfterTheGrantLosesNothing) {

@@ -3,6 +3,7 @@
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveProblems.h"
 #include "Platform/Storage/SaveStore.h"
 #include "_Core/Scripts/Foundation/ListExt.h"
 
@@ -77,7 +78,7 @@ BaseUserData& LocalData::CreateNew(const std::type_info& type) {
     try {
         _Save(*module);
     } catch (const platform::IoError& error) {
-        Log::Error("LocalData could not save the new {} data, and tries again later: {}", className, error.what());
+        platform::SaveProblems::Report(error);
     }
     return *module;
 }
@@ -163,9 +164,22 @@ void LocalData::DeleteAll() {
 
 void LocalData::SaveBatch() {
     LastSaveTime = static_cast<float>(Time::Real()) + SaveDataFrequency;
-    SaveAll(false);
-    // The file itself then holds every batch but the one under way, should the journal beside it be lost.
-    platform::Database::SyncShared();
+    SaveReporting(false);
+}
+
+// A write that fails for the disk leaves its modules dirty for the next batch, so it is told once for the whole spell
+// rather than raised from every batch. Only a batch that wrote something shows that saving works again.
+void LocalData::SaveReporting(bool forced) {
+    const bool writes =
+        forced || std::ranges::any_of(userDatas.Values(), [](const auto& module) { return module->dirty; });
+    try {
+        SaveAll(forced);
+        // The file itself then holds every batch but the one under way, should the journal beside it be lost.
+        platform::Database::SyncShared();
+        if (writes && s_allowSave()) platform::SaveProblems::Cleared();
+    } catch (const platform::IoError& error) {
+        platform::SaveProblems::Report(error);
+    }
 }
 
 // One module's failing hook must not cost the others their last save.
@@ -185,7 +199,7 @@ void LocalData::WhenPaused(bool paused) {
 
 void LocalData::WhenQuitting() {
     RunHooks(&BaseUserData::OnQuit);
-    SaveAll(true);
+    SaveReporting(true);
 }
 
 } // namespace kessor

@@ -81,6 +81,7 @@ private:
     void Keep(const std::string& className, std::shared_ptr<BaseUserData> module);
     void Forget(const std::string& className);
     void SaveBatch();
+    void SaveReporting(bool forced);
     void RunHooks(void (BaseUserData::*hook)());
 
     void LateFrame() override;

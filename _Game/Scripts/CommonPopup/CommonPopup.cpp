@@ -4,7 +4,9 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Navigation/BackButton.h"
+#include "Platform/Navigation/Notices.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
+#include "_Game/Scripts/Helper/UIHelper.h"
 
 void CommonPopup::ShowOkPopup(std::string_view header, std::string_view msg, Handler<> okCB) {
     m_cancelButton->Object().SetActive(false);
@@ -20,6 +22,15 @@ void CommonPopup::ShowOkCancelPopup(std::string_view header, std::string_view ms
     ShowOkPopup(header, msg, std::move(okCB));
     m_okButton->Object().Get<platform::BackButton>()->SetEnabled(false);
     Offer(*m_cancelButton, std::move(cancelCB));
+}
+
+Ref<CommonPopup> CommonPopup::ShowNotices(SceneObject& parent) {
+    Ref<CommonPopup> newest;
+    while (const auto notice = platform::Notices::Take()) {
+        newest = UIHelper::Instance()->New<CommonPopup>(parent);
+        newest->ShowOkPopup(notice->title, notice->text);
+    }
+    return newest;
 }
 
 void CommonPopup::ResizeHeight(float h) {

@@ -6,6 +6,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/KeptCopies.h"
@@ -58,6 +59,10 @@ std::optional<GameData> ReadStoredRecord() {
     }
     SetAside(text);
     Log::Error("The saved game cannot be used, and is kept as \"{}\": {}", rejectedRecordKey, problem);
+    platform::Notices::Post(
+        {"Saved game not usable", fmt::format("Your saved game could not be read, so a new game begins. The old one is "
+                                              "kept in the save file as \"{}\".",
+                                              rejectedRecordKey)});
     return std::nullopt;
 }
 
@@ -160,6 +165,7 @@ void Gameplay::FollowAClockSetOn() {
 }
 
 void Gameplay::EveryFrame() {
+    ShowNotices();
     FollowAClockSetOn();
     m_lastTimeMS = UtilsFunc::NowMS();
     if (++currentFrame >= framesBetweenSaves) {

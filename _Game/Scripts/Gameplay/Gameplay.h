@@ -216,6 +216,8 @@ private:
     void RefreshDoubler();
     void SetWorldBar();
     Ref<CommonPopup> NewMessage();
+    /// What the device has to tell the player, each in a message of its own.
+    void ShowNotices();
     bool RequireConnection(std::function<void()> retry);
     template <class Screen>
     void OpenScreen(Ref<Screen>& screen, const char* sound);

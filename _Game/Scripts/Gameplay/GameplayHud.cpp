@@ -199,6 +199,10 @@ Ref<CommonPopup> Gameplay::NewMessage() {
     return UIHelper::Instance()->New<CommonPopup>(Object());
 }
 
+void Gameplay::ShowNotices() {
+    CommonPopup::ShowNotices(Object());
+}
+
 void Gameplay::ShowAreaFullPopup() {
     const Ref<CommonPopup> popup = NewMessage();
     popup->ShowOkPopup("Area full", "16/16\nYou can only have up to\n16 dragons in that area.\n"

@@ -3,6 +3,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
+#include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Main.h"
 
@@ -15,8 +16,10 @@ void InitScreen::FirstFrame() {
 
 void InitScreen::EveryFrame() {
     if (!m_tablesFit || m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
+    if (const auto newest = CommonPopup::ShowNotices(Object())) m_notice = newest;
     platform::Application::Current().ReportInteractive();
-    if (!platform::Input::AnyKeyDown()) return;
+    // The popup that the tap closed lasts to the end of this frame, so the tap does not reach the title as well.
+    if (!platform::Input::AnyKeyDown() || m_notice) return;
     const auto loader = Main::Instance();
     m_load = loader->StartRoutine(loader->LoadAsyncScene("Gameplay", {}, {}));
 }

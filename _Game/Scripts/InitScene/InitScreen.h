@@ -2,12 +2,15 @@
 
 #include "_Core/Scripts/Engine.h"
 
+class CommonPopup;
+
 namespace platform {
 class Text;
 }
 
 /// The title screen. Any touch or key starts the game, once the game's tables have been read and found to fit: a table
-/// that does not fit ends the start here, naming its file and line, before anything of the game has been played.
+/// that does not fit ends the start here, naming its file and line, before anything of the game has been played. A
+/// touch that closes a notice standing over the title starts nothing.
 class InitScreen final : public Component {
 public:
     /// For bindings: they swap the tap prompt for the loading text, and back.
@@ -25,4 +28,6 @@ private:
     Ref<platform::Text> m_loadingText;
     platform::RoutineHandle m_load;
     bool m_tablesFit = false;
+    /// The newest notice shown here, while it stands.
+    Ref<CommonPopup> m_notice;
 };

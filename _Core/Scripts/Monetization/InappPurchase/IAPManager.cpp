@@ -1,6 +1,7 @@
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
 #include "Platform/Core/Service.h"
+#include "Platform/Navigation/Notices.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
@@ -17,6 +18,25 @@ using platform::ProductType;
 using platform::PurchaseProcessing;
 using platform::StoreProduct;
 using tracking::TrackingManager;
+
+constexpr auto notCompleted = "Purchase not completed";
+
+// What the player reads when the store gives up on a purchase that the player did not cancel.
+std::string FailureText(const platform::PurchaseFailure& failure) {
+    using Reason = platform::PurchaseFailureReason;
+    switch (failure.reason) {
+    case Reason::PurchasingUnavailable: return "Purchases cannot be made on this device right now.";
+    case Reason::ExistingPurchasePending: return "Another purchase is still under way. Try again once it is done.";
+    case Reason::ProductUnavailable: return "This pack cannot be bought right now.";
+    case Reason::SignatureInvalid: return "The store's receipt could not be checked, so nothing was given.";
+    case Reason::PaymentDeclined: return "The payment was declined.";
+    case Reason::DuplicateTransaction: return "You own this already.";
+    case Reason::UserCancelled:
+    case Reason::Unknown: break;
+    }
+    return failure.message.empty() ? "The purchase could not be completed. Try again later."
+                                   : fmt::format("The purchase could not be completed ({}).", failure.message);
+}
 
 bool ReceiptDescribesSubscription(const std::string& text) {
     const JsonValue receipt = JsonValue::TryParse(text).value_or(JsonValue());
@@ -149,11 +169,23 @@ PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
         ++restoredTransactionCount;
         if (product.type != ProductType::NonConsumable) return PurchaseProcessing::Complete;
     }
-    return IAPPackageProcess::ProcessPurchase(
-        product, purchasedPackage, {this, [this, product](PurchaseProcessing result) { OnGranted(product, result); }},
-        {this, [this, product](platform::PurchaseFailureReason reason, const std::string& message) {
-             OnPurchaseFailed(product, {product.id, reason, message});
-         }});
+    try {
+        return IAPPackageProcess::ProcessPurchase(
+            product, purchasedPackage,
+            {this, [this, product](PurchaseProcessing result) { OnGranted(product, result); }},
+            {this, [this, product](platform::PurchaseFailureReason reason, const std::string& message) {
+                 OnPurchaseFailed(product, {product.id, reason, message});
+             }});
+    } catch (const platform::IoError& error) {
+        // The grant was not kept, so the store keeps the purchase unconfirmed and delivers it again.
+        purchaseInProgress = false;
+        Log::Error("The purchase of {} could not be saved, and comes again at the next start: {}", product.id,
+                   error.what());
+        platform::Notices::Post({notCompleted, fmt::format("Your purchase could not be saved ({}). It is not lost: "
+                                                           "the store hands it over again when the game next starts.",
+                                                           error.what())});
+        return PurchaseProcessing::Pending;
+    }
 }
 
 // This runs inside the write of the grant, so a listener's own grant is kept with it or not at all. A listener that
@@ -181,6 +213,9 @@ void IAPManager::OnPurchaseFailed(const StoreProduct& product, const platform::P
     TrackingManager::OnIAPPurchaseFailed(product.id);
     Tell(&IPurchaseListener::OnPurchaseFailed, product, failure.reason);
     purchaseInProgress = false;
+    if (failure.reason != platform::PurchaseFailureReason::UserCancelled) {
+        platform::Notices::Post({notCompleted, FailureText(failure)});
+    }
 }
 
 void IAPManager::RestoreTransaction() {
