@@ -1,5 +1,6 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Scene/RectTransform.h"
@@ -148,6 +149,58 @@ TEST_F(FieldBounds, TheAchievementBannerCoversNeitherTheCountersNorTheTitleOfASc
             RunSeconds(0.6);
             ASSERT_FALSE(banner->Object().IsActive()) << what;
         }
+    }
+}
+
+// The top bar is the interface: a crate that falls past it stays behind each of its parts, whatever it overlaps on the
+// way, and shows only in the gaps between them.
+TEST_F(FieldBounds, AFallingCrateShowsOnlyBetweenThePartsOfTheTopBarAtEveryShape) {
+    for (const platform::Resolution shape : {platform::Resolution{540, 960}, {1080, 1920}, {1280, 720}, {1080, 2400}}) {
+        platform::Screen::SetDisplay({shape});
+        StartWith({{0, 1}}, R"("arrUpgrades": [0, 8], "boxDelay": 10)");
+        const std::string at = fmt::format("at {} x {}", shape.width, shape.height);
+        const Vec2 screen = platform::Screen::Size();
+        platform::RenderTarget target(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        // The middle of each part, clear of its rounded ends and the soft edge of its outline, is opaque.
+        std::vector<Rect> solid;
+        for (const char* part : {"Top/Coins", "Top/Gems", "Top/Income", "Top/CrateBar", "Top/FusionBar"}) {
+            const Rect rect = OnScreen(part);
+            const float end = rect.height / 2 + 2;
+            solid.push_back(Rect::FromCorners(rect.Min() + Vec2(end, 3), rect.Max() - Vec2(end, 3)));
+        }
+        const auto picture = [&] {
+            target.Render();
+            return target.ReadPixels();
+        };
+
+        int compared = 0;
+        for (int frame = 0; frame < 60 * 30 && compared < 12; ++frame) {
+            RunFrames();
+            std::vector<Ref<platform::SpriteRenderer>> falling;
+            for (const Ref<BoxObject>& box : Game().ActiveBoxes()) {
+                const Ref<platform::SpriteRenderer> sprite =
+                    box->Object().FindChild("Picture")->Get<platform::SpriteRenderer>();
+                const Rect crate = OnScreen(sprite->Bounds());
+                if (std::ranges::any_of(solid, [&](const Rect& part) { return Overlap(crate, part); }))
+                    falling.push_back(sprite);
+            }
+            if (falling.empty()) continue;
+            const platform::Bitmap with = picture();
+            for (const auto& sprite : falling) sprite->SetColor(Color::White().WithAlpha(0));
+            const platform::Bitmap without = picture();
+            for (const auto& sprite : falling) sprite->SetColor(Color::White());
+            ++compared;
+            for (const Rect& part : solid) {
+                int covered = 0;
+                for (int y = static_cast<int>(part.y); y < static_cast<int>(part.Max().y); ++y) {
+                    const int row = with.height - 1 - y;
+                    for (int x = static_cast<int>(part.x); x < static_cast<int>(part.Max().x); ++x)
+                        covered += with.Row(row)[x] != without.Row(row)[x];
+                }
+                EXPECT_EQ(covered, 0) << "frame " << frame << " " << at;
+            }
+        }
+        EXPECT_GT(compared, 0) << at;
     }
 }
 
