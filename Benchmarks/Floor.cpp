@@ -1,9 +1,10 @@
 // The least that any program of ours could do on this machine: open a 540 x 960 window and draw a background and 60
-// sprites of 90 x 90 as fast as it can, straight through SDL. The system benchmark holds the game against it.
+// sprites of 90 x 90 as fast as it can, straight through SDL. The system benchmark holds the game against it. In a
+// larger window the same picture is drawn larger, sprites and all, so that it fills as many pixels as the game does.
 //
-// Usage: floor BACKGROUND.png SPRITE.png [FRAMES]. It prints one "name value" pair a line: "first-frame" as soon as
-// the first picture is shown (with the seconds since main began), then "frame-ms", the mean of the frames that follow,
-// "worst-frame-ms", the longest of them, and "peak-mib", its largest resident size.
+// Usage: floor BACKGROUND.png SPRITE.png [FRAMES [WIDTHxHEIGHT]]. It prints one "name value" pair a line:
+// "first-frame" as soon as the first picture is shown (with the seconds since main began), then "frame-ms", the mean
+// of the frames that follow, "worst-frame-ms", the longest of them, and "peak-mib", its largest resident size.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,8 +20,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int width = 540;
-constexpr int height = 960;
+constexpr int firstWidth = 540;
+constexpr int firstHeight = 960;
 constexpr int spriteCount = 60;
 constexpr int spriteSide = 90;
 
@@ -41,14 +42,16 @@ int Fail(const char* what) {
     return 1;
 }
 
-void DrawFrame(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, int frame) {
+/// `scale` is the window's height against the first window's.
+void DrawFrame(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* sprite, int frame, double scale) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, background, nullptr, nullptr);
+    const auto scaled = [scale](int length) { return static_cast<int>(length * scale + 0.5); };
     for (int i = 0; i < spriteCount; ++i) {
         // They wander, so that nothing can be kept from one frame to the next.
         const int x = (i % 6) * spriteSide + (frame + i * 7) % 20;
         const int y = (i / 6) * spriteSide + (frame * 3 + i * 11) % 50;
-        const SDL_Rect area{x, y, spriteSide, spriteSide};
+        const SDL_Rect area{scaled(x), scaled(y), scaled(spriteSide), scaled(spriteSide)};
         SDL_RenderCopy(renderer, sprite, nullptr, &area);
     }
     SDL_RenderPresent(renderer);
@@ -59,10 +62,17 @@ void DrawFrame(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* spr
 int main(int argc, char** argv) {
     const SteadyClock::time_point start = SteadyClock::now();
     if (argc < 3) {
-        std::fprintf(stderr, "Usage: floor BACKGROUND.png SPRITE.png [FRAMES]\n");
+        std::fprintf(stderr, "Usage: floor BACKGROUND.png SPRITE.png [FRAMES [WIDTHxHEIGHT]]\n");
         return 2;
     }
     const int frames = argc > 3 ? std::max(std::atoi(argv[3]), 1) : 1000;
+    int width = firstWidth;
+    int height = firstHeight;
+    if (argc > 4 && (std::sscanf(argv[4], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+        std::fprintf(stderr, "floor: the size is WIDTHxHEIGHT, not %s\n", argv[4]);
+        return 2;
+    }
+    const double scale = static_cast<double>(height) / firstHeight;
 
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -78,7 +88,7 @@ int main(int argc, char** argv) {
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
     }
-    DrawFrame(renderer, background, sprite, 0);
+    DrawFrame(renderer, background, sprite, 0, scale);
     std::printf("first-frame %.4f\n", SecondsSince(start));
     std::fflush(stdout);
 
@@ -88,7 +98,7 @@ int main(int argc, char** argv) {
         const SteadyClock::time_point begun = SteadyClock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
         }
-        DrawFrame(renderer, background, sprite, frame);
+        DrawFrame(renderer, background, sprite, frame, scale);
         worst = std::max(worst, SecondsSince(begun));
     }
     std::printf("frame-ms %.4f\n", SecondsSince(first) * 1000 / frames);

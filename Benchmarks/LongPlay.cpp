@@ -1,5 +1,5 @@
-// Eight hours of steady play on the virtual clock. The drawing goes to a backend that keeps no pixels, so that the
-// caches of the draw list and of the text count, and textures do not.
+// Eight hours of steady play on the virtual clock, on the harness's screen of 720 x 1280. The drawing goes to a backend
+// that keeps no pixels, so that the caches of the draw list and of the text count, and textures do not.
 
 #include "Benchmarks/SystemBench.h"
 #include "Platform/Core/Service.h"
@@ -24,15 +24,20 @@ double HeapMebibytes() {
 int RunLongPlay() {
     DiscardingBackend backend;
     Harness harness;
-    harness.setup.preparations.emplace_back(
-        [&] { platform::Provide<platform::Renderer>(std::make_shared<platform::Renderer>(backend)); });
+    std::shared_ptr<platform::Renderer> renderer;
+    harness.setup.preparations.emplace_back([&] {
+        renderer = std::make_shared<platform::Renderer>(backend);
+        platform::Provide<platform::Renderer>(renderer);
+    });
     harness.Start();
     Bot bot(harness);
     const auto never = [] { return false; };
     bot.PlayUntil(never, hour);
     Report("heap-1h-mib", HeapMebibytes());
+    Report("fresh-starts-1h", static_cast<double>(renderer->AtlasFreshStarts()));
     bot.PlayUntil(never, 8 * hour);
     Report("heap-8h-mib", HeapMebibytes());
+    Report("fresh-starts-8h", static_cast<double>(renderer->AtlasFreshStarts()));
     harness.Quit();
     return 0;
 }

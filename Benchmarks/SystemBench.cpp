@@ -1,5 +1,6 @@
-// Usage: system-bench [tour [FLOOR-COMMAND] | hours]. Without an argument it runs the floor, the game and the two
-// measures as processes of their own, and prints each figure beside the floor's and the reach. It needs a display.
+// Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] | hours]. Without an argument it runs the floor, the game
+// and the two measures as processes of their own, the tour at each of four window sizes, and prints each figure beside
+// the floor's and the reach. It needs a display with room for a window of 1440 x 2560.
 
 #include "Benchmarks/SystemBench.h"
 #include "Tests/Support/Folders.h"
@@ -7,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int launches = 5;
 constexpr int floorRuns = 3;
+/// The window's first size, then the screens of larger phones, up to one of 1440 x 2560.
+constexpr std::array sizes{Size{540, 960}, Size{720, 1280}, Size{1080, 1920}, Size{1440, 2560}};
 
 } // namespace
 
@@ -83,12 +87,12 @@ public:
         const bool passes = game <= reach;
         passed_ += passes;
         ++rows_;
-        fmt::print("{:<52} {:>9.3f} {:>9} {:>9.3f} {:<5} {}\n", measure, game,
+        fmt::print("{:<66} {:>9.3f} {:>9} {:>9.3f} {:<5} {}\n", measure, game,
                    std::isnan(floor) ? "-" : fmt::format("{:.3f}", floor), reach, unit,
                    passes ? "pass" : fmt::format("SHORT by {:.0f}%", (game / reach - 1) * 100));
     }
 
-    void Header() const { fmt::print("{:<52} {:>9} {:>9} {:>9}\n", "Measure", "game", "floor", "reach"); }
+    void Header() const { fmt::print("{:<66} {:>9} {:>9} {:>9}\n", "Measure", "game", "floor", "reach"); }
 
     void Summary() const { fmt::print("{} of {} measures reach their mark.\n", passed_, rows_); }
 
@@ -97,6 +101,52 @@ private:
     int rows_ = 0;
 };
 
+/// What the tour measured in a window of one size, and the floor's figures at that size.
+struct AtSize {
+    Size size;
+    Output tour;
+    double floorPeak = 0;
+    /// The floor's own worst frame and mean, over as many frames as the openings took.
+    Output stalls;
+};
+
+AtSize TourAt(const fs::path& self, const std::string& floor, Size size) {
+    AtSize figures{size};
+    std::vector<double> floorPeak;
+    for (int i = 0; i < floorRuns; ++i)
+        floorPeak.push_back(RunProcess(fmt::format("{} 1000 {}", floor, size.Name())).values.at("peak-mib"));
+    figures.floorPeak = Median(floorPeak);
+    figures.tour = RunProcess(fmt::format("'{}' tour {} \"{}\"", self.string(), size.Name(), floor));
+    figures.stalls = RunProcess(fmt::format("{} {} {}", floor, figures.tour.values.at("opening-frames"), size.Name()));
+    return figures;
+}
+
+void PrintRows(Table& table, const AtSize& at) {
+    const auto& figures = at.tour.values;
+    const std::string where = " at " + at.size.Name();
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    // Run between the tour's own blocks of frames, so that the two frames meet the same load.
+    const double frame = figures.at("floor-frame-ms");
+    table.Row("frame of a full field, uncapped" + where, figures.at("frame-ms"), frame, 1.5 * frame, "ms");
+    table.Row("  its draw calls", figures.at("draw-calls"), none, 30, "");
+    table.Row("  that frame without drawing", figures.at("logic-ms"), frame, 0.03 * frame, "ms");
+    table.Row("worst frame while first opening screens and areas" + where, figures.at("worst-opening-ms"), frame,
+              4 * frame, "ms");
+    // The tap on the title, the frame that builds the field's scene and the field's entrance. The scene's first frames
+    // wait for all of their pictures, so they may be longer than the rest; past three display periods a player would
+    // see the entrance stutter.
+    table.Row("worst frame of the first second of play" + where, figures.at("play-start-worst-ms"), frame,
+              std::max(4 * frame, 50.0), "ms");
+    // A picture that comes a frame late at an opening is not seen under the opening's own motion; one late frame for
+    // each screen or area that the tour opens is the most that passes.
+    table.Row("frames of the tour that left a picture out" + where, figures.at("incomplete-frames"), none,
+              figures.at("openings"), "");
+    table.Row("times the atlas started afresh in the tour" + where, figures.at("fresh-starts-after-first-minute"), none,
+              0, "");
+    table.Row("peak memory after every area and screen" + where, figures.at("peak-mib"), at.floorPeak,
+              at.floorPeak + 50, "MiB");
+}
+
 int RunAll(const fs::path& self) {
     const fs::path folder = self.parent_path();
     const fs::path sprites = BuildFolder() / "Resources/sprites/field";
@@ -104,7 +154,8 @@ int RunAll(const fs::path& self) {
                                           (sprites / "background_1.png").string(), (sprites / "crate.png").string());
     fmt::print("Load average before: {}\n", LoadAverage());
 
-    // Launches alternate, so that a change in the machine's load falls on both alike.
+    // Launches alternate, so that a change in the machine's load falls on both alike. They open the window at its
+    // first size, as a player's start does.
     std::vector<double> floorFirst, gameFirst, gameInteractive;
     for (int i = 0; i < launches; ++i) {
         floorFirst.push_back(RunProcess(floor + " 1").arrivals.at("first-frame"));
@@ -116,36 +167,30 @@ int RunAll(const fs::path& self) {
         gameInteractive.push_back(game.arrivals.at("interactive"));
     }
 
-    std::vector<double> floorPeak;
-    for (int i = 0; i < floorRuns; ++i) floorPeak.push_back(RunProcess(floor).values.at("peak-mib"));
-    const Output tour = RunProcess(fmt::format("'{}' tour \"{}\"", self.string(), floor));
-    // How far the machine alone stalls a frame: the floor, drawing as many frames as the openings took.
-    const Output stalls = RunProcess(fmt::format("{} {}", floor, tour.values.at("opening-frames")));
+    std::vector<AtSize> tours;
+    for (const Size size : sizes) tours.push_back(TourAt(self, floor, size));
     const Output hours = RunProcess(fmt::format("'{}' hours", self.string()));
 
     const double launch = Median(floorFirst);
-    const double peak = Median(floorPeak);
-    const auto& figures = tour.values;
-    // Run between the tour's own blocks of frames, so that the two frames meet the same load.
-    const double frame = figures.at("floor-frame-ms");
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     fmt::print("\n");
     Table table;
     table.Header();
     table.Row("launch to first frame", Median(gameFirst), launch, 1.2 * launch, "s");
     table.Row("launch to a title that takes a tap", Median(gameInteractive), launch, 1.5 * launch, "s");
-    table.Row("frame of a full field, uncapped", figures.at("frame-ms"), frame, 1.5 * frame, "ms");
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    table.Row("  its draw calls", figures.at("draw-calls"), none, 30, "");
-    table.Row("  that frame without drawing", figures.at("logic-ms"), frame, 0.03 * frame, "ms");
-    table.Row("worst frame while first opening screens and areas", figures.at("worst-opening-ms"), frame, 4 * frame,
-              "ms");
-    table.Row("peak memory after every area and screen", figures.at("peak-mib"), peak, peak + 50, "MiB");
+    for (const AtSize& at : tours) PrintRows(table, at);
     table.Row("heap growth from the 1st to the 8th hour of play",
               hours.values.at("heap-8h-mib") - hours.values.at("heap-1h-mib"), none, 1, "MiB");
+    table.Row("times the atlas started afresh from the 1st to the 8th hour of play",
+              hours.values.at("fresh-starts-8h") - hours.values.at("fresh-starts-1h"), none, 0, "");
     table.Summary();
-    const double stall = stalls.values.at("worst-frame-ms");
-    fmt::print("The floor's own worst of as many frames as the openings took ({:.0f}): {:.3f} ms, {:.1f} x its mean.\n",
-               tour.values.at("opening-frames"), stall, stall / stalls.values.at("frame-ms"));
+    for (const AtSize& at : tours) {
+        const double stall = at.stalls.values.at("worst-frame-ms");
+        fmt::print("At {}: the floor's own worst of as many frames as the openings took ({:.0f}): {:.3f} ms, {:.1f} x "
+                   "its mean; the atlas started afresh {:.0f} times in all.\n",
+                   at.size.Name(), at.tour.values.at("opening-frames"), stall, stall / at.stalls.values.at("frame-ms"),
+                   at.tour.values.at("fresh-starts"));
+    }
     fmt::print("Heap after the first hour of play: {:.1f} MiB, textures aside.\n", hours.values.at("heap-1h-mib"));
     fmt::print("Load average after: {}\n", LoadAverage());
     return 0;
@@ -157,10 +202,17 @@ int RunAll(const fs::path& self) {
 int main(int argc, char** argv) {
     try {
         const std::string_view mode = argc > 1 ? argv[1] : "";
-        if (mode == "tour") return systembench::RunTour(argc > 2 ? argv[2] : "");
+        if (mode == "tour") {
+            systembench::Size size;
+            if (argc > 2 && std::sscanf(argv[2], "%dx%d", &size.width, &size.height) != 2) {
+                fmt::print(stderr, "system-bench: the size is WIDTHxHEIGHT, not {}\n", argv[2]);
+                return 2;
+            }
+            return systembench::RunTour(size, argc > 3 ? argv[3] : "");
+        }
         if (mode == "hours") return systembench::RunLongPlay();
         if (!mode.empty()) {
-            fmt::print(stderr, "Usage: system-bench [tour [FLOOR-COMMAND] | hours]\n");
+            fmt::print(stderr, "Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] | hours]\n");
             return 2;
         }
         return systembench::RunAll(std::filesystem::read_symlink("/proc/self/exe"));

@@ -19,13 +19,24 @@ struct Output {
 /// Runs a shell command and reads its "name value" lines. Raises when it fails.
 Output RunProcess(const std::string& command);
 
-/// Plays the game in a real window on the virtual clock: the frame of a full field, with and without drawing, the
-/// worst frame while each screen and area opens for the first time, and the peak memory after all of them. Between
-/// its blocks of frames it runs the floor command for as many, so that the load of a shared machine falls on both
-/// alike.
-int RunTour(const std::string& floor);
+/// A window's size in pixels.
+struct Size {
+    int width = 540;
+    int height = 960;
 
-/// Lets the bot play eight hours on the virtual clock, and gives the heap after the first hour and after the eighth.
+    /// As the command lines and the table write it: 540x960.
+    std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+/// Plays the game in a real window of that size on the virtual clock: the frame of a full field, with and without
+/// drawing, the worst frame of the first second of play and while each screen and area opens for the first time, then
+/// opens them all again and again for two minutes of play, and gives the peak memory, the frames that left a picture
+/// for later and how often the atlas started afresh. Between its blocks of frames it runs the floor command for as
+/// many, at the same size, so that the load of a shared machine falls on both alike.
+int RunTour(Size size, const std::string& floor);
+
+/// Lets the bot play eight hours on the virtual clock, and gives the heap and the times that the atlas started afresh
+/// after the first hour and after the eighth.
 int RunLongPlay();
 
 /// The largest resident size of this process so far.

@@ -39,6 +39,12 @@ constexpr std::string_view fullField = R"({"mergesDone": 1, "pendingPets": 0, "c
 constexpr double openingSeconds = 1;
 constexpr int measuredFrames = 120;
 constexpr int measuredBlocks = 5;
+/// After the first openings, the tour opens everything again and again until this much play has passed, and counts
+/// what the atlas did after the first minute: by then a player has seen every screen, and the pages hold them all.
+constexpr double playSeconds = 120;
+constexpr double settlingSeconds = 60;
+/// The first frames of play that count as its start, from the first frame of the field's scene.
+constexpr int playStartFrames = 60;
 
 /// Whether the field is in play, with nothing in front of the buttons below it.
 bool IsOnField() {
@@ -82,7 +88,9 @@ private:
 
 class Tour : public Harness {
 public:
-    explicit Tour(std::string floor) : window_("Kessor Dragons"), floor_(std::move(floor)) {
+    Tour(std::string floor, Size size) : window_("Kessor Dragons"), floor_(std::move(floor)), size_(size) {
+        if (!window_.Resize(size.width, size.height))
+            throw platform::Error(fmt::format("The display has no room for a window of {}", size.Name()));
         setup.preparations.insert(setup.preparations.begin(), [this] {
             platform::Screen::SetDisplay(window_.CurrentDisplay());
             renderer_ = std::make_shared<platform::Renderer>(window_);
@@ -96,8 +104,12 @@ public:
             frameSeconds_ = seconds;
             const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             const double waited = waits_.Take();
+            const bool drawn = platform::FindService<platform::Renderer>() != nullptr;
+            const bool complete = !drawn || renderer_->IsComplete();
+            incompleteFrames_ += !complete;
+            CountPlay(seconds);
             if (opening_.empty()) return;
-            openingFrames_.push_back({seconds, opening_, costs, waited});
+            openingFrames_.push_back({seconds, opening_, costs, waited, complete});
             if (seconds > worstOpening_) {
                 worstOpening_ = seconds;
                 worstScreen_ = opening_;
@@ -122,11 +134,32 @@ public:
 
         MeasureFullField();
         MeasureOpenings();
+        // Opened once, each screen has been built and its pictures are in the pages; from here on a player only comes
+        // back to them.
+        while (playedSeconds_ < playSeconds) OpenEverything();
         Report("peak-mib", PeakMebibytes());
+        Report("fresh-starts", static_cast<double>(renderer_->AtlasFreshStarts()));
+        Report("fresh-starts-after-first-minute",
+               static_cast<double>(renderer_->AtlasFreshStarts() - freshStartsAtFirstMinute_));
+        Report("incomplete-frames", incompleteFrames_);
+        Report("play-start-worst-ms", worstPlayStart_ * 1000);
+        Report("openings", static_cast<double>(openings_));
         Quit();
     }
 
 private:
+    /// Follows the time of play, which begins with the first frame of the field's scene.
+    void CountPlay(double seconds) {
+        if (!Gameplay::Instance()) return;
+        if (playStartFramesLeft_ > 0) {
+            --playStartFramesLeft_;
+            worstPlayStart_ = std::max(worstPlayStart_, seconds);
+        }
+        const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
+        if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
+            freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+    }
+
     void MeasureFullField() {
         std::vector<double> drawn;
         std::vector<double> bare;
@@ -139,7 +172,8 @@ private:
             bare.push_back(MeanFrame());
             platform::Provide<platform::Renderer>(renderer_);
             if (!floor_.empty()) {
-                floor.push_back(RunProcess(fmt::format("{} {}", floor_, measuredFrames)).values.at("frame-ms"));
+                floor.push_back(
+                    RunProcess(fmt::format("{} {} {}", floor_, measuredFrames, size_.Name())).values.at("frame-ms"));
             }
         }
         if (!floor.empty()) Report("floor-frame-ms", Median(floor));
@@ -165,7 +199,8 @@ private:
         return values[values.size() / 2];
     }
 
-    void MeasureOpenings() {
+    /// Every screen and area that the tour visits, in turn.
+    void OpenEverything() {
         const auto inMenu = [this](const std::string& button) {
             Press("MenuButton");
             RunSeconds(0.5);
@@ -178,6 +213,12 @@ private:
         for (const char* area : {"Area2", "Area3", "Area4"}) Open(area);
         Open("Reborn", [] { Gameplay::Instance()->OpenRebornPopup(false); });
         Open("Area1");
+    }
+
+    void MeasureOpenings() {
+        measuring_ = true;
+        OpenEverything();
+        measuring_ = false;
         Report("worst-opening-ms", worstOpening_ * 1000);
         Report("opening-frames", static_cast<double>(openingFrames_.size()));
         std::fprintf(stderr, "The worst opening frame was that of %s.\n", worstScreen_.c_str());
@@ -194,7 +235,7 @@ private:
         for (int i = 0; i < platform::FrameCosts::count; ++i) {
             header += fmt::format(" {:>8.8}", platform::EnumName(static_cast<platform::FrameCost>(i)));
         }
-        header += fmt::format(" {:>8}", "CpuWait");
+        header += fmt::format(" {:>8} {:>8}", "CpuWait", "Complete");
         const auto present = [](const Frame& frame) { return frame.costs[int(platform::FrameCost::Present)]; };
         const auto print = [&](const auto& longest) {
             std::ranges::sort(openingFrames_, std::greater{}, longest);
@@ -202,7 +243,7 @@ private:
             for (const Frame& frame : openingFrames_ | std::views::take(reportedFrames)) {
                 std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
                 for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
-                line += fmt::format(" {:>8.2f}", frame.processorWait * 1000);
+                line += fmt::format(" {:>8.2f} {:>8}", frame.processorWait * 1000, frame.complete ? "yes" : "no");
                 std::fprintf(stderr, "%s\n", line.c_str());
             }
         };
@@ -211,7 +252,8 @@ private:
     }
 
     void Open(const std::string& name, const std::function<void()>& opener = {}) {
-        opening_ = name;
+        ++openings_;
+        if (measuring_) opening_ = name;
         if (opener) {
             // What a tap would have done within a frame is counted with the frame after it.
             const auto start = std::chrono::steady_clock::now();
@@ -257,11 +299,14 @@ private:
         std::string screen;
         platform::FrameCosts::Seconds costs{};
         double processorWait = 0;
+        /// A frame that left a picture for later is fast for want of it.
+        bool complete = true;
     };
     static constexpr std::size_t reportedFrames = 10;
 
     platform::SdlWindow window_;
     std::string floor_;
+    Size size_;
     std::shared_ptr<platform::Renderer> renderer_;
     double frameSeconds_ = 0;
     double worstField_ = 0;
@@ -269,14 +314,21 @@ private:
     double worstOpening_ = 0;
     std::string worstScreen_;
     std::vector<Frame> openingFrames_;
+    bool measuring_ = false;
+    int openings_ = 0;
+    double incompleteFrames_ = 0;
+    double playedSeconds_ = 0;
+    std::size_t freshStartsAtFirstMinute_ = 0;
+    int playStartFramesLeft_ = playStartFrames;
+    double worstPlayStart_ = 0;
     ProcessorWaits waits_;
 };
 
 } // namespace
 
-int RunTour(const std::string& floor) {
+int RunTour(Size size, const std::string& floor) {
     platform::UseDesktopMemorySettings();
-    Tour(floor).Run();
+    Tour(floor, size).Run();
     return 0;
 }
 

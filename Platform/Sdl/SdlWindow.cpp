@@ -176,6 +176,17 @@ void SdlWindow::Raise() {
     SDL_RaiseWindow(window_.get());
 }
 
+bool SdlWindow::Resize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
+    // The display answers in its own time.
+    for (int tries = 0; tries < 100; ++tries) {
+        SDL_PumpEvents();
+        if (SizeInPixels() == Vec2(width, height)) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
 void SdlWindow::ShowMessageBox(const std::string& text, bool isError) {
     if (!PrepareBoxProcess()) return;
     boxParent = getpid();

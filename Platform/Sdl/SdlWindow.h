@@ -23,6 +23,9 @@ public:
     void Show(const Bitmap& icon);
     /// Brings the window to the front, restoring it when it is minimised.
     void Raise();
+    /// Asks for a window of that many pixels, as a player would drag it to, and tells whether it has that size once
+    /// the display has answered. A display may refuse a window larger than itself.
+    bool Resize(int width, int height);
 
     /// Waits for the player to close a box with the text, in the middle of the screen. A stop signal closes it, see
     /// CloseMessageBoxes.
