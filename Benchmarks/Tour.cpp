@@ -107,7 +107,7 @@ public:
             const bool drawn = platform::FindService<platform::Renderer>() != nullptr;
             const bool complete = !drawn || renderer_->IsComplete();
             incompleteFrames_ += !complete;
-            CountPlay(seconds);
+            if (CountPlay(seconds)) playStartFrames_.push_back({seconds, "play", costs, waited, complete});
             if (opening_.empty()) return;
             openingFrames_.push_back({seconds, opening_, costs, waited, complete});
             if (seconds > worstOpening_) {
@@ -148,16 +148,27 @@ public:
     }
 
 private:
-    /// Follows the time of play, which begins with the first frame of the field's scene.
-    void CountPlay(double seconds) {
-        if (!Gameplay::Instance()) return;
-        if (playStartFramesLeft_ > 0) {
-            --playStartFramesLeft_;
-            worstPlayStart_ = std::max(worstPlayStart_, seconds);
-        }
+    struct Frame {
+        double seconds = 0;
+        std::string screen;
+        platform::FrameCosts::Seconds costs{};
+        double processorWait = 0;
+        /// A frame that left a picture for later is fast for want of it.
+        bool complete = true;
+    };
+    static constexpr std::size_t reportedFrames = 10;
+
+    /// Follows the time of play, which begins with the first frame of the field's scene, and tells whether this frame
+    /// is one of its first.
+    bool CountPlay(double seconds) {
+        if (!Gameplay::Instance()) return false;
         const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
         if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
             freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+        if (playStartFramesLeft_ == 0) return false;
+        --playStartFramesLeft_;
+        worstPlayStart_ = std::max(worstPlayStart_, seconds);
+        return true;
     }
 
     void MeasureFullField() {
@@ -222,7 +233,9 @@ private:
         Report("worst-opening-ms", worstOpening_ * 1000);
         Report("opening-frames", static_cast<double>(openingFrames_.size()));
         std::fprintf(stderr, "The worst opening frame was that of %s.\n", worstScreen_.c_str());
-        PrintWorstFrames();
+        PrintWorstFrames(openingFrames_);
+        std::fprintf(stderr, "The worst frames of the first second of play:\n");
+        PrintWorstFrames(playStartFrames_);
     }
 
     /// Where the time of the worst opening frames went, in milliseconds by step: those that took longest, then those
@@ -230,7 +243,7 @@ private:
     /// decode waits, glyphs and uploads, drawing holds presenting, and building a template holds reading its files.
     /// The last column is the longest that any thread of the game, the rasteriser's among them, waited for a processor
     /// in that frame: it tells a busy machine from what the frame itself cost.
-    void PrintWorstFrames() {
+    static void PrintWorstFrames(std::vector<Frame> frames) {
         std::string header = fmt::format("{:<14} {:>7}", "opening", "frame");
         for (int i = 0; i < platform::FrameCosts::count; ++i) {
             header += fmt::format(" {:>8.8}", platform::EnumName(static_cast<platform::FrameCost>(i)));
@@ -238,9 +251,9 @@ private:
         header += fmt::format(" {:>8} {:>8}", "CpuWait", "Complete");
         const auto present = [](const Frame& frame) { return frame.costs[int(platform::FrameCost::Present)]; };
         const auto print = [&](const auto& longest) {
-            std::ranges::sort(openingFrames_, std::greater{}, longest);
+            std::ranges::sort(frames, std::greater{}, longest);
             std::fprintf(stderr, "%s\n", header.c_str());
-            for (const Frame& frame : openingFrames_ | std::views::take(reportedFrames)) {
+            for (const Frame& frame : frames | std::views::take(reportedFrames)) {
                 std::string line = fmt::format("{:<14} {:>7.2f}", frame.screen, frame.seconds * 1000);
                 for (const double spent : frame.costs) line += fmt::format(" {:>8.2f}", spent * 1000);
                 line += fmt::format(" {:>8.2f} {:>8}", frame.processorWait * 1000, frame.complete ? "yes" : "no");
@@ -294,16 +307,6 @@ private:
         }
     }
 
-    struct Frame {
-        double seconds = 0;
-        std::string screen;
-        platform::FrameCosts::Seconds costs{};
-        double processorWait = 0;
-        /// A frame that left a picture for later is fast for want of it.
-        bool complete = true;
-    };
-    static constexpr std::size_t reportedFrames = 10;
-
     platform::SdlWindow window_;
     std::string floor_;
     Size size_;
@@ -314,6 +317,7 @@ private:
     double worstOpening_ = 0;
     std::string worstScreen_;
     std::vector<Frame> openingFrames_;
+    std::vector<Frame> playStartFrames_;
     bool measuring_ = false;
     int openings_ = 0;
     double incompleteFrames_ = 0;
