@@ -215,7 +215,8 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         {"prefabs/hud/Top.json",
          Replace(R"("currencyId": 103)", R"("currencyId": 109)"),
          {"prefabs/hud/Top.json > Gems: kessor.UICurrency: currencyId: expected the id of a currency that "
-          "GameAssets/GameDefinitionAsset defines, found 109, which none has"}},
+          "GameAssets/GameDefinitionAsset defines, found 109, which none has"},
+         "found 109"},
         {"GameAssets/RewardAsset.json",
          Replace(R"("kessor.RewardAsset")", R"("kessor.RewardAsset", "inviteRewards": [{"require": 1, )"
                                             R"("rewardDetail": {"items": [{"contentId": 7, "amount": 1}]}}])"),
