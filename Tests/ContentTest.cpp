@@ -215,7 +215,8 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
         {"prefabs/hud/Top.json",
          Replace(R"("currencyId": 103)", R"("currencyId": 109)"),
          {"prefabs/hud/Top.json > Gems: kessor.UICurrency: currencyId: expected the id of a currency that "
-          "GameAssets/GameDefinitionAsset defines, found 109, which none has"}},
+          "GameAssets/GameDefinitionAsset defines, found 109, which none has"},
+         "found 109"},
         {"GameAssets/RewardAsset.json",
          Replace(R"("kessor.RewardAsset")", R"("kessor.RewardAsset", "inviteRewards": [{"require": 1, )"
                                             R"("rewardDetail": {"items": [{"contentId": 7, "amount": 1}]}}])"),
@@ -299,45 +300,82 @@ TEST_F(Content, APlaceOfATextThatNothingFillsIsNamed) {
                        "which is not")}));
 }
 
-// A start on a copy of the shipped content with one mistake, through the title to the game, stops within a second
-// on what the check says of it, though the game would first read the broken file much later or never.
+// A start on a copy of the shipped content with one mistake stops within a second on what the check says of it,
+// once, though the game would first read the broken file much later or never; a tap on the title does not get past.
 TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
-    struct Mistake {
+    struct Change {
         std::string file;
         std::function<std::string(std::string)> edit;
+    };
+    struct Mistake {
+        std::vector<Change> changes;
         std::string said;
     };
     const std::vector<Mistake> mistakes = {
-        {"GameAssets/GameSettings.json",
-         Replace(R"(["http://127.0.0.1:3000/"])", R"({"url": "http://127.0.0.1:3000/"})"),
+        {{{"GameAssets/GameSettings.json",
+           Replace(R"(["http://127.0.0.1:3000/"])", R"({"url": "http://127.0.0.1:3000/"})")}},
          "GameAssets/GameSettings.json: ROOT_URLS: expected a list, found an object"},
-        {"GameAssets/TutorialAsset.json",
-         Replace(R"("kessor.TutorialAsset")", R"("kessor.TutorialAsset", /* none yet */)"),
+        {{{"GameAssets/TutorialAsset.json",
+           Replace(R"("kessor.TutorialAsset")", R"("kessor.TutorialAsset", /* none yet */)")}},
          "GameAssets/TutorialAsset.json: line 2, column 36: JSON has no comments"},
-        {"audio/General.json", Replace(R"("sounds/sfx_button")", R"("sounds/sfx_buton")"),
+        {{{"audio/General.json", Replace(R"("sounds/sfx_button")", R"("sounds/sfx_buton")")}},
          R"(audio/General.json: sounds.Click.clips[0]: no such resource: "sounds/sfx_buton")"},
-        {"popups/ChangePassword.json", Replace(R"("soundName": "Click")", R"("soundName": "Clik")"),
+        {{{"popups/ChangePassword.json", Replace(R"("soundName": "Click")", R"("soundName": "Clik")")}},
          R"(clickSound.soundName: expected a sound of audio/General.json, found "Clik")"},
-        {"services/FullScreenAd.json", Replace(R"("insets": [0, 0, 0, 0])", R"("insets": {"left": 0})"),
+        {{{"services/FullScreenAd.json", Replace(R"("insets": [0, 0, 0, 0])", R"("insets": {"left": 0})")}},
          "services/FullScreenAd.json > Backdrop: rect: insets: expected a list of 4 numbers, found an object"},
-        {"scenes/Boot.json", Replace(R"("sceneName": "Title")", R"("sceneName": "Titel")"),
+        {{{"scenes/Boot.json", Replace(R"("sceneName": "Title")", R"("sceneName": "Titel")")}},
          R"(scenes/Boot.json > BootLoader: SceneLoader: sceneName: expected the name of a scene)"},
-        {"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 102)", R"("id": 103)"),
+        {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 102)", R"("id": 103)")}},
          "GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list has"},
+        {{{"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("txet": "Reborn")")}},
+         R"(scenes/Gameplay.json > Hud > Reborn > Label: Text: unknown field "txet")"},
+        {{{"scenes/Title.json", Replace(R"("text": "Tap to play")", R"("text": "TXT_TAP")")}},
+         "scenes/Title.json: /children[1]/children[1]/components/Text/text: no such term: TXT_TAP"},
+        {{{"popups/ChangePassword.json", Replace(R"("TXT_PASSWORD_WRONG")", R"("TXT_PASSWORD_WRONK")")}},
+         "popups/ChangePassword.json: /components/kessor.ChangePasswordPopup/passwordNotCorrectTerm: no such term: "
+         "TXT_PASSWORD_WRONK"},
+        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")", R"("That is not {what}.")")},
+          {"scenes/Gameplay.json",
+           Replace(R"("Text": {"text": "Reborn"})", R"("Text": {"text": "Reborn"}, )"
+                                                    R"("LocalizedText": {"term": "TXT_EMAIL_INVALID"})")}},
+         "scenes/Gameplay.json > Hud > Reborn > Label: LocalizedText: term: expected a value for {what} in the text of "
+         "TXT_EMAIL_INVALID"},
+        {{{"prefabs/hud/Top.json", Replace(R"("currencyId": 103)", R"("currencyId": 109)")}},
+         "prefabs/hud/Top.json > Gems: kessor.UICurrency: currencyId: expected the id of a currency that "
+         "GameAssets/GameDefinitionAsset defines, found 109, which none has"},
+        {{{"GameAssets/RewardAsset.json",
+           Replace(R"("kessor.RewardAsset")", R"("kessor.RewardAsset", "inviteRewards": [{"require": 1, )"
+                                              R"("rewardDetail": {"items": [{"contentId": 7, "amount": 1}]}}])")}},
+         "GameAssets/RewardAsset.json: inviteRewards[0].rewardDetail.items[0].contentId: expected the id of an item "
+         "that GameAssets/ItemAsset defines, found 7, which none has"},
+        {{{"GameAssets/NavigationAsset.json",
+           Replace(R"("kessor.NavigationAsset")",
+                   R"("kessor.NavigationAsset", "navigationDatas": [{"id": 1, )"
+                   R"("name": "To the shop", "paths": [{"id": 2, "gameEventId": 7}]}])")}},
+         "GameAssets/NavigationAsset.json: navigationDatas[0].paths[0].gameEventId: expected the id of a game event "
+         "that GameAssets/GameDefinitionAsset defines, found 7, which none has"},
+        {{{"services/store_prices.json",
+           Replace("\"products\": {", R"("products": {"kessor.dragons.spare": {"title": "Spare", "price": "1.00"},)")}},
+         "services/store_prices.json: products.kessor.dragons.spare: expected a product that a package of "
+         "GameAssets/IAPPackageAsset sells, found none that does"},
     };
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.said);
-        Edit(mistake.file, mistake.edit);
+        for (const Change& change : mistake.changes) Edit(change.file, change.edit);
         Start();
         const auto stopped = [this] { return !App().StartFailures().empty(); };
-        if (!RunUntil(stopped, 1) && platform::Scene::Name() == "Title") {
+        const bool inTime = RunUntil(stopped, 1);
+        if (Scene::Name() == "Title") {
             Tap({0, 0});
-            RunUntil([&] { return stopped() || platform::Scene::Name() == "Gameplay"; });
+            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
             RunSeconds(1);
         }
+        EXPECT_TRUE(inTime) << "the start went on for a second";
         EXPECT_THAT(App().StartFailures(), testing::ElementsAre(HasSubstr(mistake.said)));
+        EXPECT_THAT(TakeAllErrors(), testing::ElementsAreArray(App().StartFailures()));
         Quit();
-        Edit(mistake.file, [](std::string shipped) { return shipped; });
+        for (const Change& change : mistake.changes) Edit(change.file, [](std::string shipped) { return shipped; });
         std::ignore = TakeAllErrors();
     }
 }

@@ -5,6 +5,7 @@
 #include "Platform/Canvas/Layout.h"
 #include "Platform/Canvas/Pointer.h"
 #include "Platform/Core/AppStatic.h"
+#include "Platform/Core/Codec.h"
 #include "Platform/Core/Scheduler.h"
 #include "Platform/Core/Task.h"
 #include "Platform/Graphics/Renderer.h"
@@ -40,6 +41,9 @@ Application::Application(ApplicationSetup setup) : setup_(std::move(setup)) {
         Random::SetSource(setup_.random);
         Resources::SetFolders(setup_.resourceFolders);
         RegisterPlatformTypes();
+        // A start checks the ids that its content names once it has read the content that it starts with, so it
+        // hears them from the first read on.
+        if (!setup_.firstScene.empty()) NamedRecords::Listen();
         for (const auto& prepare : setup_.preparations) prepare();
         if (!setup_.firstScene.empty()) Scene::Load(setup_.firstScene);
     } catch (...) {
@@ -128,6 +132,7 @@ void Application::Quit() {
 }
 
 void Application::ReportStarted() {
+    std::ignore = NamedRecords::Heard(); // nobody took them: a start that began in another scene
     if (framesOfStartLeft_ < 0) framesOfStartLeft_ = 2;
 }
 

@@ -75,6 +75,20 @@ void CheckIds(const JsonValue& value, const std::string& file, const std::string
     }
 }
 
+/// A "TXT_" text that no text table has shows as the key itself.
+void CheckTerms(const JsonValue& value, const std::string& place, std::vector<std::string>& problems) {
+    if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) CheckTerms(member, place + '/' + name, problems);
+    } else if (value.IsArray()) {
+        int index = 0;
+        for (const JsonValue& element : value.AsArray()) {
+            CheckTerms(element, fmt::format("{}[{}]", place, index++), problems);
+        }
+    } else if (value.IsText() && value.AsText().starts_with("TXT_") && !Localization::HasTerm(value.AsText())) {
+        problems.push_back(place + ": no such term: " + value.AsText());
+    }
+}
+
 /// The problems that only the whole of a file shows, after its loader has taken it.
 std::vector<std::string> CheckWhole(const std::string& path, const JsonValue& stored, const SceneObject* built) {
     std::vector<std::string> problems;
@@ -105,14 +119,12 @@ private:
     }
 
     void Check(const std::string& path) {
-        const JsonValue stored = Deref(Resources::ReadJson(path));
-        CheckTerms(stored, path + ".json: ");
         if (path.starts_with("scenes/")) {
-            SceneObject& scene = ObjectBuilder::Build(stored, path + ".json", Stage::Current().Shelf());
-            std::ranges::move(CheckWhole(path, stored, &scene), std::back_inserter(problems_));
-            scene.DestroyNow();
+            std::ranges::move(CheckScene(path), std::back_inserter(problems_));
             return;
         }
+        const JsonValue stored = Deref(Resources::ReadJson(path));
+        CheckTerms(stored, path + ".json: ", problems_);
         // Read again what an earlier start may have loaded, so that the records that it names are heard.
         Resources::Forget(path);
         const auto loaded = std::dynamic_pointer_cast<Template>(Resources::LoadAnyKind(path));
@@ -120,21 +132,20 @@ private:
         if (loaded) InstantiateInactive(loaded->Root())->DestroyNow();
     }
 
-    void CheckTerms(const JsonValue& value, const std::string& place) {
-        if (value.IsObject()) {
-            for (const auto& [name, member] : value.AsObject()) CheckTerms(member, place + '/' + name);
-        } else if (value.IsArray()) {
-            int index = 0;
-            for (const JsonValue& element : value.AsArray()) CheckTerms(element, fmt::format("{}[{}]", place, index++));
-        } else if (value.IsText() && value.AsText().starts_with("TXT_") && !Localization::HasTerm(value.AsText())) {
-            problems_.push_back(place + ": no such term: " + value.AsText());
-        }
-    }
-
     std::vector<std::string> problems_;
 };
 
 } // namespace
+
+std::vector<std::string> CheckScene(const std::string& path) {
+    const JsonValue stored = Deref(Resources::ReadJson(path));
+    std::vector<std::string> problems;
+    CheckTerms(stored, path + ".json: ", problems);
+    SceneObject& scene = ObjectBuilder::Build(stored, path + ".json", Stage::Current().Shelf());
+    std::ranges::move(CheckWhole(path, stored, &scene), std::back_inserter(problems));
+    scene.DestroyNow();
+    return problems;
+}
 
 ContentReport CheckContent() {
     return Checker().Run();
@@ -145,6 +156,9 @@ void ReadAllAhead() {
         if (path.starts_with("texts/") || path.starts_with("sprites/") || path.starts_with("scenes/")) continue;
         const auto stored = Resources::ReadJson(path);
         if (!stored) continue;
+        std::vector<std::string> terms;
+        CheckTerms(*stored, path + ".json: ", terms);
+        if (!terms.empty()) throw ContentError(terms.front());
         const SceneObject* built = nullptr;
         if (stored->Find("$type")) {
             Asset::LoadFrom(path);

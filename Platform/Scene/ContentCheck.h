@@ -21,10 +21,15 @@ struct ContentReport {
 ContentReport CheckContent();
 
 /// Loads every asset and template of the build as its first use would, and raises the ContentError of the first that
-/// does not fit. Most are first used long after the start, by a screen that opens or a sound that plays; a start that
-/// reads them all stops on a broken one, where a player never meets it. An asset is read again at its first use, so
-/// its loading there stays as it was; a template is kept.
+/// does not fit, or that names a term that no text table has. Most are first used long after the start, by a screen
+/// that opens or a sound that plays; a start that reads them all stops on a broken one, where a player never meets it.
+/// An asset is read again at its first use, so its loading there stays as it was; a template is kept.
 void ReadAllAhead();
+
+/// Builds the scene at `path` ("scenes/NAME") apart, on the shelf, and gives what only the whole of it shows: terms
+/// that no text table has and places of its texts that nothing fills. What does not fit its reader raises, as at its
+/// load. The records that it names are heard as by any authored read.
+std::vector<std::string> CheckScene(const std::string& path);
 
 /// While reading our own content: fails at the field `name` when a "{0}" place of its pattern has no value, for a
 /// pattern that is filled with `values` values.

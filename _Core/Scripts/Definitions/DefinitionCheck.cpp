@@ -32,13 +32,34 @@ const Definer definers[] = {
      [](int id) { return ItemAsset::Ins() && ItemAsset::Ins()->FindRandomDetail(id); }},
 };
 
+/// What follows the file in a place: " > Gems: kessor.UICurrency: currencyId".
+std::string_view WithinItsFile(std::string_view place) {
+    const std::size_t file = place.find(".json");
+    return file == std::string_view::npos ? place : place.substr(file + 5);
+}
+
+/// A template's field is read again by each node that starts from it, at that node's place: "prefabs/hud/Top.json >
+/// Gems: ...: currencyId" comes again as "scenes/Gameplay.json > Hud > Top > Gems: ...: currencyId". Such a record is
+/// told once, at the template.
+bool SameField(const platform::NamedRecord& inTemplate, const platform::NamedRecord& inUser) {
+    return inTemplate.kind == inUser.kind && inTemplate.id == inUser.id &&
+           inUser.place.ends_with(WithinItsFile(inTemplate.place));
+}
+
 void CheckNames(const std::vector<platform::NamedRecord>& named, std::vector<std::string>& problems) {
+    std::vector<const platform::NamedRecord*> told;
     for (const platform::NamedRecord& name : named) {
         const auto definer = std::ranges::find(definers, name.kind, &Definer::kind);
         if (definer == std::end(definers) || definer->defines(static_cast<int>(name.id))) continue;
-        const bool vowel = std::string_view("aeiou").find(name.kind.front()) != std::string_view::npos;
+        if (std::ranges::any_of(told, [&](const auto* earlier) { return SameField(*earlier, name); })) continue;
+        std::erase_if(told, [&](const auto* earlier) { return SameField(name, *earlier); });
+        told.push_back(&name);
+    }
+    for (const platform::NamedRecord* name : told) {
+        const Definer& definer = *std::ranges::find(definers, name->kind, &Definer::kind);
+        const bool vowel = std::string_view("aeiou").find(name->kind.front()) != std::string_view::npos;
         problems.push_back(fmt::format("{}: expected the id of {} {} that {} defines, found {}, which none has",
-                                       name.place, vowel ? "an" : "a", name.kind, definer->asset, name.id));
+                                       name->place, vowel ? "an" : "a", name->kind, definer.asset, name->id));
     }
 }
 

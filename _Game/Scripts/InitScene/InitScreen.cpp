@@ -3,23 +3,66 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
+#include "Platform/Scene/ContentCheck.h"
+#include "Platform/Scene/Resources.h"
+#include "_Core/Scripts/Definitions/DefinitionCheck.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Main.h"
 
+namespace {
+
+/// Each problem is a failure of the start on its own, so that the error screen and the log list them all, each once.
+bool Fail(const std::vector<std::string>& problems) {
+    std::vector<std::string> told;
+    for (const std::string& problem : problems) {
+        if (std::ranges::find(told, problem) != told.end()) continue;
+        told.push_back(problem);
+        Log::Failure(std::make_exception_ptr(platform::ContentError(problem)));
+    }
+    return !problems.empty();
+}
+
+} // namespace
+
 void InitScreen::FirstFrame() {
-    // Each problem is a failure of the start on its own, so that the error screen and the log list them all.
-    const std::vector<std::string> problems = DataConfigMrg::CheckTables();
-    for (const std::string& problem : problems) Log::Failure(std::make_exception_ptr(platform::ContentError(problem)));
-    m_tablesFit = problems.empty();
+    m_tablesFit = !Fail(DataConfigMrg::CheckTables());
+}
+
+std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
+    // The boot has read every asset and template; the scenes are left, and the ids that all of it names.
+    std::vector<std::string> problems;
+    for (const std::string& scene : platform::Resources::List("scenes", ".json")) {
+        try {
+            std::ranges::move(platform::CheckScene(scene), std::back_inserter(problems));
+        } catch (const platform::Error& error) {
+            problems.emplace_back(error.what());
+        }
+    }
+    std::ranges::move(kessor::CheckDefinitions(platform::NamedRecords::Heard()), std::back_inserter(problems));
+    return problems;
 }
 
 void InitScreen::EveryFrame() {
     if (!m_tablesFit || m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
     if (const auto newest = CommonPopup::ShowNotices(Object())) m_notice = newest;
-    platform::Application::Current().ReportInteractive();
+    // The rest of the check takes a few milliseconds, in the frame after the title first takes input, so that it
+    // keeps no one from the title; a tap in the first frame waits for it.
+    if (!std::exchange(m_interactive, true)) {
+        platform::Application::Current().ReportInteractive();
+        m_tapped = platform::Input::AnyKeyDown() && !m_notice;
+        return;
+    }
+    if (!m_contentChecked) {
+        m_contentChecked = true;
+        m_contentFits = !Fail(CheckWhatTheBootLeft());
+    }
     // The popup that the tap closed lasts to the end of this frame, so the tap does not reach the title as well.
-    if (!platform::Input::AnyKeyDown() || m_notice) return;
+    if (!m_contentFits || m_notice) {
+        m_tapped = false;
+        return;
+    }
+    if (!(std::exchange(m_tapped, false) || platform::Input::AnyKeyDown())) return;
     const auto loader = Main::Instance();
     m_load = loader->StartRoutine(loader->LoadAsyncScene("Gameplay", {}, {}));
 }

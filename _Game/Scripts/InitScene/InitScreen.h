@@ -8,9 +8,10 @@ namespace platform {
 class Text;
 }
 
-/// The title screen. Any touch or key starts the game, once the game's tables have been read and found to fit: a table
-/// that does not fit ends the start here, naming its file and line, before anything of the game has been played. A
-/// touch that closes a notice standing over the title starts nothing.
+/// The title screen. Any touch or key starts the game, once the game's tables have been read and found to fit, and once
+/// the rest of the content that the boot did not read has been checked too: a table or a file that does not fit ends
+/// the start here, naming its file and place, before anything of the game has been played. A touch that closes a
+/// notice standing over the title starts nothing.
 class InitScreen final : public Component {
 public:
     /// For bindings: they swap the tap prompt for the loading text, and back.
@@ -23,6 +24,9 @@ private:
     void FirstFrame() override;
     void EveryFrame() override;
     void ShowLoading(bool loading);
+    /// What the first boot step and the tables' check leave: the scenes, each built apart, and the ids that the
+    /// content read since the start names.
+    static std::vector<std::string> CheckWhatTheBootLeft();
 
     Ref<platform::Text> m_tapText;
     Ref<platform::Text> m_loadingText;
@@ -30,4 +34,8 @@ private:
     bool m_tablesFit = false;
     /// The newest notice shown here, while it stands.
     Ref<CommonPopup> m_notice;
+    bool m_interactive = false;
+    bool m_contentChecked = false;
+    bool m_contentFits = false;
+    bool m_tapped = false;
 };
