@@ -26,7 +26,7 @@ std::size_t AtlasPages::Bytes() const {
 }
 
 std::size_t AtlasPages::ScaledBudget() const {
-    const float scale = std::clamp(pixelsPerUnit_, smallestBudgetScale, largestBudgetScale) / smallestBudgetScale;
+    const float scale = std::max(pixelsPerUnit_ / smallestBudgetScale, 1.0f);
     const double scaled = double(smallestBudget) * double(scale) * double(scale);
     return std::size_t(std::min(scaled, double(largestBudget)));
 }

@@ -21,8 +21,7 @@ struct PackedRegion {
 };
 
 /// The pages of one atlas, within a budget of bytes. A window of four times the pixels shows the same art at four
-/// times the pixels, so the budget grows with the square of the picture's scale, until the art is at the size of its
-/// files.
+/// times the pixels, so the budget grows with the square of the picture's scale, up to a ceiling that memory sets.
 ///
 /// Pages only fill up. Once the budget is spent, the next picture that needs a fresh page takes the one that has gone
 /// longest without showing anything, cleared. A page that the current frame or the last showed from is never cleared:
@@ -37,9 +36,6 @@ public:
     /// At three quarters of a pixel to the unit, as in a window of 540 x 960: a page of each size and one more.
     static constexpr std::size_t smallestBudget = (firstSide * firstSide + 2 * laterSide * laterSide) * sizeof(Pixel);
     static constexpr float smallestBudgetScale = 0.75f;
-    /// At a pixel to the unit, as in a window of 720 x 1280, the art is at the full size of its files, which larger
-    /// windows only stretch: past it, the budget no longer grows.
-    static constexpr float largestBudgetScale = 1.0f;
     /// What the window's scale allows at most.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
     /// What is shown again within that many frames of being cleared was still in use.

@@ -618,19 +618,6 @@ TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIs
     EXPECT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture != nullptr; }));
 }
 
-TEST_F(DrawingTest, TheBudgetGrowsWithTheWindowUntilTheArtIsAtTheSizeOfItsFiles) {
-    Discarding backend;
-    AtlasPages pages(backend);
-    const auto budgetAt = [&](float pixelsPerUnit) {
-        pages.BeginFrame(pixelsPerUnit);
-        return pages.ScaledBudget();
-    };
-    EXPECT_EQ(budgetAt(0.5f), AtlasPages::smallestBudget);
-    EXPECT_GT(budgetAt(1.0f), budgetAt(0.75f));
-    // A window of 1440 x 2560 stretches the same pixels as one of 720 x 1280.
-    EXPECT_EQ(budgetAt(2.0f), budgetAt(1.0f));
-}
-
 TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
     Discarding backend;
     const std::shared_ptr<const Font> font = Font::Default();
