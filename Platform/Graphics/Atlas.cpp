@@ -295,6 +295,11 @@ void Atlas::RasterisePrefetchedGlyphs(std::chrono::microseconds budget) {
     if (!frame_.rasterisedGlyphs && !frame_.leftOut) glyphs_.RasteriseQueued(budget);
 }
 
+bool Atlas::IsDecoding() const {
+    return !decodingPacked_.empty() ||
+           std::ranges::any_of(standalone_, [](const auto& entry) { return entry.second.decoding.valid(); });
+}
+
 void Atlas::MakeNextPageAhead() {
     if (!frame_.rasterisedGlyphs && !frame_.leftOut && glyphs_.Queued() == 0) pages_.MakeNextPageAhead();
 }

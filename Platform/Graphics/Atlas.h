@@ -95,6 +95,8 @@ public:
     void MakeNextPageAhead();
     /// How often a page has been cleared to make room for others.
     std::size_t FreshStarts() const { return pages_.Retirements(); }
+    /// Whether a sprite is still being decoded, read ahead or shown.
+    bool IsDecoding() const;
     const AtlasPages& Pages() const { return pages_; }
 
 private:

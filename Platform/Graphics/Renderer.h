@@ -54,6 +54,8 @@ public:
     void PrefetchGlyphs(const std::vector<TextGlyphs>& texts);
     /// Whether glyphs read ahead are still waiting for their pictures.
     bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
+    /// Whether anything read ahead, a picture or a glyph, is still on its way.
+    bool IsReadingAhead() const { return IsPrefetchingGlyphs() || !prefetching_.empty() || atlas_.IsDecoding(); }
     /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
     std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
 

@@ -31,12 +31,12 @@ protected:
         });
     }
 
-    /// Lets the field's calm frames read ahead, and the decoding thread finish, however slow the build.
+    /// Lets the field's calm frames read ahead, and the decoding thread finish, however slow the build or the machine.
     void Settle() {
         RunSeconds(3);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         ASSERT_TRUE(RunUntilInRealTime(
-            [&] { return std::chrono::steady_clock::now() > until && !renderer->IsPrefetchingGlyphs(); }));
+            [&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); }));
     }
 
     /// Opens a screen on a settled field: from its first frame it shows everything, and takes no file or template of
