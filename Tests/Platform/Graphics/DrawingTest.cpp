@@ -585,7 +585,9 @@ TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIs
         atlas.BeginFrame(0.75f);
         return atlas.RegionOf(*dragon, 0.75f);
     };
-    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture && backend.writes > 2; }));
+    // The egg too, so that its packing, which counts as a use of its page, comes in no later frame.
+    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture && backend.writes > 2 && !atlas.IsDecoding(); }));
+    atlas.BeginFrame(0.75f);
     const BackendTexture* dragonPage = dragonShown().texture;
 
     // Large glyphs, each shown once, fill the budget again and again while the dragon shows in every frame.
