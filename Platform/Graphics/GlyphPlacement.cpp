@@ -19,12 +19,12 @@ int GlyphPixelSize(float sizeAtRest, float scale) {
 
 GlyphScale::GlyphScale(float size, float scale, float pixelsPerUnit, bool atRest)
     : pixelSize(GlyphPixelSize(size * pixelsPerUnit, scale / pixelsPerUnit)), unit(size / float(pixelSize)),
-      snapped(atRest && float(pixelSize) < largestGlyph) {
+      glyphUnit(unit), snapped(atRest && float(pixelSize) < largestGlyph) {
     if (snapped) unit = 1 / scale;
 }
 
 float GlyphScale::Spread(float spread) const {
-    return std::min(spread / unit, float(pixelSize) / 2);
+    return std::min(spread / glyphUnit, float(pixelSize) / 2);
 }
 
 Vec2 GlyphScale::Snap(Vec2 pen, float baseline) const {

@@ -13,6 +13,9 @@ inline constexpr float boldSpread = 0.02f;
 struct GlyphScale {
     int pixelSize = 0;
     float unit = 0;
+    /// The world units to a pixel of the glyph as rasterised, snapped or not: a thickening is reckoned in these, so
+    /// that a text scaled for a moment, as a screen pops in, asks for the same glyphs as at rest.
+    float glyphUnit = 0;
     /// Whether the glyphs fall on whole pixels.
     bool snapped = false;
 
@@ -20,7 +23,7 @@ struct GlyphScale {
     /// `pixelsPerUnit`.
     GlyphScale(float size, float scale, float pixelsPerUnit, bool atRest);
 
-    /// A thickening of so many world units, in the glyph's pixels.
+    /// A thickening of so many world units, in the glyph's pixels. It depends on the pixel size alone.
     float Spread(float spread) const;
     /// The pen, moved so that the baseline falls on a whole pixel when the glyphs are snapped: that keeps the strokes
     /// sharp. Across, even spacing matters more. `baseline` is where it falls in the picture's pixels.
