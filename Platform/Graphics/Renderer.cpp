@@ -6,6 +6,7 @@
 #include "Platform/Core/Numbers.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Stage.h"
 
@@ -35,17 +36,28 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     const bool covered = AddDrawables();
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
     // that those pictures are decoded first.
-    for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
-    for (const TextGlyphs& text : std::exchange(prefetchingText_, {})) list_.PrefetchGlyphs(text.look, text.characters);
+    const bool readsAhead = IsStartOver();
+    if (readsAhead) {
+        for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
+        for (const TextGlyphs& text : std::exchange(prefetchingText_, {}))
+            list_.PrefetchGlyphs(text.look, text.characters);
+    }
     AddOverlay();
     list_.Finish();
     listing.reset();
     if (waitingForAll) sceneFramesWaiting_ = atlas_.HasWaited() ? sceneFramesWaiting_ - 1 : 0;
-    atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
-    atlas_.MakeNextPageAhead();
+    if (readsAhead) {
+        atlas_.RasterisePrefetchedGlyphs(glyphPrefetchTime);
+        atlas_.MakeNextPageAhead();
+    }
     const CostSpan drawing(FrameCost::Draw);
     // Black costs the backend no fill.
     backend_.Draw(list_.Result(), width, height, covered ? Pixel{0, 0, 0, 255} : Pixel::From(view.background));
+}
+
+bool Renderer::IsStartOver() {
+    const Application* application = Application::Running();
+    return !application || application->IsInteractive() || application->HasStarted();
 }
 
 void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {

@@ -47,7 +47,9 @@ public:
     /// Whether the last picture showed everything as it should be, with no sprite left for a later frame.
     bool IsComplete() const { return !atlas_.IsIncomplete(); }
     /// Decodes these sprites in the decoder's spare time, from the next picture on, so that a screen that is likely to
-    /// open soon finds them at hand. It costs a frame nothing but their packing when they are done.
+    /// open soon finds them at hand. It costs a frame nothing but their packing when they are done. Until the start is
+    /// over (the program takes input or the player is in the game), what is read ahead waits, so that it takes nothing
+    /// from the boot and the title's first frames.
     void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
     /// Rasterises the glyphs that texts of these looks will ask for at rest for these characters, from the next picture
     /// on, a little in each picture that has rasterised none of its own and left no sprite out.
@@ -67,6 +69,8 @@ private:
         auto operator<=>(const Placed&) const = default;
     };
 
+    /// Whether the start is over, and what is read ahead may be worked on.
+    static bool IsStartOver();
     void Collect(const SceneObject& object);
     /// Whether something covers the whole picture.
     bool AddDrawables();

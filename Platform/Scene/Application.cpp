@@ -70,6 +70,10 @@ Application& Application::Current() {
     return *current;
 }
 
+Application* Application::Running() {
+    return current;
+}
+
 void Application::Frame() {
     if (quitting_) return;
     Stage& stage = Stage::Current();

@@ -53,6 +53,8 @@ public:
 
     /// Raises InvalidOperationError when none is running.
     static Application& Current();
+    /// The one that is running, or none.
+    static Application* Running();
     static const ApplicationSetup& Setup() { return Current().setup_; }
 
     void Frame();

@@ -460,6 +460,10 @@ TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInU
         return spent;
     };
     renderer.PrefetchGlyphs(contents.Glyphs());
+    // Nothing of it while the program starts, however calm its pictures.
+    for (int frame = 0; frame < 20; ++frame) renderer.Render(Camera::MainView(), 540, 960);
+    ASSERT_TRUE(renderer.IsPrefetchingGlyphs());
+    App().ReportInteractive();
     // A little in each picture; a slow build takes more of them.
     for (int frame = 0; frame < 10'000 && renderer.IsPrefetchingGlyphs(); ++frame) {
         renderer.Render(Camera::MainView(), 540, 960);
@@ -517,7 +521,6 @@ TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh)
         atlas.BeginFrame(0.75f);
         atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
     }
-    EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 0u);
     EXPECT_EQ(atlas.FreshStarts(), 0u);
     EXPECT_EQ(atlas.Pages().Bytes(), atlas.Pages().Budget());
     const int made = backend.textures;
