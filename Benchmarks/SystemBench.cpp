@@ -190,6 +190,9 @@ int RunAll(const fs::path& self) {
                    "its mean; the atlas started afresh {:.0f} times in all.\n",
                    at.size.Name(), at.tour.values.at("opening-frames"), stall, stall / at.stalls.values.at("frame-ms"),
                    at.tour.values.at("fresh-starts"));
+        fmt::print("At {}: the textures at the end of the tour: {:.1f} MiB of atlas pages, {:.1f} MiB of pictures "
+                   "standing alone.\n",
+                   at.size.Name(), at.tour.values.at("pages-mib"), at.tour.values.at("standalone-mib"));
     }
     fmt::print("Heap after the first hour of play: {:.1f} MiB, textures aside.\n", hours.values.at("heap-1h-mib"));
     fmt::print("Load average after: {}\n", LoadAverage());

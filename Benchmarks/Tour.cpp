@@ -138,6 +138,10 @@ public:
         // back to them.
         while (playedSeconds_ < playSeconds) OpenEverything();
         Report("peak-mib", PeakMebibytes());
+        // What the textures took at the end, when every screen and area has been shown and read ahead.
+        constexpr double mebibyte = 1 << 20;
+        Report("pages-mib", static_cast<double>(renderer_->AtlasPageBytes()) / mebibyte);
+        Report("standalone-mib", static_cast<double>(renderer_->StandaloneBytes()) / mebibyte);
         Report("fresh-starts", static_cast<double>(renderer_->AtlasFreshStarts()));
         Report("fresh-starts-after-first-minute",
                static_cast<double>(renderer_->AtlasFreshStarts() - freshStartsAtFirstMinute_));

@@ -300,6 +300,12 @@ bool Atlas::IsDecoding() const {
            std::ranges::any_of(standalone_, [](const auto& entry) { return entry.second.decoding.valid(); });
 }
 
+std::size_t Atlas::StandaloneBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [sprite, entry] : standalone_) bytes += entry.texture ? entry.bytes : 0;
+    return bytes;
+}
+
 void Atlas::MakeNextPageAhead() {
     if (!frame_.rasterisedGlyphs && !frame_.leftOut && glyphs_.Queued() == 0) pages_.MakeNextPageAhead();
 }
@@ -319,6 +325,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
     const CostSpan span(FrameCost::Uploads);
     entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
+    entry.bytes = decoded.pixels.pixels.size() * sizeof(Pixel);
     entry.texture->Write(decoded.pixels, 0, 0);
 }
 

@@ -97,6 +97,8 @@ public:
     std::size_t FreshStarts() const { return pages_.Retirements(); }
     /// Whether a sprite is still being decoded, read ahead or shown.
     bool IsDecoding() const;
+    /// The bytes of the textures that stand alone, as their pixels take them.
+    std::size_t StandaloneBytes() const;
     const AtlasPages& Pages() const { return pages_; }
 
 private:
@@ -130,6 +132,7 @@ private:
         bool opaque = false;
         Rect solid;
         std::int64_t lastFrame = 0;
+        std::size_t bytes = 0;
     };
 
     struct Refining {
