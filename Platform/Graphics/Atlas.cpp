@@ -28,7 +28,14 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     frame_ = {.number = frame_.number + 1,
               .pixelsPerUnit = pixelsPerUnit,
               .waitLeft = decodeWait_.value_or(std::chrono::microseconds(0))};
-    pages_.BeginFrame(pixelsPerUnit);
+    if (pixelsPerUnit != restScaleFor_) {
+        restScaleFor_ = pixelsPerUnit;
+        finestAtRest_ = 0;
+    }
+    // Sprites are read at whole halvings of their files, so the pixels packed for a window may be finer than the
+    // window: art of one and a half pixels to the unit stays whole in a window of one, and takes four times what it
+    // takes at three quarters. The budget follows what is packed, and never falls below what the window's scale gives.
+    pages_.BeginFrame(std::max(pixelsPerUnit, finestAtRest_));
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
         Packed& entry = packed_.at(sprite);
@@ -51,7 +58,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, std::min(level, levelAtRest)) && !ShowsPackedMeanwhile(sprite, level, levelAtRest))
         return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
@@ -72,6 +79,12 @@ bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRes
     return true;
 }
 
+int Atlas::LevelAtRest(const Sprite& sprite) {
+    const int level = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    finestAtRest_ = std::max(finestAtRest_, sprite.PixelsPerUnit() / float(1 << level));
+    return level;
+}
+
 bool Atlas::StandsAlone(const Sprite& sprite, int level) {
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
     return longestSide / float(1 << level) > largestPackedSide;
@@ -79,7 +92,7 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
 
 void Atlas::Prefetch(const Sprite& sprite) {
     if (sprite.SourceTexture()) return;
-    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, levelAtRest)) {
         // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
         Standalone& entry = standalone_[sprite.ObjectId()];

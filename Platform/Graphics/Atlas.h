@@ -141,6 +141,8 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// The level that a sprite is read at to show at rest in this window, noting the scale of the pixels that it packs.
+    int LevelAtRest(const Sprite& sprite);
     /// Whether a sprite is too large to pack at that level.
     static bool StandsAlone(const Sprite& sprite, int level);
     /// Whether a sprite that packs at rest, but is shown so large that it would stand alone, as in the first frames of
@@ -186,6 +188,10 @@ private:
     PackedRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
     AtlasFrame frame_;
+    /// The finest scale, in pixels to the unit, that sprites have been read at to show at rest in a window of the scale
+    /// `restScaleFor_`; 0 until one is.
+    float finestAtRest_ = 0;
+    float restScaleFor_ = 0;
     // Last, so that it stops before the entries that wait for it go.
     WorkerThread decoder_;
 };
