@@ -57,10 +57,12 @@ void AtlasPages::Missed(PageTag tag) {
 std::optional<std::size_t> AtlasPages::BestFit(int width, int height) const {
     std::optional<std::size_t> best;
     float bestRoom = 0;
+    const float area = float(width + 2) * float(height + 2);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        const AtlasPage& page = pages_[i].page;
-        const float room = (1 - page.Filled()) * float(page.Side()) * float(page.Side());
-        if ((!best || room < bestRoom) && page.Fits(width, height)) {
+        const Entry& entry = pages_[i];
+        const auto side = float(entry.page.Side());
+        const float room = (1 - entry.filled) * side * side;
+        if (room >= area && (!best || room < bestRoom) && entry.page.Fits(width, height)) {
             best = i;
             bestRoom = room;
         }
@@ -93,6 +95,7 @@ AtlasPages::Entry& AtlasPages::FreshPage(int side) {
     if (!entry && grown > Ceiling()) entry = LeastRecentlyShown(side, 2);
     if (entry) {
         entry->page.Clear();
+        entry->filled = 0;
         ++entry->filling;
         entry->cleared = frame_;
         ++retirements_;
@@ -112,7 +115,9 @@ PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid) {
     const std::optional<std::size_t> fit = BestFit(pixels.width, pixels.height);
     Entry& entry = fit ? pages_[*fit] : FreshPage(pages_.empty() || longest > laterSide ? firstSide : laterSide);
     entry.lastShown = frame_;
-    return {entry.page.Add(pixels, solid).value(), {int(&entry - pages_.data()), entry.filling}};
+    const AtlasRegion region = entry.page.Add(pixels, solid).value();
+    entry.filled = entry.page.Filled();
+    return {region, {int(&entry - pages_.data()), entry.filling}};
 }
 
 void AtlasPages::MakeNextPageAhead() {

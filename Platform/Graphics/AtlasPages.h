@@ -27,9 +27,9 @@ struct PackedRegion {
 /// Pages only fill up. A picture goes into the page that has the least room left among those that it fits, so that
 /// the room left in earlier pages is used before a page is made or cleared. Once the budget is spent, the next picture
 /// that fits no page takes the one that has gone longest without showing anything, cleared, if it has shown nothing
-/// for a while. While every page has shown lately, the screens in use need more than the budget, and a page is made
-/// instead, up to twice what the window's scale allows. Past that, the page shown longest ago is cleared after all,
-/// unless the current frame or the last showed from it: a frame that needs more than that gets it. When what went
+/// for recentFrames. While every page has shown since, the screens in use need more than the budget, and a page is
+/// made instead, up to twice what the window's scale allows. Past that, the page shown longest ago is cleared after
+/// all, unless the current frame or the last showed from it: a frame that needs more than that gets it. When what went
 /// with a page is shown again soon after it was cleared, it was still in use, and the budget grows by a page.
 class AtlasPages {
 public:
@@ -42,7 +42,8 @@ public:
     /// What the window's scale allows at most.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
     /// A page that has shown within that many frames is in use, and so is what is shown again within that many frames
-    /// of being cleared.
+    /// of being cleared. Counted in frames, not seconds: a long frame, as while the game only waits, shows no more than
+    /// a short one, and ages a page no more.
     static constexpr std::int64_t recentFrames = 3600;
 
     explicit AtlasPages(Backend& backend) : backend_(backend) {}
@@ -80,6 +81,8 @@ private:
         std::int64_t lastShown = 0;
         /// When it was last cleared for others.
         std::int64_t cleared = -recentFrames;
+        /// The page's Filled() since the last picture went in: every picture looks through all the pages.
+        float filled = 0;
     };
 
     /// Of the pages that a picture of that size fits, padding and all, the one with the least room left.
