@@ -123,7 +123,7 @@ PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid) {
 void AtlasPages::MakeNextPageAhead() {
     constexpr float nearlyFull = 0.75f;
     if (nextPage_ || pages_.empty()) return;
-    if (std::ranges::any_of(pages_, [](const Entry& entry) { return entry.page.Filled() < nearlyFull; })) return;
+    if (std::ranges::any_of(pages_, [](const Entry& entry) { return entry.filled < nearlyFull; })) return;
     if (Bytes() + PageBytes(laterSide) > Budget()) return;
     const CostSpan span(FrameCost::Uploads);
     nextPage_ = backend_.CreateTexture(laterSide, laterSide);
