@@ -49,8 +49,8 @@ struct AtlasFrame {
 /// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
 /// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
 ///
-/// The pages keep to a budget by clearing the one that has gone longest without showing anything (AtlasPages). What
-/// was in it is read again when it is next asked for, shown or read ahead.
+/// The pages keep to a budget by clearing the one that has gone longest without showing anything, once it has shown
+/// nothing for a while (AtlasPages). What was in it is read again when it is next asked for, shown or read ahead.
 ///
 /// Whatever it hands out holds until the next BeginFrame.
 class Atlas {

@@ -43,63 +43,87 @@ void AtlasPages::Shown(PageTag tag) {
     if (tag.page >= 0) pages_[tag.page].lastShown = frame_;
 }
 
+std::size_t AtlasPages::Ceiling() const {
+    return std::min(2 * ScaledBudget(), largestBudget);
+}
+
 void AtlasPages::Missed(PageTag tag) {
     if (Holds(tag)) return;
     // Cleared a moment ago and wanted again: the screens in use need more than the budget.
     if (frame_ - pages_[tag.page].cleared < recentFrames)
-        needed_ =
-            std::max(needed_, std::min(Bytes() + PageBytes(laterSide), std::min(2 * ScaledBudget(), largestBudget)));
+        needed_ = std::max(needed_, std::min(Bytes() + PageBytes(laterSide), Ceiling()));
+}
+
+std::optional<std::size_t> AtlasPages::BestFit(int width, int height) const {
+    std::optional<std::size_t> best;
+    float bestRoom = 0;
+    const float area = float(width + 2) * float(height + 2);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const Entry& entry = pages_[i];
+        const auto side = float(entry.page.Side());
+        const float room = (1 - entry.filled) * side * side;
+        if (room >= area && (!best || room < bestRoom) && entry.page.Fits(width, height)) {
+            best = i;
+            bestRoom = room;
+        }
+    }
+    return best;
 }
 
 bool AtlasPages::HasRoomFor(int width, int height) const {
-    if (!pages_.empty() && pages_[current_].page.Fits(width, height)) return true;
+    if (BestFit(width, height)) return true;
     const int side = pages_.empty() || std::max(width, height) + 2 > laterSide ? firstSide : laterSide;
     return Bytes() + PageBytes(side) <= Budget();
 }
 
-AtlasPages::Entry* AtlasPages::LeastRecentlyShown(int side) {
+AtlasPages::Entry* AtlasPages::LeastRecentlyShown(int side, std::int64_t unshownFrames) {
     Entry* oldest = nullptr;
     for (Entry& entry : pages_) {
-        if (entry.page.Side() >= side && entry.lastShown < frame_ - 1 &&
+        if (entry.page.Side() >= side && frame_ - entry.lastShown >= unshownFrames &&
             (!oldest || entry.lastShown < oldest->lastShown))
             oldest = &entry;
     }
     return oldest;
 }
 
-PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid) {
-    const int longest = std::max(pixels.width, pixels.height) + 2;
-    if (longest > firstSide) throw ArgumentError("The picture is too large for an atlas");
-    if (!pages_.empty()) {
-        Entry& entry = pages_[current_];
-        if (const std::optional<AtlasRegion> region = entry.page.Add(pixels, solid)) {
-            entry.lastShown = frame_;
-            return {*region, {int(current_), entry.filling}};
-        }
-    }
-    const int side = pages_.empty() || longest > laterSide ? firstSide : laterSide;
+AtlasPages::Entry& AtlasPages::FreshPage(int side) {
+    const std::size_t grown = Bytes() + PageBytes(side);
     Entry* entry = nullptr;
-    if (Bytes() + PageBytes(side) > Budget()) entry = LeastRecentlyShown(side);
+    if (grown > Budget()) entry = LeastRecentlyShown(side, recentFrames);
+    // Every page is in use. Past the ceiling, one that the current frame and the last did not show from goes all the
+    // same.
+    if (!entry && grown > Ceiling()) entry = LeastRecentlyShown(side, 2);
     if (entry) {
         entry->page.Clear();
+        entry->filled = 0;
         ++entry->filling;
         entry->cleared = frame_;
         ++retirements_;
-    } else {
-        const CostSpan span(FrameCost::Uploads);
-        std::unique_ptr<BackendTexture> texture =
-            side == laterSide && nextPage_ ? std::move(nextPage_) : backend_.CreateTexture(side, side);
-        entry = &pages_.emplace_back(Entry{AtlasPage(std::move(texture), side)});
-        needed_ = std::max(needed_, Bytes() > Budget() ? Bytes() : 0);
+        return *entry;
     }
-    current_ = std::size_t(entry - pages_.data());
-    entry->lastShown = frame_;
-    return {entry->page.Add(pixels, solid).value(), {int(current_), entry->filling}};
+    const CostSpan span(FrameCost::Uploads);
+    std::unique_ptr<BackendTexture> texture =
+        side == laterSide && nextPage_ ? std::move(nextPage_) : backend_.CreateTexture(side, side);
+    Entry& made = pages_.emplace_back(Entry{AtlasPage(std::move(texture), side)});
+    needed_ = std::max(needed_, Bytes() > Budget() ? Bytes() : 0);
+    return made;
+}
+
+PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid) {
+    const int longest = std::max(pixels.width, pixels.height) + 2;
+    if (longest > firstSide) throw ArgumentError("The picture is too large for an atlas");
+    const std::optional<std::size_t> fit = BestFit(pixels.width, pixels.height);
+    Entry& entry = fit ? pages_[*fit] : FreshPage(pages_.empty() || longest > laterSide ? firstSide : laterSide);
+    entry.lastShown = frame_;
+    const AtlasRegion region = entry.page.Add(pixels, solid).value();
+    entry.filled = entry.page.Filled();
+    return {region, {int(&entry - pages_.data()), entry.filling}};
 }
 
 void AtlasPages::MakeNextPageAhead() {
     constexpr float nearlyFull = 0.75f;
-    if (nextPage_ || pages_.empty() || pages_[current_].page.Filled() < nearlyFull) return;
+    if (nextPage_ || pages_.empty()) return;
+    if (std::ranges::any_of(pages_, [](const Entry& entry) { return entry.filled < nearlyFull; })) return;
     if (Bytes() + PageBytes(laterSide) > Budget()) return;
     const CostSpan span(FrameCost::Uploads);
     nextPage_ = backend_.CreateTexture(laterSide, laterSide);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -23,11 +24,13 @@ struct PackedRegion {
 /// The pages of one atlas, within a budget of bytes. A window of four times the pixels shows the same art at four
 /// times the pixels, so the budget grows with the square of the picture's scale, up to a ceiling that memory sets.
 ///
-/// Pages only fill up. Once the budget is spent, the next picture that needs a fresh page takes the one that has gone
-/// longest without showing anything, cleared. A page that the current frame or the last showed from is never cleared:
-/// a frame that needs more than the budget gets it. When what went with a page is shown again soon after it was
-/// cleared, the screens in use need more than the budget, and it grows by a page, up to twice what the window's scale
-/// allows.
+/// Pages only fill up. A picture goes into the page that has the least room left among those that it fits, so that
+/// the room left in earlier pages is used before a page is made or cleared. Once the budget is spent, the next picture
+/// that fits no page takes the one that has gone longest without showing anything, cleared, if it has shown nothing
+/// for recentFrames. While every page has shown since, the screens in use need more than the budget, and a page is
+/// made instead, up to twice what the window's scale allows. Past that, the page shown longest ago is cleared after
+/// all, unless the current frame or the last showed from it: a frame that needs more than that gets it. When what went
+/// with a page is shown again soon after it was cleared, it was still in use, and the budget grows by a page.
 class AtlasPages {
 public:
     static constexpr int firstSide = 2048;
@@ -38,7 +41,9 @@ public:
     static constexpr float smallestBudgetScale = 0.75f;
     /// What the window's scale allows at most.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
-    /// What is shown again within that many frames of being cleared was still in use.
+    /// A page that has shown within that many frames is in use, and so is what is shown again within that many frames
+    /// of being cleared. Counted in frames, not seconds: a long frame, as while the game only waits, shows no more than
+    /// a short one, and ages a page no more.
     static constexpr std::int64_t recentFrames = 3600;
 
     explicit AtlasPages(Backend& backend) : backend_(backend) {}
@@ -64,6 +69,8 @@ public:
     std::size_t Budget() const;
     /// What the window's scale alone allows.
     std::size_t ScaledBudget() const;
+    /// What the pages may grow to for the screens in use.
+    std::size_t Ceiling() const;
     /// How often a page has been cleared for others.
     std::size_t Retirements() const { return retirements_; }
 
@@ -74,15 +81,20 @@ private:
         std::int64_t lastShown = 0;
         /// When it was last cleared for others.
         std::int64_t cleared = -recentFrames;
+        /// The page's Filled() since the last picture went in: every picture looks through all the pages.
+        float filled = 0;
     };
 
-    /// The page to clear for a picture that needs that side: the one shown longest ago, if before the last frame.
-    Entry* LeastRecentlyShown(int side);
+    /// Of the pages that a picture of that size fits, padding and all, the one with the least room left.
+    std::optional<std::size_t> BestFit(int width, int height) const;
+    /// The page shown longest ago that a picture needing that side would fit once cleared, if it has shown nothing
+    /// for at least that many frames.
+    Entry* LeastRecentlyShown(int side, std::int64_t unshownFrames);
+    /// An empty page for a picture that fits none: made, or cleared for it.
+    Entry& FreshPage(int side);
 
     Backend& backend_;
     std::vector<Entry> pages_;
-    /// The one being filled.
-    std::size_t current_ = 0;
     /// Made ahead for the next page that is not the first.
     std::unique_ptr<BackendTexture> nextPage_;
     std::int64_t frame_ = 0;

@@ -276,8 +276,9 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
         atlas.GlyphOf(*Font::Default(), U'W', size, 0);
         most = std::max(most, backend.Textures());
     }
-    // A page of each size and one more: past them, the one shown longest ago is cleared for the next glyph.
-    EXPECT_EQ(most, 3);
+    // Each shown within the minute, they may all be in use: the pages grow to twice the budget, a page of each size
+    // and seven more, and past that the one shown longest ago is cleared for the next glyph.
+    EXPECT_EQ(most, 9);
     EXPECT_GT(atlas.FreshStarts(), 0u);
 }
 
@@ -562,7 +563,7 @@ TEST_F(DrawingTest, TheNextPageIsMadeAheadInACalmFrameOnceTheLastIsNearlyFull) {
     EXPECT_EQ(backend.made.size(), 2u);
 }
 
-TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIsReadAgain) {
+TEST_F(DrawingTest, PastTwiceTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIsReadAgain) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
             struct Counted : Kept {
@@ -593,18 +594,19 @@ TEST_F(DrawingTest, PastTheBudgetThePageShownLongestAgoIsClearedAndWhatWasInItIs
     atlas.BeginFrame(0.75f);
     const BackendTexture* dragonPage = dragonShown().texture;
 
-    // Large glyphs, each shown once, fill the budget again and again while the dragon shows in every frame.
+    // Large glyphs, each shown once, fill twice the budget again and again while the dragon shows in every frame.
     int size = 700;
-    for (; size < 730; ++size) {
+    for (; size < 760; ++size) {
         EXPECT_EQ(dragonShown().texture, dragonPage) << size;
         EXPECT_FALSE(atlas.IsIncomplete());
         atlas.GlyphOf(*font, U'W', size, 0);
-        EXPECT_LE(backend.alive, 3);
+        EXPECT_LE(backend.alive, 9);
     }
-    EXPECT_GT(atlas.FreshStarts(), 3u);
+    EXPECT_GT(atlas.FreshStarts(), 9u);
 
-    // Once the dragon no longer shows, its page is the one shown longest ago.
-    for (const std::size_t cleared = atlas.FreshStarts(); atlas.FreshStarts() < cleared + 3; ++size) {
+    // Once the dragon no longer shows, its page is the one shown longest ago, and goes before each other is cleared
+    // again.
+    for (const std::size_t cleared = atlas.FreshStarts(); atlas.FreshStarts() < cleared + 9; ++size) {
         atlas.BeginFrame(0.75f);
         atlas.GlyphOf(*font, U'W', size, 0);
     }
@@ -632,10 +634,13 @@ TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
         atlas.GlyphOf(*font, U'W', size, 0);
     };
     int size = 700;
+    while (atlas.Pages().Bytes() < AtlasPages::smallestBudget) show(size++);
+    // Once they have gone unshown for a minute, the next glyph that needs a fresh page clears the first.
+    for (int frame = 0; frame < AtlasPages::recentFrames; ++frame) atlas.BeginFrame(0.75f);
     while (atlas.FreshStarts() == 0) show(size++);
     const std::size_t budget = atlas.Pages().Budget();
     EXPECT_EQ(budget, AtlasPages::smallestBudget);
-    // The first glyph went with the first page, the one shown longest ago.
+    // The first glyph went with it, and shows again soon after.
     show(700);
     EXPECT_EQ(atlas.Pages().Budget(), budget + AtlasPages::laterSide * AtlasPages::laterSide * sizeof(Pixel));
     // Shown over and over, they soon all fit.
