@@ -77,7 +77,7 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
     return longestSide / float(1 << level) > largestPackedSide;
 }
 
-void Atlas::Prefetch(const Sprite& sprite) {
+void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
     if (sprite.SourceTexture()) return;
     const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
     if (StandsAlone(sprite, levelAtRest)) {
@@ -89,16 +89,32 @@ void Atlas::Prefetch(const Sprite& sprite) {
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
-    if (entry.decoding.valid()) return;
+    if (entry.decoding.valid()) {
+        entry.readAhead = entry.readAhead && !toShow;
+        return;
+    }
     if (Lost(entry)) Forget(entry);
     if (entry.finestLevel < levelCount) {
         for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
         return;
     }
     const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
-    if (!pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
+    if (!toShow && !pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
     StartDecoding(sprite, entry, levelAtRest);
-    entry.readAhead = true;
+    entry.readAhead = !toShow;
+}
+
+bool Atlas::IsAtHand(const Sprite& sprite) const {
+    if (sprite.SourceTexture()) return true;
+    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    if (StandsAlone(sprite, levelAtRest)) {
+        const auto alone = standalone_.find(sprite.ObjectId());
+        return alone != standalone_.end() && alone->second.texture && !alone->second.decoding.valid() &&
+               alone->second.level <= levelAtRest;
+    }
+    const auto packed = packed_.find(sprite.ObjectId());
+    return packed != packed_.end() && !packed->second.decoding.valid() && packed->second.finestLevel <= levelAtRest &&
+           !Lost(packed->second);
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
