@@ -2,7 +2,10 @@
 
 #include "_Core/Scripts/Engine.h"
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Graphics/Sprite.h"
+
+#include <functional>
 
 namespace platform {
 class Image;
@@ -13,8 +16,11 @@ class Image;
 /// black. Each source, such as an area view of the field, has its own surround, a soft picture whose middle lies
 /// under the source; the frontmost active source decides which shows, and `sprite` shows while none is active. It
 /// needs an `Image` beside it; place it behind the sources, centred on them, at the size its surrounds are drawn for.
-class Backdrop final : public Component {
+class Backdrop final : public Component, public platform::ForeseesContents {
 public:
+    /// Its surrounds, or the one that shows as it wakes.
+    void AddContents(platform::ScreenContents& contents) const override;
+
     /// "sources", "surrounds" (one for each source, in the same order) and "sprite".
     void Describe(Fields& fields) override;
 
@@ -22,6 +28,8 @@ private:
     void WhenEnabled() override;
     void LateFrame() override;
     void Show(const std::shared_ptr<platform::Sprite>& sprite);
+    /// The surround of the frontmost active source, or `sprite` while none is active.
+    const std::shared_ptr<platform::Sprite>& Shown(const std::function<bool(const SceneObject&)>& isActive) const;
 
     std::shared_ptr<platform::Sprite> sprite_;
     /// The last active one is in front.
