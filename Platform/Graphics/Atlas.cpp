@@ -85,7 +85,9 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
         entry.lastFrame = std::max(entry.lastFrame, frame_.number);
-        if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
+        // About to show finer than it is at hand, as once the window has grown, it is read at its new size.
+        if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest)))
+            StartDecoding(sprite, entry, levelAtRest);
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
@@ -96,6 +98,10 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
     if (Lost(entry)) Forget(entry);
     if (entry.finestLevel < levelCount) {
         for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
+        if (toShow && entry.finestLevel > levelAtRest) {
+            StartDecoding(sprite, entry, levelAtRest);
+            entry.readAhead = false;
+        }
         return;
     }
     const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);

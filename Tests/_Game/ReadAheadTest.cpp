@@ -128,6 +128,7 @@ protected:
             {"name": "Dragon", "rect": {"size": [100, 100]}, "components": {"Image": {"sprite": "sprites/play_screen/dragons/5"}}},
             {"name": "Later", "active": false, "rect": {"size": [100, 100]},
              "components": {"Image": {"sprite": "sprites/play_screen/dragons/6"}}}]}]})");
+        WriteResource("scenes/Empty.json", R"({"children": []})");
         platform::Scene::Loaded().Add(NoOwner, [this](const std::string&) {
             atHandWhenLoaded = renderer && renderer->HasAtHand({sprite("sprites/field/background_1"),
                                                                 sprite("sprites/play_screen/dragons/5")});
@@ -155,6 +156,20 @@ TEST_F(SceneLoadAhead, ASceneLoadsOnceThePicturesOfItsFirstFrameAreAtHand) {
     EXPECT_FALSE(laterRead) << "what shows only later is left to be read ahead with the rest";
     RunFrames();
     EXPECT_TRUE(renderer->IsComplete());
+}
+
+TEST_F(SceneLoadAhead, PicturesReadForASmallerWindowAreReadAgainAtTheSizeThatTheSceneShowsThem) {
+    Load();
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    platform::Scene::Load("Empty");
+    RunFrames(2);
+    platform::Screen::SetDisplay({{1080, 1920}});
+    RunFrames();
+    const auto start = std::chrono::steady_clock::now();
+    Load();
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    EXPECT_TRUE(atHandWhenLoaded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Main::pictureWait);
 }
 
 TEST_F(SceneLoadAhead, WithoutAWindowASceneLoadsAtOnce) {
