@@ -49,7 +49,7 @@ constexpr int measuredBlocks = 5;
 /// what the atlas did after the first minute: by then a player has seen every screen, and the pages hold them all.
 constexpr double playSeconds = 120;
 constexpr double settlingSeconds = 60;
-/// The first frames of play that count as its start, from the first frame of the field's scene.
+/// The frames that count as the start of play, from the tap on the title.
 constexpr int playStartFrames = 60;
 
 /// Whether the field is in play, with nothing in front of the buttons below it.
@@ -173,7 +173,8 @@ public:
             const bool drawn = platform::FindService<platform::Renderer>() != nullptr;
             const bool complete = !drawn || renderer_->IsComplete();
             incompleteFrames_ += !complete;
-            if (CountPlay(seconds)) playStartFrames_.push_back({seconds, "play", costs, waited, complete});
+            if (CountPlay(seconds))
+                playStartFrames_.push_back({seconds, Gameplay::Instance() ? "play" : "title", costs, waited, complete});
             if (opening_.empty()) return;
             openingFrames_.push_back({seconds, opening_, costs, waited, complete});
             if (seconds > worstOpening_) {
@@ -195,6 +196,7 @@ public:
         Start();
         if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) throw platform::Error("The title did not show");
         platform::Preferences::SetText("GameData", std::string(fullField));
+        tapped_ = true;
         Tap({0, 0});
         ReachField();
         RunSeconds(3);
@@ -237,12 +239,16 @@ private:
     };
 
     /// Follows the time of play, which begins with the first frame of the field's scene, and tells whether this frame
-    /// is one of its first.
+    /// is one of its start: from the tap on the title, whose frames go on while the field loads, to the first frames
+    /// of the field.
     bool CountPlay(double seconds) {
-        if (!Gameplay::Instance()) return false;
-        const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
-        if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
-            freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+        if (Gameplay::Instance()) {
+            const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
+            if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
+                freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+        } else if (!tapped_) {
+            return false;
+        }
         if (playStartFramesLeft_ == 0) return false;
         --playStartFramesLeft_;
         worstPlayStart_ = std::max(worstPlayStart_, seconds);
@@ -454,6 +460,7 @@ private:
     double incompleteFrames_ = 0;
     double playedSeconds_ = 0;
     std::size_t freshStartsAtFirstMinute_ = 0;
+    bool tapped_ = false;
     int playStartFramesLeft_ = playStartFrames;
     double worstPlayStart_ = 0;
     ProcessorWaits waits_;

@@ -44,7 +44,7 @@ void Button::Describe(Fields& fields) {
     fields("pressedScale", pressedScale_);
 }
 
-std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree) {
+std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree, Parts parts) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     const auto add = [&](const std::shared_ptr<Sprite>& sprite) {
         if (sprite && std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
@@ -52,13 +52,16 @@ std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree) {
     const auto visit = [&](const auto& self, const SceneObject& object) -> void {
         for (const auto& component : object.Components()) {
             if (const auto* image = dynamic_cast<const Image*>(component.get())) add(image->GetSprite());
+            // Waking, a button shows pressed only once it is pressed.
             if (const auto* button = dynamic_cast<const Button*>(component.get())) {
-                add(button->pressedSprite_);
-                add(button->disabledSprite_);
+                if (parts == Parts::All) add(button->pressedSprite_);
+                if (parts == Parts::All || !button->IsInteractable()) add(button->disabledSprite_);
             }
             if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) add(renderer->GetSprite());
         }
-        for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            if (parts == Parts::All || object.Child(i).IsActive()) self(self, object.Child(i));
+        }
     };
     visit(visit, tree);
     return sprites;

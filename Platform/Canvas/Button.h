@@ -11,9 +11,18 @@ class Image;
 class SceneObject;
 class Sprite;
 
+/// Which parts of a tree to look at.
+enum class Parts {
+    /// All of them, as for a screen whose code turns parts on and off.
+    All,
+    /// Those that are active below the tree's root, as for a tree that is about to wake, and of a button only the
+    /// state that it wakes in.
+    Active
+};
+
 /// The sprites that the images, buttons and sprite renderers of a tree show, asleep or not, in the order of the
 /// hierarchy and each once: what a screen that is about to open will draw.
-std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree);
+std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree, Parts parts = Parts::All);
 
 /// Raises `onClick` for a press and a release on it. It shrinks a little while pressed, and shows the pressed and the
 /// disabled state with other sprites or, where it has none, with a tint.
@@ -32,7 +41,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    friend std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree);
+    friend std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree, Parts parts);
 
     Ref<Image> image_;
     std::shared_ptr<Sprite> pressedSprite_;

@@ -9,6 +9,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Localization/LocalizedText.h"
 #include "Platform/Scene/Resources.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Template.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,7 @@ void SpriteSet::Describe(Fields& fields) {
     fields("named", named_);
 }
 
-ScreenContents::ScreenContents(const SceneObject& tree) {
+ScreenContents::ScreenContents(const SceneObject& tree, Parts parts) : parts_(parts) {
     AddTree(tree);
 }
 
@@ -60,14 +61,15 @@ void ScreenContents::AddPictures(const std::vector<std::shared_ptr<Sprite>>& spr
 
 void ScreenContents::AddTree(const SceneObject& tree) {
     const SceneObject* outer = std::exchange(tree_, &tree);
-    AddPictures(PicturesIn(tree));
+    AddPictures(PicturesIn(tree, parts_));
     Visit(tree, Vec2(1));
     tree_ = outer;
 }
 
 void ScreenContents::Visit(const SceneObject& object, Vec2 scale) {
     for (const auto& component : object.Components()) {
-        if (const auto* set = dynamic_cast<const SpriteSet*>(component.get())) AddPictures(set->All());
+        if (const auto* set = dynamic_cast<const SpriteSet*>(component.get()); set && parts_ == Parts::All)
+            AddPictures(set->All());
         if (const auto* text = dynamic_cast<const Text*>(component.get()); text && scale.x > 0 && scale.y > 0) {
             std::string shown = text->GetText();
             if (const auto localized = object.Get<LocalizedText>(); localized && !localized->Term().empty()) {
@@ -88,9 +90,18 @@ void ScreenContents::Visit(const SceneObject& object, Vec2 scale) {
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
-        if (child.LocalAngles() != Vec3(0)) continue;
+        if (child.LocalAngles() != Vec3(0) || (parts_ == Parts::Active && !child.IsActive())) continue;
         Visit(child, scale * Vec2(child.LocalScale()));
     }
+}
+
+bool ScreenContents::IsActiveWithin(const SceneObject& object) const {
+    for (const SceneObject* at = &object; at && at != tree_;) {
+        if (!at->IsActive()) return false;
+        const Ref<SceneObject> parent = at->Parent();
+        at = parent ? parent.Get() : nullptr;
+    }
+    return true;
 }
 
 std::optional<TextLook> ScreenContents::LookOf(const Text& label) const {
@@ -164,6 +175,24 @@ void ScreenContents::AddCharacters(const TextLook& look, std::string_view text) 
         same->characters.push_back(character);
     }
     if (same->characters.empty()) glyphs_.erase(same);
+}
+
+SceneAhead::SceneAhead(const std::string& name) {
+    const SceneObject& tree = Scene::Prepare(name);
+    auto* renderer = FindService<Renderer>();
+    if (!renderer) return;
+    // Its glyphs are left to its first frame, which rasterises only those that it shows: read ahead for each of its
+    // looks, they would take room in the first page of the atlas that its pictures need, and then the frames of the
+    // scene draw from two pages in turn.
+    pictures_ = ScreenContents(tree, Parts::Active).Pictures();
+    renderer->PrefetchToShow(pictures_);
+}
+
+bool SceneAhead::IsReady() const {
+    auto* renderer = FindService<Renderer>();
+    if (!renderer || renderer->HasAtHand(pictures_)) return true;
+    renderer->PrefetchToShow(pictures_);
+    return false;
 }
 
 void ReadAhead(const SceneObject& tree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/Button.h"
 #include "Platform/Core/OrderedMap.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
@@ -40,8 +41,15 @@ private:
 /// each look of its texts, the characters that they show in the current language.
 class ScreenContents {
 public:
-    /// Gathers what the tree and the components in it that foresee more (`ForeseesContents`) will show.
-    explicit ScreenContents(const SceneObject& tree);
+    /// Gathers what the tree and the components in it that foresee more (`ForeseesContents`) will show. With
+    /// `Parts::Active`, only what it shows as it wakes, as a scene about to load: its active parts, without the sprite
+    /// sets that code picks from, and what the components in those parts foresee for their first frame.
+    explicit ScreenContents(const SceneObject& tree, Parts parts = Parts::All);
+
+    /// Which parts of the tree it gathers from.
+    Parts Gathered() const { return parts_; }
+    /// Whether an object of the tree that is being gathered, asleep or not, is active below its root.
+    bool IsActiveWithin(const SceneObject& object) const;
 
     const std::vector<std::shared_ptr<Sprite>>& Pictures() const { return pictures_; }
     const std::vector<TextGlyphs>& Glyphs() const { return glyphs_; }
@@ -71,18 +79,36 @@ private:
     void AddCharacters(const TextLook& look, std::string_view text);
 
     const SceneObject* tree_ = nullptr;
+    Parts parts_ = Parts::All;
     std::vector<std::shared_ptr<Sprite>> pictures_;
     std::vector<TextGlyphs> glyphs_;
 };
 
 /// A component whose code fills in what its template cannot hold, from tables or other templates. Reading its tree
-/// ahead asks it for that.
+/// ahead asks it for that: all that it may show, or with `Parts::Active`, what it shows in its first frame.
 class ForeseesContents {
 public:
     virtual void AddContents(ScreenContents& contents) const = 0;
 
 protected:
     ~ForeseesContents() = default;
+};
+
+/// A scene built asleep ahead of its load (`Scene::Prepare`), with the pictures of its first frame being decoded, so
+/// that the frames before the load go on showing the scene that stands while they are read, and the scene's first
+/// frame waits for none of them. They take the room that they need, as those of a frame that shows them would. Without
+/// a window it only builds the scene.
+class SceneAhead {
+public:
+    /// Raises as the scene's load would fail, for a scene that is missing or malformed.
+    explicit SceneAhead(const std::string& name);
+
+    /// Whether a frame that showed the scene now would find all of its pictures at hand; always, without a window.
+    /// Those that went meanwhile are asked for again, and those at hand count as used.
+    bool IsReady() const;
+
+private:
+    std::vector<std::shared_ptr<Sprite>> pictures_;
 };
 
 /// Has the renderer decode the pictures of a tree and rasterise its glyphs in its spare time, so that the screen

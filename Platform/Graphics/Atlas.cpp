@@ -90,7 +90,7 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
     return longestSide / float(1 << level) > largestPackedSide;
 }
 
-void Atlas::Prefetch(const Sprite& sprite) {
+void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
     if (sprite.SourceTexture()) return;
     const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, levelAtRest)) {
@@ -98,20 +98,42 @@ void Atlas::Prefetch(const Sprite& sprite) {
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
         entry.lastFrame = std::max(entry.lastFrame, frame_.number);
-        if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
+        // About to show finer than it is at hand, as once the window has grown, it is read at its new size.
+        if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest)))
+            StartDecoding(sprite, entry, levelAtRest);
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
-    if (entry.decoding.valid()) return;
+    if (entry.decoding.valid()) {
+        entry.readAhead = entry.readAhead && !toShow;
+        return;
+    }
     if (Lost(entry)) Forget(entry);
     if (entry.finestLevel < levelCount) {
         for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
+        if (toShow && entry.finestLevel > levelAtRest) {
+            StartDecoding(sprite, entry, levelAtRest);
+            entry.readAhead = false;
+        }
         return;
     }
     const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
-    if (!pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
+    if (!toShow && !pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
     StartDecoding(sprite, entry, levelAtRest);
-    entry.readAhead = true;
+    entry.readAhead = !toShow;
+}
+
+bool Atlas::IsAtHand(const Sprite& sprite) const {
+    if (sprite.SourceTexture()) return true;
+    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    if (StandsAlone(sprite, levelAtRest)) {
+        const auto alone = standalone_.find(sprite.ObjectId());
+        return alone != standalone_.end() && alone->second.texture && !alone->second.decoding.valid() &&
+               alone->second.level <= levelAtRest;
+    }
+    const auto packed = packed_.find(sprite.ObjectId());
+    return packed != packed_.end() && !packed->second.decoding.valid() && packed->second.finestLevel <= levelAtRest &&
+           !Lost(packed->second);
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {

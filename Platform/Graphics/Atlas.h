@@ -83,8 +83,11 @@ public:
     /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
     /// first shown. It is packed, or given its own texture, at a later BeginFrame. A picture read ahead counts as used
     /// each time it is asked for, so that what is asked for again and again stays; one that went meanwhile is read
-    /// again. Packed, it takes only what room the pages have without clearing one.
-    void Prefetch(const Sprite& sprite);
+    /// again. Packed, it takes only what room the pages have without clearing one, unless it is `toShow`: about to be
+    /// shown, as the pictures of a scene that is loading, it takes the room that it needs, as a shown one would.
+    void Prefetch(const Sprite& sprite, bool toShow = false);
+    /// Whether a frame at this one's scale would find the sprite at hand at its size at rest, with nothing to wait for.
+    bool IsAtHand(const Sprite& sprite) const;
     /// Queues a glyph to be rasterised ahead of the text that is likely to ask for it soon. One at hand is skipped.
     void PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread);
     /// Rasterises queued glyphs for about that long, unless this frame has rasterised glyphs of its own or left a

@@ -35,7 +35,8 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     if (waitingForAll) atlas_.WaitForEverySprite();
     const bool covered = AddDrawables();
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
-    // that those pictures are decoded first.
+    // that those pictures are decoded first. Those about to show come before what is read ahead.
+    for (const auto& sprite : std::exchange(toShow_, {})) atlas_.Prefetch(*sprite, true);
     const bool readsAhead = IsStartOver();
     if (readsAhead) {
         for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
@@ -63,6 +64,15 @@ bool Renderer::IsStartOver() {
 void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
     std::erase(sprites, nullptr);
     prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
+}
+
+void Renderer::PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites) {
+    std::erase(sprites, nullptr);
+    toShow_.insert(toShow_.end(), sprites.begin(), sprites.end());
+}
+
+bool Renderer::HasAtHand(const std::vector<std::shared_ptr<Sprite>>& sprites) const {
+    return std::ranges::all_of(sprites, [this](const auto& sprite) { return !sprite || atlas_.IsAtHand(*sprite); });
 }
 
 void Renderer::PrefetchGlyphs(const std::vector<TextGlyphs>& texts) {

@@ -51,13 +51,20 @@ public:
     /// over (the program takes input or the player is in the game), what is read ahead waits, so that it takes nothing
     /// from the boot and the title's first frames.
     void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
+    /// Decodes these sprites from the next picture on, ahead of one that is about to show them, as a scene that is
+    /// loading does: unlike what is read ahead, they take the room that they need, and they come first.
+    void PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites);
+    /// Whether a picture at the last one's scale would find all of these at hand at their size at rest.
+    bool HasAtHand(const std::vector<std::shared_ptr<Sprite>>& sprites) const;
     /// Rasterises the glyphs that texts of these looks will ask for at rest for these characters, from the next picture
     /// on, a little in each picture that has rasterised none of its own and left no sprite out.
     void PrefetchGlyphs(const std::vector<TextGlyphs>& texts);
     /// Whether glyphs read ahead are still waiting for their pictures.
     bool IsPrefetchingGlyphs() const { return !prefetchingText_.empty() || atlas_.PrefetchedGlyphsQueued() > 0; }
     /// Whether anything read ahead, a picture or a glyph, is still on its way.
-    bool IsReadingAhead() const { return IsPrefetchingGlyphs() || !prefetching_.empty() || atlas_.IsDecoding(); }
+    bool IsReadingAhead() const {
+        return IsPrefetchingGlyphs() || !prefetching_.empty() || !toShow_.empty() || atlas_.IsDecoding();
+    }
     /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
     std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
     /// The bytes of the atlas's pages, and of the pictures that stand alone, as their pixels take them.
@@ -91,6 +98,7 @@ private:
     /// Which drawables order_ holds.
     std::vector<bool> placed_;
     std::vector<std::shared_ptr<Sprite>> prefetching_;
+    std::vector<std::shared_ptr<Sprite>> toShow_;
     std::vector<TextGlyphs> prefetchingText_;
     static constexpr int sceneFramesWaitingAtMost = 10;
     /// The scenes loaded by the last picture.

@@ -12,6 +12,13 @@ AppStatic<std::string> currentName;
 AppStatic<Event<const std::string&>> loaded;
 AppStatic<std::uint64_t> loadCount;
 
+/// A scene built ahead of its load.
+struct Prepared {
+    std::string name;
+    Ref<SceneObject> tree;
+};
+AppStatic<Prepared> prepared;
+
 SceneObject& BuildAsleep(const std::string& name) {
     const std::string path = "scenes/" + name;
     const auto node = Resources::ReadJson(path);
@@ -19,8 +26,16 @@ SceneObject& BuildAsleep(const std::string& name) {
     return ObjectBuilder::Build(*node, path + ".json", Stage::Current().Shelf());
 }
 
+/// The scene, built now unless it has been prepared.
+SceneObject& TakeAsleep(const std::string& name) {
+    const Prepared ahead = std::exchange(*prepared, {});
+    if (ahead.tree && ahead.name == name) return *ahead.tree;
+    if (ahead.tree) ahead.tree->DestroyNow();
+    return BuildAsleep(name);
+}
+
 void Replace(const std::string& name) {
-    SceneObject& next = BuildAsleep(name);
+    SceneObject& next = TakeAsleep(name);
     for (const auto& object : TopLevel()) {
         if (object && !object->IsKeptAcrossScenes()) object->DestroyNow();
     }
@@ -55,6 +70,14 @@ Task<> Load(std::string name) {
     PostToMainThread([frameStart] { frameStart.SetResult(); });
     co_await frameStart;
     Replace(name);
+}
+
+const SceneObject& Prepare(const std::string& name) {
+    if (prepared->tree && prepared->name == name) return *prepared->tree;
+    if (prepared->tree) std::exchange(*prepared, {}).tree->DestroyNow();
+    SceneObject& tree = BuildAsleep(name);
+    *prepared = {name, tree};
+    return tree;
 }
 
 Event<const std::string&>& Loaded() {

@@ -21,6 +21,10 @@ const std::string& Name();
 /// DataError and leaves the old one standing.
 Task<> Load(std::string name);
 
+/// Builds a scene asleep ahead of its load, which then only wakes it, and gives its tree to read ahead. A scene already
+/// prepared is not built again; preparing another drops it. A missing or malformed scene raises as its load would fail.
+const SceneObject& Prepare(const std::string& name);
+
 /// Raised with the scene's name, after its objects have been created and enabled and before their first frame.
 Event<const std::string&>& Loaded();
 /// How many scenes have been loaded so far, which tells a scene's first frame.

@@ -32,7 +32,8 @@ void GameTest::RestartThroughTheTitle(TimeSpan dateShift) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
     Tap({0, 0});
-    ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
+    // In a window, the load waits for the field's pictures, which take the time of the machine.
+    ASSERT_TRUE(RunUntilInRealTime([] { return Gameplay::Instance() && Game().IsStarted(); }));
     RunFrames();
 }
 

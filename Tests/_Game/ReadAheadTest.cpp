@@ -4,11 +4,14 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Navigation/Popup.h"
+#include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Platform/Storage/Preferences.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
+#include "_Game/Scripts/Main.h"
 
 #include <algorithm>
 #include <chrono>
@@ -104,14 +107,114 @@ protected:
     }
 };
 
+/// Scenes loaded through the game's loader, in a window whose frames wait for no picture but those of a scene's first
+/// frames, which wait for all of theirs.
+class SceneLoadAhead : public EngineTest {
+protected:
+    SceneLoadAhead() {
+        setup.preparations.emplace_back([this] {
+            platform::Screen::SetDisplay({{540, 960}});
+            renderer = std::make_shared<platform::Renderer>(backend);
+            renderer->SetDecodeWait(std::chrono::microseconds(0));
+            platform::Provide<platform::Renderer>(renderer);
+        });
+    }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        // A picture that stands alone, one that is packed, and one of a part that shows only later.
+        WriteResource("scenes/Next.json", R"({"children": [{"name": "Canvas", "base": "ui/Canvas", "children": [
+            {"name": "Back", "rect": {"size": [720, 1280]}, "components": {"Image": {"sprite": "sprites/field/background_1"}}},
+            {"name": "Dragon", "rect": {"size": [100, 100]}, "components": {"Image": {"sprite": "sprites/play_screen/dragons/5"}}},
+            {"name": "Later", "active": false, "rect": {"size": [100, 100]},
+             "components": {"Image": {"sprite": "sprites/play_screen/dragons/6"}}}]}]})");
+        WriteResource("scenes/Empty.json", R"({"children": []})");
+        platform::Scene::Loaded().Add(NoOwner, [this](const std::string&) {
+            atHandWhenLoaded = renderer && renderer->HasAtHand({sprite("sprites/field/background_1"),
+                                                                sprite("sprites/play_screen/dragons/5")});
+            laterRead = renderer && renderer->HasAtHand({sprite("sprites/play_screen/dragons/6")});
+        });
+    }
+
+    static std::shared_ptr<platform::Sprite> sprite(const std::string& path) {
+        return platform::Resources::Load<platform::Sprite>(path);
+    }
+
+    void Load() { Main::Instance()->StartRoutine(Main::Instance()->LoadAsyncScene("Next", {}, {})); }
+    static bool Loaded() { return platform::Scene::Name() == "Next"; }
+
+    DiscardingBackend backend;
+    std::shared_ptr<platform::Renderer> renderer;
+    bool atHandWhenLoaded = false;
+    bool laterRead = false;
+};
+
+TEST_F(SceneLoadAhead, ASceneLoadsOnceThePicturesOfItsFirstFrameAreAtHand) {
+    Load();
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    EXPECT_TRUE(atHandWhenLoaded);
+    EXPECT_FALSE(laterRead) << "what shows only later is left to be read ahead with the rest";
+    RunFrames();
+    EXPECT_TRUE(renderer->IsComplete());
+}
+
+TEST_F(SceneLoadAhead, PicturesReadForASmallerWindowAreReadAgainAtTheSizeThatTheSceneShowsThem) {
+    Load();
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    platform::Scene::Load("Empty");
+    RunFrames(2);
+    platform::Screen::SetDisplay({{1080, 1920}});
+    RunFrames();
+    const auto start = std::chrono::steady_clock::now();
+    Load();
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    EXPECT_TRUE(atHandWhenLoaded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Main::pictureWait);
+}
+
+TEST_F(SceneLoadAhead, WithoutAWindowASceneLoadsAtOnce) {
+    platform::Provide<platform::Renderer>(nullptr);
+    Load();
+    RunFrames(2);
+    EXPECT_TRUE(Loaded());
+}
+
+TEST_F(SceneLoadAhead, APictureThatNeverComesHoldsTheLoadOnlyForAMoment) {
+    WriteResource("sprites/broken.sprite", R"({"size": [1000, 1000]})");
+    WriteResource("sprites/broken.png", "not a picture");
+    WriteResource("scenes/Next.json", R"({"children": [{"name": "Canvas", "base": "ui/Canvas", "children": [
+        {"name": "Back", "rect": {"size": [720, 1280]}, "components": {"Image": {"sprite": "sprites/broken"}}}]}]})");
+    const auto start = std::chrono::steady_clock::now();
+    Load();
+    RunFrames(5);
+    EXPECT_FALSE(Loaded()) << "it waits for the picture";
+    ASSERT_TRUE(RunUntilInRealTime(Loaded));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Main::pictureWait);
+    EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
+}
+
 TEST_F(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
-    StartWith({{0, 3}});
+    StartWith({{0, 3}, {2, 1}});
     Quit();
     setup.firstScene = "Boot";
     Start();
     ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    // What the field opens with is at hand before its first frame: the area, the saved game's dragons and the HUD, but
+    // not the dragons that it does not show.
+    const auto sprite = [](const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); };
+    bool atHand = false;
+    bool othersRead = true;
+    platform::Scene::Loaded().Add(NoOwner, [&](const std::string&) {
+        atHand = renderer->HasAtHand({sprite("sprites/field/background_1"), sprite("sprites/field/surround_1"),
+                                      sprite("sprites/play_screen/dragons/1"), sprite("sprites/play_screen/dragons/3"),
+                                      sprite("sprites/icons/menu")});
+        othersRead = renderer->HasAtHand({sprite("sprites/play_screen/dragons/2")}) ||
+                     renderer->HasAtHand({sprite("sprites/field/background_2")});
+    });
     Tap({0, 0});
-    ASSERT_TRUE(RunUntil([] { return bool(Gameplay::Instance()); }));
+    ASSERT_TRUE(RunUntilInRealTime([] { return bool(Gameplay::Instance()); }));
+    EXPECT_TRUE(atHand);
+    EXPECT_FALSE(othersRead);
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_TRUE(renderer->IsComplete()) << "frame " << frame << " of play";
         RunFrames();

@@ -101,6 +101,23 @@ TEST_F(Templates, ASceneLoadKeepsMarkedObjectsAndABadOneChangesNothing) {
     EXPECT_TRUE(Scene::Find("New/Inner")->Get<Counter>()->IsLive());
 }
 
+TEST_F(Templates, APreparedSceneIsBuiltOnceAndOnlyWokenByItsLoad) {
+    WriteResource("scenes/Next.json", R"({"children": [{"name": "New", "base": "pair"}]})");
+    WriteResource("scenes/Other.json", R"({"children": [{"name": "Else"}]})");
+    const Ref<const SceneObject> other(Scene::Prepare("Other"));
+    const SceneObject& prepared = Scene::Prepare("Next");
+    EXPECT_FALSE(other) << "preparing another drops it";
+    EXPECT_EQ(&Scene::Prepare("Next"), &prepared);
+    const Ref<SceneObject> inner = prepared.FindChild("New/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_FALSE(inner->Get<Counter>()->IsLive()) << "asleep";
+
+    Scene::Load("Next");
+    RunFrames();
+    EXPECT_EQ(Scene::Find("New/Inner"), inner);
+    EXPECT_TRUE(inner->Get<Counter>()->IsLive());
+}
+
 TEST_F(Templates, AnOnDemandLoadEndsOnALaterFrame) {
     const LoadHandle found = AssetReference("pair").LoadAsync();
     const LoadHandle missing = AssetReference("none").LoadAsync<Template>();

@@ -45,18 +45,27 @@ void SetAside(std::string_view text) {
     Preferences::SetText(rejectedRecordKey, text);
 }
 
+/// The stored record, if it can be used; otherwise `problem` says why.
+std::optional<GameData> ParseRecord(const std::string& text, std::string& problem) {
+    try {
+        GameData record = GameData::FromJson(text);
+        if (record.version == GameDefines::SAVE_VERSION) {
+            record.Verify();
+            return record;
+        }
+        problem = fmt::format("its version is {}", record.version);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    return std::nullopt;
+}
+
 /// A record that cannot be used is set aside, because the new game is about to overwrite it.
 std::optional<GameData> ReadStoredRecord() {
     const std::string text = platform::Preferences::GetText(recordKey);
     if (text.empty()) return std::nullopt;
     std::string problem;
-    try {
-        GameData record = GameData::FromJson(text);
-        if (record.version == GameDefines::SAVE_VERSION) return record;
-        problem = fmt::format("its version is {}", record.version);
-    } catch (const std::exception& error) {
-        problem = error.what();
-    }
+    if (auto record = ParseRecord(text, problem)) return record;
     SetAside(text);
     Log::Error("The saved game cannot be used, and is kept as \"{}\": {}", rejectedRecordKey, problem);
     platform::Notices::Post(
@@ -98,6 +107,19 @@ void Gameplay::FirstFrame() {
     m_started = true;
 }
 
+void Gameplay::AddContents(platform::ScreenContents& contents) const {
+    // The dragons that it may show are in their sprite set; those of its first frame are the saved game's, in the
+    // first area, where the field opens.
+    if (contents.Gathered() != platform::Parts::Active) return;
+    std::string problem;
+    const std::optional<GameData> record =
+        m_started ? m_gameData : ParseRecord(platform::Preferences::GetText(recordKey), problem);
+    if (!record) return;
+    for (int level = 0; level < LevelCount() && WorldOf(level) == 0; ++level) {
+        if (record->arrCows[level] > 0) contents.AddPicture(m_dragonPictures->Numbered(level + 1));
+    }
+}
+
 void Gameplay::WhenDestroyed() {
     if (m_started) Gem::Unsubscribe({this, &Gameplay::ReflectGemCurrencyBackToGameData});
 }
@@ -114,7 +136,6 @@ void Gameplay::LoadProfile() {
     std::optional<GameData> stored = ReadStoredRecord();
     if (!stored) return;
     m_gameData = std::move(*stored);
-    m_gameData.Verify();
     UtilsFunc::CatchUpWith(m_gameData.lastCollectCoinTimeMS);
     m_lastTimeMS = UtilsFunc::NowMS();
     CreditTimeAway();

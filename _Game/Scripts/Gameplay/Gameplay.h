@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "_Core/Scripts/Engine.h"
 #include "_Game/Scripts/Gameplay/GameData.h"
 #include "_Game/Scripts/Gameplay/TutorialManager.h"
@@ -41,7 +42,7 @@ class UpgradePopup;
 ///
 /// A "pet" is a dragon, a "box" a crate, a "poop" a coin drop and a "world" one of the four areas. Each heading below
 /// names the source file that holds its operations.
-class Gameplay : public Component {
+class Gameplay : public Component, public platform::ForeseesContents {
 public:
     enum class AdsRewardType { RAINBOW_BUFF, DIAMOND, RANDOM_DRAGON, NONE };
 
@@ -50,6 +51,9 @@ public:
     static constexpr int WorldOf(int level) { return level / GameDefines::MAX_KIND_IN_WORLD; }
 
     // Gameplay.cpp: start-up, the frame, storage and income
+
+    /// Before the first frame, as the scene is read ahead of its load: the dragons that the field opens with.
+    void AddContents(platform::ScreenContents& contents) const override;
 
     /// Empty when the scene has none.
     static Ref<Gameplay> Instance();

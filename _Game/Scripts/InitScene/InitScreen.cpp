@@ -1,5 +1,6 @@
 #include "_Game/Scripts/InitScene/InitScreen.h"
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
@@ -11,6 +12,8 @@
 #include "_Game/Scripts/Main.h"
 
 namespace {
+
+constexpr const char* gameScene = "Gameplay";
 
 /// Each problem is a failure of the start on its own, so that the error screen and the log list them all, each once.
 bool Fail(const std::vector<std::string>& problems) {
@@ -56,6 +59,10 @@ void InitScreen::EveryFrame() {
     if (!m_contentChecked) {
         m_contentChecked = true;
         m_contentFits = !Fail(CheckWhatTheBootLeft());
+    } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
+        // A frame later, the field is built and its pictures read while the title waits for its tap, so that a player
+        // who looks at the title for a moment finds it ready.
+        const platform::SceneAhead field(gameScene);
     }
     // The popup that the tap closed lasts to the end of this frame, so the tap does not reach the title as well.
     if (!m_contentFits || m_notice) {
@@ -64,7 +71,7 @@ void InitScreen::EveryFrame() {
     }
     if (!(std::exchange(m_tapped, false) || platform::Input::AnyKeyDown())) return;
     const auto loader = Main::Instance();
-    m_load = loader->StartRoutine(loader->LoadAsyncScene("Gameplay", {}, {}));
+    m_load = loader->StartRoutine(loader->LoadAsyncScene(gameScene, {}, {}));
 }
 
 void InitScreen::ShowLoading(bool loading) {

@@ -37,5 +37,6 @@ private:
     bool m_interactive = false;
     bool m_contentChecked = false;
     bool m_contentFits = false;
+    bool m_playReadAhead = false;
     bool m_tapped = false;
 };

@@ -20,10 +20,22 @@ void Backdrop::FirstFrame() {
 }
 
 void Backdrop::LateFrame() {
+    Show(Shown(&SceneObject::IsActiveInHierarchy));
+}
+
+const std::shared_ptr<platform::Sprite>&
+Backdrop::Shown(const std::function<bool(const SceneObject&)>& isActive) const {
     for (std::size_t i = std::min(sources_.size(), surrounds_.size()); i-- > 0;) {
-        if (sources_[i] && sources_[i]->Object().IsActiveInHierarchy()) return Show(surrounds_[i]);
+        if (sources_[i] && isActive(sources_[i]->Object())) return surrounds_[i];
     }
-    Show(sprite_);
+    return sprite_;
+}
+
+void Backdrop::AddContents(platform::ScreenContents& contents) const {
+    if (contents.Gathered() == platform::Parts::Active)
+        return contents.AddPicture(Shown([&](const SceneObject& source) { return contents.IsActiveWithin(source); }));
+    contents.AddPictures(surrounds_);
+    contents.AddPicture(sprite_);
 }
 
 void Backdrop::Show(const std::shared_ptr<platform::Sprite>& sprite) {

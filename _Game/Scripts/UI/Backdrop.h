@@ -2,7 +2,10 @@
 
 #include "_Core/Scripts/Engine.h"
 
+#include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Graphics/Sprite.h"
+
+#include <functional>
 
 namespace platform {
 class Image;
@@ -15,8 +18,11 @@ class Image;
 /// needs an `Image` beside it; place it behind the sources, centred on them, at the size its surrounds are drawn for.
 /// While the window shows beyond the source in front, the other surrounds are read ahead, so that the one that a
 /// change of source brings is at hand; in a window of the canvas's own shape nothing beside shows, and none is read.
-class Backdrop final : public Component {
+class Backdrop final : public Component, public platform::ForeseesContents {
 public:
+    /// Its surrounds, or the one that shows as it wakes.
+    void AddContents(platform::ScreenContents& contents) const override;
+
     /// "sources", "surrounds" (one for each source, in the same order) and "sprite".
     void Describe(Fields& fields) override;
 
@@ -29,6 +35,8 @@ private:
     Routine KeepSurroundsAhead();
     /// Whether the window shows anything beyond the frontmost active source.
     bool ShowsBeside() const;
+    /// The surround of the frontmost active source, or `sprite` while none is active.
+    const std::shared_ptr<platform::Sprite>& Shown(const std::function<bool(const SceneObject&)>& isActive) const;
 
     std::shared_ptr<platform::Sprite> sprite_;
     /// The last active one is in front.
