@@ -28,7 +28,13 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     frame_ = {.number = frame_.number + 1,
               .pixelsPerUnit = pixelsPerUnit,
               .waitLeft = decodeWait_.value_or(std::chrono::microseconds(0))};
-    pages_.BeginFrame(pixelsPerUnit);
+    if (pixelsPerUnit != packedScaleFor_) {
+        packedScaleFor_ = pixelsPerUnit;
+        packedScale_ = 0;
+    }
+    // The pages hold sprites at their level at rest, which may be finer than the window: at 720 x 1280 the art packs at
+    // the size of its files, as at 1080 x 1920, and needs the same room. A coarser level never lowers the budget.
+    pages_.BeginFrame(std::max(pixelsPerUnit, packedScale_));
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
         Packed& entry = packed_.at(sprite);
@@ -38,7 +44,8 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
         return !entry.decoding.valid();
     });
     std::erase_if(standalone_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() || frame_.number - entry.second.lastFrame > FramesUntilRelease;
+        return !entry.second.source.IsAlive() ||
+               (!entry.second.readAhead && frame_.number - entry.second.lastFrame > FramesUntilRelease);
     });
     // Read ahead, or left for a later frame: at hand before they are looked up.
     for (auto& [sprite, entry] : standalone_) {
@@ -51,7 +58,7 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, std::min(level, levelAtRest)) && !ShowsPackedMeanwhile(sprite, level, levelAtRest))
         return RegionOfStandalone(sprite, level, levelAtRest);
     return RegionOfPacked(sprite, level, levelAtRest);
@@ -72,6 +79,12 @@ bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRes
     return true;
 }
 
+int Atlas::LevelAtRest(const Sprite& sprite) {
+    const int level = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    packedScale_ = std::max(packedScale_, sprite.PixelsPerUnit() / float(1 << level));
+    return level;
+}
+
 bool Atlas::StandsAlone(const Sprite& sprite, int level) {
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
     return longestSide / float(1 << level) > largestPackedSide;
@@ -79,13 +92,17 @@ bool Atlas::StandsAlone(const Sprite& sprite, int level) {
 
 void Atlas::Prefetch(const Sprite& sprite) {
     if (sprite.SourceTexture()) return;
-    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+    const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, levelAtRest)) {
-        // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
+        // Until it first shows it stays, since a screen read ahead once may open long after. Once it has shown, it
+        // counts as used whenever it is asked for, and goes like any other once nobody wants it for long.
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
         entry.lastFrame = std::max(entry.lastFrame, frame_.number);
-        if (!entry.decoding.valid() && entry.level == levelCount) StartDecoding(sprite, entry, levelAtRest);
+        if (!entry.decoding.valid() && entry.level == levelCount) {
+            StartDecoding(sprite, entry, levelAtRest);
+            entry.readAhead = true;
+        }
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
@@ -323,6 +340,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
 }
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {
+    entry.readAhead = false;
     entry.source = source.GetLifetime();
     entry.lastFrame = frame_.number;
     return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque, entry.solid};

@@ -130,6 +130,8 @@ private:
         bool opaque = false;
         Rect solid;
         std::int64_t lastFrame = 0;
+        /// Whether it was read ahead and has not shown since: then it stays while its sprite lives.
+        bool readAhead = false;
     };
 
     struct Refining {
@@ -138,6 +140,8 @@ private:
     };
 
     AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
+    /// The level that a sprite is read at to show at rest in this window, noting the scale of the pixels that it packs.
+    int LevelAtRest(const Sprite& sprite);
     /// Whether a sprite is too large to pack at that level.
     static bool StandsAlone(const Sprite& sprite, int level);
     /// Whether a sprite that packs at rest, but is shown so large that it would stand alone, as in the first frames of
@@ -183,6 +187,10 @@ private:
     PackedRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
     AtlasFrame frame_;
+    /// The finest scale, in pixels to the unit, at which sprites have been read to show at rest in a window of the
+    /// scale packedScaleFor_, which sets the pages' budget where it is finer than the window; 0 until one is.
+    float packedScale_ = 0;
+    float packedScaleFor_ = 0;
     // Last, so that it stops before the entries that wait for it go.
     WorkerThread decoder_;
 };

@@ -419,6 +419,58 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     }));
 }
 
+TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysUntilItShowsThenGoesWhenLongUnused) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : Kept {
+                int* alive;
+                explicit Counted(int* alive) : alive(alive) { ++*alive; }
+                ~Counted() override { --*alive; }
+            };
+            ++made;
+            return std::make_unique<Counted>(&alive);
+        }
+        int alive = 0;
+        int made = 0;
+    } backend;
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*background);
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.made == 1;
+    }));
+    // An area may open long after it was read ahead, and nothing asked for it meanwhile.
+    for (int frame = 0; frame <= 2 * Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_TRUE(atlas.RegionOf(*background, 0.75f).texture);
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(backend.made, 1);
+    // Once it has shown, it goes like any other.
+    for (int frame = 0; frame <= Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_EQ(backend.alive, 0);
+}
+
+TEST_F(DrawingTest, ThePagesBudgetForTheScaleThatTheArtPacksAtWhereItIsFinerThanTheWindow) {
+    Discarding backend;
+    // Its file has one and a half pixels to the unit: at a scale of 1 it packs at full size, as at 1.5.
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    const struct {
+        float window;
+        float budgetFor;
+    } cases[] = {{0.75f, 0.75f}, {1, 1.5f}, {1.5f, 1.5f}, {2, 2}};
+    for (const auto& [window, budgetFor] : cases) {
+        Atlas atlas(backend);
+        atlas.BeginFrame(window);
+        atlas.RegionOf(*dragon, window);
+        atlas.BeginFrame(window);
+        AtlasPages expected(backend);
+        expected.BeginFrame(budgetFor);
+        EXPECT_EQ(atlas.Pages().ScaledBudget(), expected.ScaledBudget()) << window;
+    }
+}
+
 TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInUse) {
     WriteResource("texts/greetings.json", R"({"TEST_HELLO": {"en": "Hello", "de": "Grüße"}})");
     Localization::SetLanguage("de");
