@@ -100,8 +100,8 @@ void Atlas::Prefetch(const Sprite& sprite) {
         entry.source = sprite.GetLifetime();
         entry.lastFrame = std::max(entry.lastFrame, frame_.number);
         if (!entry.decoding.valid() && entry.level == levelCount) {
-            StartDecoding(sprite, entry, levelAtRest);
             entry.readAhead = true;
+            StartDecoding(sprite, entry, levelAtRest);
         }
         return;
     }
@@ -114,8 +114,8 @@ void Atlas::Prefetch(const Sprite& sprite) {
     }
     const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
     if (!pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
-    StartDecoding(sprite, entry, levelAtRest);
     entry.readAhead = true;
+    StartDecoding(sprite, entry, levelAtRest);
 }
 
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
@@ -198,7 +198,7 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
     const int present = std::exchange(entry.finestLevel, finest);
     entry.decodingFrom = present;
     Guarded([&] {
-        entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(finest), finest, present] {
             std::vector<Decoded> levels;
             Bitmap pixels = read();
             for (int i = finest; i < present; ++i) {
@@ -214,7 +214,9 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
 
 void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
     entry.level = level;
-    Guarded([&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(level)] { return Prepare(read()); }); });
+    Guarded([&] {
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(level)] { return Prepare(read()); });
+    });
 }
 
 void Atlas::FinishPacking(Packed& entry) {
@@ -236,6 +238,7 @@ void Atlas::FinishPacking(Packed& entry) {
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
+    entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
     if (finest < entry.level) StartDecoding(sprite, entry, finest);
@@ -340,7 +343,6 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
 }
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {
-    entry.readAhead = false;
     entry.source = source.GetLifetime();
     entry.lastFrame = frame_.number;
     return {entry.texture.get(), Vec2(0), Vec2(1), entry.opaque, entry.solid};
