@@ -41,8 +41,8 @@ protected:
     }
 
     /// Opens a screen on a settled field: from its first frame it shows everything, and takes no file or template of
-    /// its own, nor a glyph once it is at rest. While it pops in, an outlined text asks for its glyphs a rounding
-    /// thinner than at rest, and those are not read ahead.
+    /// its own, nor a glyph once it is at rest. While it pops in, its texts are scaled and take the next larger of a
+    /// few glyph sizes, and only the size at rest is read ahead.
     void ExpectAtHand(const std::string& what, const std::function<void()>& open) {
         platform::FrameCosts::Take();
         open();
