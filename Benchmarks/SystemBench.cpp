@@ -1,6 +1,7 @@
-// Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] | hours]. Without an argument it runs the floor, the game
-// and the two measures as processes of their own, the tour at each of four window sizes, and prints each figure beside
-// the floor's and the reach. It needs a display with room for a window of 1440 x 2560.
+// Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] [--shots FOLDER] | hours]. Without an argument it runs the
+// floor, the game and the two measures as processes of their own, the tour at each of four window sizes, and prints
+// each figure beside the floor's and the reach. It needs a display with room for a window of 1440 x 2560. With
+// --shots, the tour also leaves pictures of its openings in the folder (see RunTour).
 
 #include "Benchmarks/SystemBench.h"
 #include "Tests/Support/Folders.h"
@@ -190,6 +191,9 @@ int RunAll(const fs::path& self) {
                    "its mean; the atlas started afresh {:.0f} times in all.\n",
                    at.size.Name(), at.tour.values.at("opening-frames"), stall, stall / at.stalls.values.at("frame-ms"),
                    at.tour.values.at("fresh-starts"));
+        fmt::print("At {}: the textures at the end of the tour: {:.1f} MiB of atlas pages, {:.1f} MiB of pictures "
+                   "standing alone.\n",
+                   at.size.Name(), at.tour.values.at("pages-mib"), at.tour.values.at("standalone-mib"));
     }
     fmt::print("Heap after the first hour of play: {:.1f} MiB, textures aside.\n", hours.values.at("heap-1h-mib"));
     fmt::print("Load average after: {}\n", LoadAverage());
@@ -200,19 +204,36 @@ int RunAll(const fs::path& self) {
 } // namespace systembench
 
 int main(int argc, char** argv) {
+    constexpr const char* usage =
+        "Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] [--shots FOLDER] | hours]\n";
     try {
-        const std::string_view mode = argc > 1 ? argv[1] : "";
-        if (mode == "tour") {
-            systembench::Size size;
-            if (argc > 2 && std::sscanf(argv[2], "%dx%d", &size.width, &size.height) != 2) {
-                fmt::print(stderr, "system-bench: the size is WIDTHxHEIGHT, not {}\n", argv[2]);
+        std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+        std::filesystem::path shots;
+        if (const auto option = std::ranges::find(arguments, "--shots"); option != arguments.end()) {
+            if (option + 1 == arguments.end()) {
+                std::fputs(usage, stderr);
                 return 2;
             }
-            return systembench::RunTour(size, argc > 3 ? argv[3] : "");
+            shots = option[1];
+            arguments.erase(option, option + 2);
+        }
+        const std::string_view mode = !arguments.empty() ? arguments[0] : "";
+        if (!shots.empty() && mode != "tour") {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+        if (mode == "tour") {
+            systembench::Size size;
+            if (arguments.size() > 1 &&
+                std::sscanf(std::string(arguments[1]).c_str(), "%dx%d", &size.width, &size.height) != 2) {
+                fmt::print(stderr, "system-bench: the size is WIDTHxHEIGHT, not {}\n", arguments[1]);
+                return 2;
+            }
+            return systembench::RunTour(size, arguments.size() > 2 ? std::string(arguments[2]) : "", shots);
         }
         if (mode == "hours") return systembench::RunLongPlay();
         if (!mode.empty()) {
-            fmt::print(stderr, "Usage: system-bench [tour [WIDTHxHEIGHT [FLOOR-COMMAND]] | hours]\n");
+            std::fputs(usage, stderr);
             return 2;
         }
         return systembench::RunAll(std::filesystem::read_symlink("/proc/self/exe"));

@@ -5,10 +5,14 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Layout.h"
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Core/Files.h"
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Service.h"
+#include "Platform/Graphics/FileFormats.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Stage.h"
 #include "Platform/Sdl/DesktopHost.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlWindow.h"
@@ -20,9 +24,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 
@@ -86,9 +92,69 @@ private:
     std::unordered_map<std::string, double> last_;
 };
 
+/// Pictures of the window at chosen frames: each a PNG file named after the window's size and what it shows, and a
+/// line in a list beside them that tells whether that frame left a picture out. The window's pixels are read in the
+/// frame that drew them, before they are presented; the files are written later, when Write is called between
+/// openings, so that encoding them holds up none of the frames that the tour measures.
+class Shots {
+public:
+    Shots(std::filesystem::path folder, Size size) : folder_(std::move(folder)), size_(size.Name()) {
+        std::filesystem::create_directories(folder_);
+        list_.open(folder_ / (size_ + "-shots.txt"), std::ios::trunc);
+        if (!list_) throw platform::Error(fmt::format("Cannot write in {}", folder_.string()));
+    }
+
+    /// `frame` tells a reader which frame it was, as "frame 2 of the opening".
+    void Keep(const std::string& name, platform::Bitmap picture, bool complete, const std::string& frame) {
+        kept_.push_back({name, std::move(picture), complete, frame});
+    }
+
+    /// Notes in the list a picture that no frame gave.
+    void Miss(const std::string& name) {
+        list_ << FileName(name) << " missing: no frame showed it\n" << std::flush;
+        std::fprintf(stderr, "No frame gave the shot %s.\n", name.c_str());
+    }
+
+    void Write() {
+        for (const Kept& shot : std::exchange(kept_, {})) {
+            const std::string file = FileName(shot.name);
+            platform::WriteWholeFile(folder_ / file, platform::FromBytes(platform::EncodePngFile(shot.picture)));
+            list_ << file
+                  << (shot.complete ? " complete"
+                                    : " INCOMPLETE (a picture left out, or shown coarser, for a later frame)")
+                  << ", " << shot.frame << "\n"
+                  << std::flush;
+        }
+    }
+
+private:
+    struct Kept {
+        std::string name;
+        platform::Bitmap picture;
+        bool complete = true;
+        std::string frame;
+    };
+
+    /// "1440x2560-DragonBook-0s.png" for "Dragon Book-0s".
+    std::string FileName(const std::string& name) const {
+        std::string file = size_ + "-";
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (name[i] == ' ') continue;
+            file += i > 0 && name[i - 1] == ' ' ? static_cast<char>(std::toupper(name[i])) : name[i];
+        }
+        return file + ".png";
+    }
+
+    std::filesystem::path folder_;
+    std::string size_;
+    std::ofstream list_;
+    std::vector<Kept> kept_;
+};
+
 class Tour : public Harness {
 public:
-    Tour(std::string floor, Size size) : window_("Kessor Dragons"), floor_(std::move(floor)), size_(size) {
+    Tour(std::string floor, Size size, const std::filesystem::path& shots)
+        : window_("Kessor Dragons"), floor_(std::move(floor)), size_(size) {
         if (!window_.Resize(size.width, size.height))
             throw platform::Error(fmt::format("The display has no room for a window of {}", size.Name()));
         setup.preparations.insert(setup.preparations.begin(), [this] {
@@ -117,6 +183,7 @@ public:
         };
         window_.Show({});
         window_.SetSynchronised(false);
+        if (!shots.empty()) PlanShots(shots);
     }
 
     ~Tour() override {
@@ -138,6 +205,10 @@ public:
         // back to them.
         while (playedSeconds_ < playSeconds) OpenEverything();
         Report("peak-mib", PeakMebibytes());
+        // What the textures took at the end, when every screen and area has been shown and read ahead.
+        constexpr double mebibyte = 1 << 20;
+        Report("pages-mib", static_cast<double>(renderer_->AtlasPageBytes()) / mebibyte);
+        Report("standalone-mib", static_cast<double>(renderer_->StandaloneBytes()) / mebibyte);
         Report("fresh-starts", static_cast<double>(renderer_->AtlasFreshStarts()));
         Report("fresh-starts-after-first-minute",
                static_cast<double>(renderer_->AtlasFreshStarts() - freshStartsAtFirstMinute_));
@@ -157,6 +228,13 @@ private:
         bool complete = true;
     };
     static constexpr std::size_t reportedFrames = 10;
+
+    /// A picture to take in the first frame for which `due` holds, and, for an opening, one a second later.
+    struct Wanted {
+        std::string name;
+        std::function<bool()> due;
+        bool isOpening = false;
+    };
 
     /// Follows the time of play, which begins with the first frame of the field's scene, and tells whether this frame
     /// is one of its first.
@@ -227,6 +305,7 @@ private:
     }
 
     void MeasureOpenings() {
+        if (shots_) shots_->Write();
         measuring_ = true;
         OpenEverything();
         measuring_ = false;
@@ -267,6 +346,7 @@ private:
     void Open(const std::string& name, const std::function<void()>& opener = {}) {
         ++openings_;
         if (measuring_) opening_ = name;
+        if (measuring_ && shots_) WantOpening(name);
         if (opener) {
             // What a tap would have done within a frame is counted with the frame after it.
             const auto start = std::chrono::steady_clock::now();
@@ -280,8 +360,59 @@ private:
             Press(name);
         }
         RunSeconds(openingSeconds);
+        if (shots_) FinishShots();
         opening_.clear();
         ReachField();
+    }
+
+    /// Takes a picture of the title once it asks for a tap, of the field's first frame, and of each screen and area
+    /// at its first opening.
+    void PlanShots(const std::filesystem::path& folder) {
+        shots_.emplace(folder, size_);
+        wanted_.push_back({"Title", [this] { return Sees("Tap to play"); }});
+        wanted_.push_back({"Field", [] { return Gameplay::Instance() != nullptr; }});
+        window_.SetBeforePresent([this] { TakeDueShots(); });
+    }
+
+    /// The first frame that shows an opening is the first, from the tap's release or the call that opens it, in which
+    /// anything has been made, shown or hidden. What changes while the finger is still down is the field's own doing.
+    void WantOpening(const std::string& name) {
+        openingPicture_ = pictures_;
+        const auto changed = [version = platform::Stage::Current().StructureVersion()]() mutable {
+            const std::uint64_t now = platform::Stage::Current().StructureVersion();
+            if (platform::Input::PointerHeld()) version = now;
+            return now != version;
+        };
+        wanted_.push_back({name + "-0s", changed, true});
+    }
+
+    void TakeDueShots() {
+        ++pictures_;
+        std::vector<Wanted> later;
+        for (Wanted& wanted : std::exchange(wanted_, {})) {
+            if (!wanted.due()) {
+                later.push_back(std::move(wanted));
+                continue;
+            }
+            const std::string frame = wanted.isOpening || !opening_.empty()
+                                          ? fmt::format("frame {} of the opening", pictures_ - openingPicture_)
+                                          : fmt::format("frame {} of the tour", pictures_);
+            shots_->Keep(wanted.name, window_.ReadPixels(), renderer_->IsComplete(), frame);
+            if (!wanted.isOpening) continue;
+            const std::string name = wanted.name.substr(0, wanted.name.size() - 3) + "-1s";
+            later.push_back({name, [this, at = pictures_ + platform::RoundToEven(openingSeconds / frameSeconds)] {
+                                 return pictures_ == at;
+                             }});
+        }
+        wanted_ = std::move(later);
+    }
+
+    /// Lets the opening run until its second picture is taken, even when its first frame came late, then writes them.
+    void FinishShots() {
+        if (!RunUntil([this] { return wanted_.empty(); }, openingSeconds)) {
+            for (const Wanted& wanted : std::exchange(wanted_, {})) shots_->Miss(wanted.name);
+        }
+        shots_->Write();
     }
 
     /// Closes whatever covers the field, as a player would.
@@ -326,13 +457,18 @@ private:
     int playStartFramesLeft_ = playStartFrames;
     double worstPlayStart_ = 0;
     ProcessorWaits waits_;
+    std::optional<Shots> shots_;
+    std::vector<Wanted> wanted_;
+    /// The pictures drawn so far, and how many there were when the current opening began.
+    int pictures_ = 0;
+    int openingPicture_ = 0;
 };
 
 } // namespace
 
-int RunTour(Size size, const std::string& floor) {
+int RunTour(Size size, const std::string& floor, const std::filesystem::path& shots) {
     platform::UseDesktopMemorySettings();
-    Tour(floor, size).Run();
+    Tour(floor, size, shots).Run();
     return 0;
 }
 

@@ -28,13 +28,14 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     frame_ = {.number = frame_.number + 1,
               .pixelsPerUnit = pixelsPerUnit,
               .waitLeft = decodeWait_.value_or(std::chrono::microseconds(0))};
-    if (pixelsPerUnit != packedScaleFor_) {
-        packedScaleFor_ = pixelsPerUnit;
-        packedScale_ = 0;
+    if (pixelsPerUnit != restScaleFor_) {
+        restScaleFor_ = pixelsPerUnit;
+        finestAtRest_ = 0;
     }
-    // The pages hold sprites at their level at rest, which may be finer than the window: at 720 x 1280 the art packs at
-    // the size of its files, as at 1080 x 1920, and needs the same room. A coarser level never lowers the budget.
-    pages_.BeginFrame(std::max(pixelsPerUnit, packedScale_));
+    // Sprites are read at whole halvings of their files, so the pixels packed for a window may be finer than the
+    // window: art of one and a half pixels to the unit stays whole in a window of one, and takes four times what it
+    // takes at three quarters. The budget follows what is packed, and never falls below what the window's scale gives.
+    pages_.BeginFrame(std::max(pixelsPerUnit, finestAtRest_));
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
         Packed& entry = packed_.at(sprite);
@@ -81,7 +82,7 @@ bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRes
 
 int Atlas::LevelAtRest(const Sprite& sprite) {
     const int level = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
-    packedScale_ = std::max(packedScale_, sprite.PixelsPerUnit() / float(1 << level));
+    finestAtRest_ = std::max(finestAtRest_, sprite.PixelsPerUnit() / float(1 << level));
     return level;
 }
 
@@ -320,6 +321,12 @@ bool Atlas::IsDecoding() const {
            std::ranges::any_of(standalone_, [](const auto& entry) { return entry.second.decoding.valid(); });
 }
 
+std::size_t Atlas::StandaloneBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [sprite, entry] : standalone_) bytes += entry.texture ? entry.bytes : 0;
+    return bytes;
+}
+
 void Atlas::MakeNextPageAhead() {
     if (!frame_.rasterisedGlyphs && !frame_.leftOut && glyphs_.Queued() == 0) pages_.MakeNextPageAhead();
 }
@@ -339,6 +346,7 @@ void Atlas::Upload(Standalone& entry, Decoded decoded) {
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
     const CostSpan span(FrameCost::Uploads);
     entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
+    entry.bytes = decoded.pixels.pixels.size() * sizeof(Pixel);
     entry.texture->Write(decoded.pixels, 0, 0);
 }
 

@@ -97,6 +97,8 @@ public:
     std::size_t FreshStarts() const { return pages_.Retirements(); }
     /// Whether a sprite is still being decoded, read ahead or shown.
     bool IsDecoding() const;
+    /// The bytes of the textures that stand alone, as their pixels take them.
+    std::size_t StandaloneBytes() const;
     const AtlasPages& Pages() const { return pages_; }
 
 private:
@@ -132,6 +134,7 @@ private:
         std::int64_t lastFrame = 0;
         /// Whether it was read ahead and has not shown since: then it stays while its sprite lives.
         bool readAhead = false;
+        std::size_t bytes = 0;
     };
 
     struct Refining {
@@ -192,10 +195,10 @@ private:
     PackedRegion white_;
     std::optional<std::chrono::microseconds> decodeWait_;
     AtlasFrame frame_;
-    /// The finest scale, in pixels to the unit, at which sprites have been read to show at rest in a window of the
-    /// scale packedScaleFor_, which sets the pages' budget where it is finer than the window; 0 until one is.
-    float packedScale_ = 0;
-    float packedScaleFor_ = 0;
+    /// The finest scale, in pixels to the unit, that sprites have been read at to show at rest in a window of the scale
+    /// `restScaleFor_`; 0 until one is.
+    float finestAtRest_ = 0;
+    float restScaleFor_ = 0;
     // Last, so that it stops before the entries that wait for it go.
     WorkerThread decoder_;
 };

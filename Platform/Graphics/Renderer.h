@@ -60,6 +60,9 @@ public:
     bool IsReadingAhead() const { return IsPrefetchingGlyphs() || !prefetching_.empty() || atlas_.IsDecoding(); }
     /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
     std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
+    /// The bytes of the atlas's pages, and of the pictures that stand alone, as their pixels take them.
+    std::size_t AtlasPageBytes() const { return atlas_.Pages().Bytes(); }
+    std::size_t StandaloneBytes() const { return atlas_.StandaloneBytes(); }
 
 private:
     struct Placed {

@@ -211,6 +211,22 @@ void SdlWindow::SetSynchronised(bool synchronised) {
     if (std::exchange(synchronised_, synchronised) != synchronised) SDL_RenderSetVSync(renderer_.get(), synchronised);
 }
 
+void SdlWindow::SetBeforePresent(std::function<void()> hook) {
+    beforePresent_ = std::move(hook);
+}
+
+Bitmap SdlWindow::ReadPixels() const {
+    const glm::ivec2 size = SizeInPixels();
+    Bitmap picture(size.x, size.y);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             size.x * static_cast<int>(sizeof(Pixel))) != 0) {
+        Fail("Cannot read the window's pixels");
+    }
+    // Some drivers leave what blending made of the alpha channel, which nobody sees in a window.
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
 Display SdlWindow::CurrentDisplay() const {
     const glm::ivec2 size = SizeInPixels();
     Display display{{size.x, size.y}, 0};
@@ -259,6 +275,7 @@ void SdlWindow::Draw(const Geometry& geometry, int width, int height, Pixel back
     } else {
         DrawBatches(geometry, background);
     }
+    if (beforePresent_) beforePresent_();
     const CostSpan presenting(FrameCost::Present);
     SDL_RenderPresent(renderer);
 }

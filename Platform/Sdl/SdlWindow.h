@@ -43,6 +43,12 @@ public:
 
     /// Whether a finished picture waits for the display's refresh. It does at first.
     void SetSynchronised(bool synchronised);
+    /// Called with each finished picture just before it is presented, while ReadPixels can still give it, for a tool
+    /// that takes pictures of the game at chosen frames. Without one, as in the game, a picture costs nothing more.
+    void SetBeforePresent(std::function<void()> hook);
+    /// The pixels of the picture drawn so far, all of the window at its size in pixels, opaque. It waits for the
+    /// drawing to finish, so it takes a good part of a frame at a large window.
+    Bitmap ReadPixels() const;
 
     Display CurrentDisplay() const;
     /// The window's size in the units of mouse events, which are not pixels on a dense display.
@@ -69,6 +75,7 @@ private:
     SdlPointer<SDL_Texture, SDL_DestroyTexture> reduced_;
     Resolution reducedSize_;
     bool synchronised_ = true;
+    std::function<void()> beforePresent_;
 };
 
 } // namespace platform

@@ -475,25 +475,6 @@ TEST_F(DrawingTest, APictureShownNowIsDecodedBeforeThoseReadAhead) {
     EXPECT_LE(backend.backgrounds, 2);
 }
 
-TEST_F(DrawingTest, ThePagesBudgetForTheScaleThatTheArtPacksAtWhereItIsFinerThanTheWindow) {
-    Discarding backend;
-    // Its file has one and a half pixels to the unit: at a scale of 1 it packs at full size, as at 1.5.
-    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
-    const struct {
-        float window;
-        float budgetFor;
-    } cases[] = {{0.75f, 0.75f}, {1, 1.5f}, {1.5f, 1.5f}, {2, 2}};
-    for (const auto& [window, budgetFor] : cases) {
-        Atlas atlas(backend);
-        atlas.BeginFrame(window);
-        atlas.RegionOf(*dragon, window);
-        atlas.BeginFrame(window);
-        AtlasPages expected(backend);
-        expected.BeginFrame(budgetFor);
-        EXPECT_EQ(atlas.Pages().ScaledBudget(), expected.ScaledBudget()) << window;
-    }
-}
-
 TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInUse) {
     WriteResource("texts/greetings.json", R"({"TEST_HELLO": {"en": "Hello", "de": "Grüße"}})");
     Localization::SetLanguage("de");
@@ -723,6 +704,35 @@ TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
     showAll();
     EXPECT_EQ(atlas.FreshStarts(), cleared);
     EXPECT_LE(atlas.Pages().Budget(), 2 * AtlasPages::smallestBudget);
+}
+
+TEST_F(DrawingTest, ThePagesBudgetFollowsTheScaleThatSpritesArePackedAtNotOnlyTheWindows) {
+    Discarding backend;
+    // Drawn at one and a half pixels to the unit, and read at whole halvings of that.
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    ASSERT_EQ(dragon->PixelsPerUnit(), 1.5f);
+    const auto budgetAt = [](float scale) {
+        const float times = scale / AtlasPages::smallestBudgetScale;
+        return std::min(std::size_t(double(AtlasPages::smallestBudget) * double(times) * double(times)),
+                        AtlasPages::largestBudget);
+    };
+    const struct {
+        float window;
+        std::size_t budget;
+    } cases[] = {
+        {0.75f, budgetAt(0.75f)}, // read at half size, as the window shows it
+        {1.0f, budgetAt(1.5f)},   // read whole, finer than the window shows it
+        {1.5f, budgetAt(1.5f)},
+        {2.0f, budgetAt(2.0f)}, // enlarged: the window's scale, up to the ceiling
+    };
+    for (const auto& test : cases) {
+        Atlas atlas(backend);
+        atlas.BeginFrame(test.window);
+        EXPECT_EQ(atlas.Pages().Budget(), budgetAt(std::max(test.window, 0.75f))) << "before any sprite";
+        atlas.Prefetch(*dragon);
+        atlas.BeginFrame(test.window);
+        EXPECT_EQ(atlas.Pages().Budget(), test.budget) << "window of " << test.window << " pixels to the unit";
+    }
 }
 
 TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {

@@ -1,0 +1,52 @@
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/Screen.h"
+#include "Tests/Support/DiscardingBackend.h"
+#include "Tests/_Game/GameTest.h"
+
+#include <chrono>
+
+namespace {
+
+/// The game in a window of another shape than the field, which shows each area's surround beside or above it. The
+/// frames wait for no picture, so one that was not read ahead shows late, and the frame says so.
+class Backdrop : public GameTest, public testing::WithParamInterface<platform::Resolution> {
+protected:
+    Backdrop() {
+        setup.preparations.emplace_back([this] {
+            platform::Screen::SetDisplay({GetParam()});
+            renderer = std::make_shared<platform::Renderer>(backend);
+            renderer->SetDecodeWait(std::chrono::microseconds(0));
+            platform::Provide<platform::Renderer>(renderer);
+        });
+    }
+
+    DiscardingBackend backend;
+    std::shared_ptr<platform::Renderer> renderer;
+};
+
+TEST_P(Backdrop, EachAreaComesWithItsSurroundAtHand) {
+    StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
+    RunSeconds(3);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    ASSERT_TRUE(
+        RunUntilInRealTime([&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); }));
+    for (const int world : {1, 2, 3, 0}) {
+        Game().OnSetWorld(world);
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
+        }
+        // Until what has been shown long enough to be read finer is, and the surrounds are asked for again.
+        RunSeconds(1.5);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete() && !renderer->IsReadingAhead(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Backdrop,
+                         testing::Values(platform::Resolution{1280, 720}, platform::Resolution{1080, 2400}),
+                         [](const testing::TestParamInfo<platform::Resolution>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
+
+} // namespace
