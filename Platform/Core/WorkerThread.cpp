@@ -9,15 +9,16 @@ WorkerThread::~WorkerThread() {
         const std::lock_guard guard(lock_);
         stopping_ = true;
         queue_.clear();
+        spare_.clear();
     }
     wake_.notify_one();
     thread_.join();
 }
 
-void WorkerThread::Post(std::function<void()> work) {
+void WorkerThread::Post(std::function<void()> work, std::deque<std::function<void()>>& queue) {
     {
         const std::lock_guard guard(lock_);
-        queue_.push_back(std::move(work));
+        queue.push_back(std::move(work));
     }
     wake_.notify_one();
 }
@@ -27,10 +28,11 @@ void WorkerThread::Loop() {
         std::function<void()> work;
         {
             std::unique_lock guard(lock_);
-            wake_.wait(guard, [this] { return stopping_ || !queue_.empty(); });
+            wake_.wait(guard, [this] { return stopping_ || !queue_.empty() || !spare_.empty(); });
             if (stopping_) return;
-            work = std::move(queue_.front());
-            queue_.pop_front();
+            auto& queue = queue_.empty() ? spare_ : queue_;
+            work = std::move(queue.front());
+            queue.pop_front();
         }
         work();
     }

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-/// A thread of its own that does work in the order given, such as decoding pictures. The work must hold all that it
-/// uses. Destroying the thread drops what has not begun, and waits for what has.
+/// A thread of its own that does work in the order given, such as decoding pictures. Work for its spare time, such as
+/// what is read ahead, waits until nothing else does, so that what is needed now never queues behind it. The work must
+/// hold all that it uses. Destroying the thread drops what has not begun, and waits for what has.
 class WorkerThread {
 public:
     WorkerThread();
@@ -22,19 +23,29 @@ public:
     /// Its result, or what it raised, arrives through the future.
     template <class Work>
     auto Run(Work work) -> std::future<decltype(work())> {
-        auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-        auto result = task->get_future();
-        Post([task] { (*task)(); });
-        return result;
+        return Queue(std::move(work), queue_);
+    }
+    /// The same, once no work given to Run is waiting.
+    template <class Work>
+    auto RunInSpareTime(Work work) -> std::future<decltype(work())> {
+        return Queue(std::move(work), spare_);
     }
 
 private:
-    void Post(std::function<void()> work);
+    template <class Work>
+    auto Queue(Work work, std::deque<std::function<void()>>& queue) -> std::future<decltype(work())> {
+        auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+        auto result = task->get_future();
+        Post([task] { (*task)(); }, queue);
+        return result;
+    }
+    void Post(std::function<void()> work, std::deque<std::function<void()>>& queue);
     void Loop();
 
     std::mutex lock_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> spare_;
     bool stopping_ = false;
     std::thread thread_;
 };

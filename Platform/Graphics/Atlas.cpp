@@ -45,7 +45,8 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
         return !entry.decoding.valid();
     });
     std::erase_if(standalone_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() || frame_.number - entry.second.lastFrame > FramesUntilRelease;
+        return !entry.second.source.IsAlive() ||
+               (!entry.second.readAhead && frame_.number - entry.second.lastFrame > FramesUntilRelease);
     });
     // Read ahead, or left for a later frame: at hand before they are looked up.
     for (auto& [sprite, entry] : standalone_) {
@@ -94,13 +95,17 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
     if (sprite.SourceTexture()) return;
     const int levelAtRest = LevelAtRest(sprite);
     if (StandsAlone(sprite, levelAtRest)) {
-        // It counts as used whenever it is asked for, so it goes like any other once nobody wants it for long.
+        // Until it first shows it stays, since a screen read ahead once may open long after. Once it has shown, it
+        // counts as used whenever it is asked for, and goes like any other once nobody wants it for long.
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
         entry.lastFrame = std::max(entry.lastFrame, frame_.number);
-        // About to show finer than it is at hand, as once the window has grown, it is read at its new size.
-        if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest)))
+        // About to show finer than it is at hand, as once the window has grown, it is read at its new size. Read
+        // ahead, it waits for the decoder's spare time; about to show, it does not.
+        if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest))) {
+            entry.readAhead = !toShow;
             StartDecoding(sprite, entry, levelAtRest);
+        }
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
@@ -112,15 +117,15 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
     if (entry.finestLevel < levelCount) {
         for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
         if (toShow && entry.finestLevel > levelAtRest) {
-            StartDecoding(sprite, entry, levelAtRest);
             entry.readAhead = false;
+            StartDecoding(sprite, entry, levelAtRest);
         }
         return;
     }
     const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
     if (!toShow && !pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
-    StartDecoding(sprite, entry, levelAtRest);
     entry.readAhead = !toShow;
+    StartDecoding(sprite, entry, levelAtRest);
 }
 
 bool Atlas::IsAtHand(const Sprite& sprite) const {
@@ -216,7 +221,7 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
     const int present = std::exchange(entry.finestLevel, finest);
     entry.decodingFrom = present;
     Guarded([&] {
-        entry.decoding = decoder_.Run([read = sprite.PixelReader(finest), finest, present] {
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(finest), finest, present] {
             std::vector<Decoded> levels;
             Bitmap pixels = read();
             for (int i = finest; i < present; ++i) {
@@ -232,7 +237,9 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
 
 void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
     entry.level = level;
-    Guarded([&] { entry.decoding = decoder_.Run([read = sprite.PixelReader(level)] { return Prepare(read()); }); });
+    Guarded([&] {
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(level)] { return Prepare(read()); });
+    });
 }
 
 void Atlas::FinishPacking(Packed& entry) {
@@ -254,6 +261,7 @@ void Atlas::FinishPacking(Packed& entry) {
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
+    entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
     if (finest < entry.level) StartDecoding(sprite, entry, finest);

@@ -135,6 +135,8 @@ private:
         bool opaque = false;
         Rect solid;
         std::int64_t lastFrame = 0;
+        /// Whether it was read ahead and has not shown since: then it stays while its sprite lives.
+        bool readAhead = false;
         std::size_t bytes = 0;
     };
 
@@ -157,6 +159,11 @@ private:
     /// Forgets the levels that went with a page that was cleared, and all of them unless it is being decoded: then
     /// nothing coarser shows meanwhile.
     void Forget(Packed& entry);
+    /// A picture read ahead is decoded in the decoder's spare time, so that one shown now never waits behind it.
+    template <class Work>
+    auto Decode(bool readAhead, Work work) {
+        return readAhead ? decoder_.RunInSpareTime(std::move(work)) : decoder_.Run(std::move(work));
+    }
     void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
     void StartDecoding(const Sprite& sprite, Standalone& entry, int level);
     /// Packs the levels that have been decoded, once they are ready.

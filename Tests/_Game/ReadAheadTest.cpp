@@ -20,13 +20,14 @@
 
 namespace {
 
-/// The game in a window of the tour's size, whose frames wait for no picture at all: what was not read ahead shows
-/// late, and the frame says so.
-class GameReadAhead : public GameTest {
+/// The game in a window of each of the tour's sizes, whose frames wait for no picture at all: what was not read ahead
+/// shows late, and the frame says so. A larger window reads its pictures finer, so that more of them stand alone and
+/// the pages fill sooner: what is at hand at one size need not be at another.
+class GameReadAhead : public GameTest, public testing::WithParamInterface<platform::Resolution> {
 protected:
     GameReadAhead() {
         setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({window});
+            platform::Screen::SetDisplay({GetParam()});
             renderer = std::make_shared<platform::Renderer>(backend);
             renderer->SetDecodeWait(std::chrono::microseconds(0));
             platform::Provide<platform::Renderer>(renderer);
@@ -43,8 +44,8 @@ protected:
     }
 
     /// Opens a screen on a settled field: from its first frame it shows everything, and takes no file or template of
-    /// its own, nor a glyph once it is at rest. While it pops in, an outlined text asks for its glyphs a rounding
-    /// thinner than at rest, and those are not read ahead.
+    /// its own, nor a glyph once it is at rest. While it pops in, its texts are scaled and take the next larger of a
+    /// few glyph sizes, and only the size at rest is read ahead.
     void ExpectAtHand(const std::string& what, const std::function<void()>& open) {
         platform::FrameCosts::Take();
         open();
@@ -53,7 +54,7 @@ protected:
             const bool popping = std::ranges::any_of(platform::Scene::FindAll<platform::TweenAnimation>(),
                                                      [](const auto& tween) { return tween->IsPlaying(); });
             RunFrames();
-            EXPECT_TRUE(!checkPictures || renderer->IsComplete()) << what << ", frame " << frame;
+            EXPECT_TRUE(renderer->IsComplete()) << what << ", frame " << frame;
             platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             if (popping) costs[int(platform::FrameCost::Glyphs)] = 0;
             for (int step = 0; step < platform::FrameCosts::count; ++step) spent[step] += costs[step];
@@ -89,22 +90,8 @@ protected:
         ExpectAtHand("a notice", [&] { platform::Popups::Get("Info")->Show(); });
     }
 
-    /// The tour's first window.
-    platform::Resolution window{540, 960};
-    /// Whether ExpectAtHand holds every frame to show all of its pictures.
-    bool checkPictures = true;
     DiscardingBackend backend;
     std::shared_ptr<platform::Renderer> renderer;
-};
-
-/// The same at twice the scale, whose glyphs are rasterised finer. Here the atlas's pages still run short while the
-/// screens open, and pictures show a few frames late, so only files, templates and glyphs are held to.
-class GameReadAheadLarge : public GameReadAhead {
-protected:
-    GameReadAheadLarge() {
-        window = {1080, 1920};
-        checkPictures = false;
-    }
 };
 
 /// Scenes loaded through the game's loader, in a window whose frames wait for no picture but those of a scene's first
@@ -193,7 +180,7 @@ TEST_F(SceneLoadAhead, APictureThatNeverComesHoldsTheLoadOnlyForAMoment) {
     EXPECT_EQ(TakeErrors("sprites/broken.png: not a readable picture"), 1);
 }
 
-TEST_F(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
+TEST_P(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
     StartWith({{0, 3}, {2, 1}});
     Quit();
     setup.firstScene = "Boot";
@@ -221,7 +208,7 @@ TEST_F(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
     }
 }
 
-TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
+TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
     StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
     // Through the title, so that the ads have started, and past the first interstitial's wait.
     RestartThroughTheTitle();
@@ -255,12 +242,15 @@ TEST_F(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
     EXPECT_TRUE(sawAd);
 }
 
-TEST_F(GameReadAhead, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {
+TEST_P(GameReadAhead, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {
     OpenEveryScreen();
 }
 
-TEST_F(GameReadAheadLarge, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {
-    OpenEveryScreen();
-}
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GameReadAhead,
+                         testing::Values(platform::Resolution{540, 960}, platform::Resolution{720, 1280},
+                                         platform::Resolution{1080, 1920}, platform::Resolution{1440, 2560}),
+                         [](const testing::TestParamInfo<platform::Resolution>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 } // namespace

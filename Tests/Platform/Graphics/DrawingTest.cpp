@@ -420,6 +420,62 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     }));
 }
 
+TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysUntilItShowsThenGoesWhenLongUnused) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
+            struct Counted : Kept {
+                int* alive;
+                explicit Counted(int* alive) : alive(alive) { ++*alive; }
+                ~Counted() override { --*alive; }
+            };
+            ++made;
+            return std::make_unique<Counted>(&alive);
+        }
+        int alive = 0;
+        int made = 0;
+    } backend;
+    const auto background = Resources::Load<Sprite>("sprites/field/background_1");
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    atlas.Prefetch(*background);
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.made == 1;
+    }));
+    // An area may open long after it was read ahead, and nothing asked for it meanwhile.
+    for (int frame = 0; frame <= 2 * Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_TRUE(atlas.RegionOf(*background, 0.75f).texture);
+    EXPECT_FALSE(atlas.IsIncomplete());
+    EXPECT_EQ(backend.made, 1);
+    // Once it has shown, it goes like any other.
+    for (int frame = 0; frame <= Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_EQ(backend.alive, 0);
+}
+
+TEST_F(DrawingTest, APictureShownNowIsDecodedBeforeThoseReadAhead) {
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
+            backgrounds += height == 960;
+            return Discarding::CreateTexture(width, height);
+        }
+        int backgrounds = 0;
+    } backend;
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    for (int area = 1; area <= 4; ++area)
+        atlas.Prefetch(*Resources::Load<Sprite>("sprites/field/background_" + std::to_string(area)));
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return atlas.RegionOf(*dragon, 0.75f).texture != nullptr;
+    }));
+    // The one being decoded when the dragon was asked for may be done, and another in the time that a frame takes to
+    // look, but the rest wait.
+    EXPECT_LE(backend.backgrounds, 2);
+}
+
 TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInUse) {
     WriteResource("texts/greetings.json", R"({"TEST_HELLO": {"en": "Hello", "de": "Grüße"}})");
     Localization::SetLanguage("de");

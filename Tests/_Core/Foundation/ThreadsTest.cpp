@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <string>
 #include <thread>
 
 namespace kessor {
@@ -77,6 +78,20 @@ TEST(Threads, AWorkerDoesItsWorkInOrderAndHandsBackWhatItRaises) {
     std::vector<int> expected(perThread);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(done, expected);
+}
+
+TEST(Threads, AWorkersSpareTimeWorkWaitsUntilNoOtherWorkDoes) {
+    std::promise<void> release;
+    std::vector<std::string> done;
+    platform::WorkerThread worker;
+    auto busy = worker.Run([gate = release.get_future().share()] { gate.wait(); });
+    std::vector<std::future<void>> results;
+    for (const std::string name : {"ahead 1", "ahead 2"})
+        results.push_back(worker.RunInSpareTime([&done, name] { done.push_back(name); }));
+    results.push_back(worker.Run([&done] { done.push_back("now"); }));
+    release.set_value();
+    for (auto& result : results) result.get();
+    EXPECT_EQ(done, (std::vector<std::string>{"now", "ahead 1", "ahead 2"}));
 }
 
 } // namespace
