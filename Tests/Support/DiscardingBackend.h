@@ -12,3 +12,12 @@ struct DiscardingBackend : platform::Backend {
     std::unique_ptr<platform::BackendTexture> CreateTexture(int, int) override { return std::make_unique<Kept>(); }
     void Draw(const platform::Geometry&, int, int, platform::Pixel) override {}
 };
+
+namespace platform {
+class Renderer;
+struct Resolution;
+} // namespace platform
+
+/// Makes a renderer over that backend the one that draws, for a display of that size, whose frames wait for no picture
+/// being decoded: what is not at hand shows late, and the frame says so. Call it from a test's preparations.
+std::shared_ptr<platform::Renderer> ProvideImpatientRenderer(platform::Backend& backend, platform::Resolution display);

@@ -13,12 +13,7 @@ namespace {
 class Backdrop : public GameTest, public testing::WithParamInterface<platform::Resolution> {
 protected:
     Backdrop() {
-        setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({GetParam()});
-            renderer = std::make_shared<platform::Renderer>(backend);
-            renderer->SetDecodeWait(std::chrono::microseconds(0));
-            platform::Provide<platform::Renderer>(renderer);
-        });
+        setup.preparations.emplace_back([this] { renderer = ProvideImpatientRenderer(backend, GetParam()); });
     }
 
     DiscardingBackend backend;

@@ -14,12 +14,7 @@ namespace {
 class LargeWindow : public GameTest {
 protected:
     LargeWindow() {
-        setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({{1440, 2560}});
-            renderer = std::make_shared<platform::Renderer>(backend);
-            renderer->SetDecodeWait(std::chrono::microseconds(0));
-            platform::Provide<platform::Renderer>(renderer);
-        });
+        setup.preparations.emplace_back([this] { renderer = ProvideImpatientRenderer(backend, {1440, 2560}); });
     }
 
     /// Opens what a player opens, area by area, and closes each as a player would.

@@ -27,10 +27,7 @@ class GameReadAhead : public GameTest, public testing::WithParamInterface<platfo
 protected:
     GameReadAhead() {
         setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({GetParam()});
-            renderer = std::make_shared<platform::Renderer>(backend);
-            renderer->SetDecodeWait(std::chrono::microseconds(0));
-            platform::Provide<platform::Renderer>(renderer);
+            renderer = ProvideImpatientRenderer(backend, GetParam());
             platform::FrameCosts::SetEnabled(true);
         });
     }
@@ -99,12 +96,7 @@ protected:
 class SceneLoadAhead : public EngineTest {
 protected:
     SceneLoadAhead() {
-        setup.preparations.emplace_back([this] {
-            platform::Screen::SetDisplay({{540, 960}});
-            renderer = std::make_shared<platform::Renderer>(backend);
-            renderer->SetDecodeWait(std::chrono::microseconds(0));
-            platform::Provide<platform::Renderer>(renderer);
-        });
+        setup.preparations.emplace_back([this] { renderer = ProvideImpatientRenderer(backend, {540, 960}); });
     }
 
     void SetUp() override {
