@@ -178,6 +178,9 @@ TEST_P(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
     setup.firstScene = "Boot";
     Start();
     ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    // The tap comes once the title has read the field ahead, however slow the build or the machine; how long a load
+    // waits for what it lacks is held by SceneLoadAhead.
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !renderer->IsReadingAhead(); }));
     // What the field opens with is at hand before its first frame: the area, the saved game's dragons and the HUD, but
     // not the dragons that it does not show.
     const auto sprite = [](const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); };
