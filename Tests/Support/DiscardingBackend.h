@@ -18,6 +18,10 @@ class Renderer;
 struct Resolution;
 } // namespace platform
 
+/// How long, in real time, a test waits for what is read ahead to be decoded and packed: under the sanitizers, on a
+/// busy machine, the art of every screen at a large window takes tens of seconds.
+constexpr double readAheadPatience = 180;
+
 /// Makes a renderer over that backend the one that draws, for a display of that size, whose frames wait for no picture
 /// being decoded: what is not at hand shows late, and the frame says so. Call it from a test's preparations.
 std::shared_ptr<platform::Renderer> ProvideImpatientRenderer(platform::Backend& backend, platform::Resolution display);

@@ -24,8 +24,8 @@ TEST_P(Backdrop, EachAreaComesWithItsSurroundAtHand) {
     StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
     RunSeconds(3);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    ASSERT_TRUE(
-        RunUntilInRealTime([&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); }));
+    ASSERT_TRUE(RunUntilInRealTime(
+        [&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); }, readAheadPatience));
     for (const int world : {1, 2, 3, 0}) {
         Game().OnSetWorld(world);
         for (int frame = 0; frame < 30; ++frame) {
@@ -34,7 +34,8 @@ TEST_P(Backdrop, EachAreaComesWithItsSurroundAtHand) {
         }
         // Until what has been shown long enough to be read finer is, and the surrounds are asked for again.
         RunSeconds(1.5);
-        ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete() && !renderer->IsReadingAhead(); }));
+        ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete() && !renderer->IsReadingAhead(); },
+                                       readAheadPatience));
     }
 }
 

@@ -36,8 +36,9 @@ protected:
     void Settle() {
         RunSeconds(3);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        ASSERT_TRUE(RunUntilInRealTime(
-            [&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); }));
+        ASSERT_TRUE(
+            RunUntilInRealTime([&] { return std::chrono::steady_clock::now() > until && !renderer->IsReadingAhead(); },
+                               readAheadPatience));
     }
 
     /// Opens a screen on a settled field: from its first frame it shows everything, and takes no file or template of
@@ -180,7 +181,7 @@ TEST_P(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
     ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
     // The tap comes once the title has read the field ahead, however slow the build or the machine; how long a load
     // waits for what it lacks is held by SceneLoadAhead.
-    ASSERT_TRUE(RunUntilInRealTime([&] { return !renderer->IsReadingAhead(); }));
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !renderer->IsReadingAhead(); }, readAheadPatience));
     // What the field opens with is at hand before its first frame: the area, the saved game's dragons and the HUD, but
     // not the dragons that it does not show.
     const auto sprite = [](const std::string& path) { return platform::Resources::Load<platform::Sprite>(path); };
