@@ -15,20 +15,12 @@ WorkerThread::~WorkerThread() {
     thread_.join();
 }
 
-void WorkerThread::Post(Job job, std::deque<Job>& queue) {
+void WorkerThread::Post(std::function<void()> work, std::deque<std::function<void()>>& queue) {
     {
         const std::lock_guard guard(lock_);
-        queue.push_back(std::move(job));
+        queue.push_back(std::move(work));
     }
     wake_.notify_one();
-}
-
-void WorkerThread::Hurry(std::uint64_t key) {
-    if (key == 0) return;
-    const std::lock_guard guard(lock_);
-    std::deque<Job> rest;
-    for (Job& job : spare_) (job.key == key ? queue_ : rest).push_back(std::move(job));
-    spare_.swap(rest);
 }
 
 void WorkerThread::Loop() {
@@ -39,7 +31,7 @@ void WorkerThread::Loop() {
             wake_.wait(guard, [this] { return stopping_ || !queue_.empty() || !spare_.empty(); });
             if (stopping_) return;
             auto& queue = queue_.empty() ? spare_ : queue_;
-            work = std::move(queue.front().work);
+            work = std::move(queue.front());
             queue.pop_front();
         }
         work();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -12,9 +11,8 @@
 namespace platform {
 
 /// A thread of its own that does work in the order given, such as decoding pictures. Work for its spare time, such as
-/// what is read ahead, waits until nothing else does, so that what is needed now never queues behind it; once it is
-/// needed now itself, it can be moved forward by the key it was given. The work must hold all that it uses. Destroying
-/// the thread drops what has not begun, and waits for what has.
+/// what is read ahead, waits until nothing else does, so that what is needed now never queues behind it. The work must
+/// hold all that it uses. Destroying the thread drops what has not begun, and waits for what has.
 class WorkerThread {
 public:
     WorkerThread();
@@ -29,33 +27,25 @@ public:
     }
     /// The same, once no work given to Run is waiting.
     template <class Work>
-    auto RunInSpareTime(Work work, std::uint64_t key = 0) -> std::future<decltype(work())> {
-        return Queue(std::move(work), spare_, key);
+    auto RunInSpareTime(Work work) -> std::future<decltype(work())> {
+        return Queue(std::move(work), spare_);
     }
-    /// Puts the spare-time work given under that key, other than 0, which has not begun behind the work given to Run,
-    /// as if it had been given to Run now.
-    void Hurry(std::uint64_t key);
 
 private:
-    struct Job {
-        std::uint64_t key = 0;
-        std::function<void()> work;
-    };
-
     template <class Work>
-    auto Queue(Work work, std::deque<Job>& queue, std::uint64_t key = 0) -> std::future<decltype(work())> {
+    auto Queue(Work work, std::deque<std::function<void()>>& queue) -> std::future<decltype(work())> {
         auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
         auto result = task->get_future();
-        Post({key, [task] { (*task)(); }}, queue);
+        Post([task] { (*task)(); }, queue);
         return result;
     }
-    void Post(Job job, std::deque<Job>& queue);
+    void Post(std::function<void()> work, std::deque<std::function<void()>>& queue);
     void Loop();
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::deque<Job> queue_;
-    std::deque<Job> spare_;
+    std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> spare_;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -105,14 +105,12 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
         if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest))) {
             entry.readAhead = !toShow;
             StartDecoding(sprite, entry, levelAtRest);
-        } else if (toShow && entry.decoding.valid()) {
-            WantNow(sprite.ObjectId(), entry);
         }
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
     if (entry.decoding.valid()) {
-        if (toShow) WantNow(sprite.ObjectId(), entry);
+        entry.readAhead = entry.readAhead && !toShow;
         return;
     }
     if (Lost(entry)) Forget(entry);
@@ -186,7 +184,7 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRe
         for (const PageTag tag : entry.pages) pages_.Missed(tag);
         Forget(entry);
     }
-    WantNow(sprite.ObjectId(), entry);
+    entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
     // Finer than that, it stands alone.
@@ -223,17 +221,16 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
     const int present = std::exchange(entry.finestLevel, finest);
     entry.decodingFrom = present;
     Guarded([&] {
-        entry.decoding =
-            Decode(sprite.ObjectId(), entry.readAhead, [read = sprite.PixelReader(finest), finest, present] {
-                std::vector<Decoded> levels;
-                Bitmap pixels = read();
-                for (int i = finest; i < present; ++i) {
-                    if (i > finest) pixels = pixels.Halved();
-                    pixels.BleedColors();
-                    levels.push_back({pixels, false, pixels.SolidPart()});
-                }
-                return levels;
-            });
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(finest), finest, present] {
+            std::vector<Decoded> levels;
+            Bitmap pixels = read();
+            for (int i = finest; i < present; ++i) {
+                if (i > finest) pixels = pixels.Halved();
+                pixels.BleedColors();
+                levels.push_back({pixels, false, pixels.SolidPart()});
+            }
+            return levels;
+        });
     });
     if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
 }
@@ -241,8 +238,7 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
 void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
     entry.level = level;
     Guarded([&] {
-        entry.decoding =
-            Decode(sprite.ObjectId(), entry.readAhead, [read = sprite.PixelReader(level)] { return Prepare(read()); });
+        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(level)] { return Prepare(read()); });
     });
 }
 
@@ -265,7 +261,7 @@ void Atlas::FinishPacking(Packed& entry) {
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
-    WantNow(sprite.ObjectId(), entry);
+    entry.readAhead = false;
     const int finest =
         entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
     if (finest < entry.level) StartDecoding(sprite, entry, finest);

@@ -161,14 +161,8 @@ private:
     void Forget(Packed& entry);
     /// A picture read ahead is decoded in the decoder's spare time, so that one shown now never waits behind it.
     template <class Work>
-    auto Decode(std::uint64_t sprite, bool readAhead, Work work) {
-        return readAhead ? decoder_.RunInSpareTime(std::move(work), sprite) : decoder_.Run(std::move(work));
-    }
-    /// Once a picture read ahead is wanted now, its decoding, if it has not begun, goes before the rest read ahead.
-    template <class Entry>
-    void WantNow(std::uint64_t sprite, Entry& entry) {
-        if (entry.readAhead && entry.decoding.valid()) decoder_.Hurry(sprite);
-        entry.readAhead = false;
+    auto Decode(bool readAhead, Work work) {
+        return readAhead ? decoder_.RunInSpareTime(std::move(work)) : decoder_.Run(std::move(work));
     }
     void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
     void StartDecoding(const Sprite& sprite, Standalone& entry, int level);

@@ -454,30 +454,26 @@ TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysUntilItShowsThenGoe
 }
 
 TEST_F(DrawingTest, APictureShownNowIsDecodedBeforeThoseReadAhead) {
-    // Whether it was read ahead itself behind the others, or never before.
-    for (const bool readAheadToo : {false, true}) {
-        struct CountingBackend : Discarding {
-            std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
-                backgrounds += height == 960;
-                return Discarding::CreateTexture(width, height);
-            }
-            int backgrounds = 0;
-        } backend;
-        Atlas atlas(backend);
-        atlas.SetDecodeWait(std::chrono::microseconds(0));
+    struct CountingBackend : Discarding {
+        std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
+            backgrounds += height == 960;
+            return Discarding::CreateTexture(width, height);
+        }
+        int backgrounds = 0;
+    } backend;
+    Atlas atlas(backend);
+    atlas.SetDecodeWait(std::chrono::microseconds(0));
+    atlas.BeginFrame(0.75f);
+    for (int area = 1; area <= 4; ++area)
+        atlas.Prefetch(*Resources::Load<Sprite>("sprites/field/background_" + std::to_string(area)));
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    ASSERT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
-        for (int area = 1; area <= 4; ++area)
-            atlas.Prefetch(*Resources::Load<Sprite>("sprites/field/background_" + std::to_string(area)));
-        const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
-        if (readAheadToo) atlas.Prefetch(*dragon);
-        ASSERT_TRUE(RunUntilInRealTime([&] {
-            atlas.BeginFrame(0.75f);
-            return atlas.RegionOf(*dragon, 0.75f).texture != nullptr;
-        }));
-        // The one being decoded when the dragon was asked for may be done, and another in the time that a frame takes
-        // to look, but the rest wait.
-        EXPECT_LE(backend.backgrounds, 2) << (readAheadToo ? "read ahead behind them" : "shown only");
-    }
+        return atlas.RegionOf(*dragon, 0.75f).texture != nullptr;
+    }));
+    // The one being decoded when the dragon was asked for may be done, and another in the time that a frame takes to
+    // look, but the rest wait.
+    EXPECT_LE(backend.backgrounds, 2);
 }
 
 TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInUse) {

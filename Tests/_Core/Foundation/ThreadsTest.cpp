@@ -94,25 +94,5 @@ TEST(Threads, AWorkersSpareTimeWorkWaitsUntilNoOtherWorkDoes) {
     EXPECT_EQ(done, (std::vector<std::string>{"now", "ahead 1", "ahead 2"}));
 }
 
-TEST(Threads, SpareTimeWorkWantedNowGoesBeforeTheRestOfTheSpareTimeButAfterWhatWasWantedBefore) {
-    std::promise<void> release;
-    std::vector<std::string> done;
-    platform::WorkerThread worker;
-    auto busy = worker.Run([gate = release.get_future().share()] { gate.wait(); });
-    std::vector<std::future<void>> results;
-    const auto note = [&done](std::string name) { return [&done, name] { done.push_back(name); }; };
-    results.push_back(worker.RunInSpareTime(note("ahead 1"), 1));
-    results.push_back(worker.RunInSpareTime(note("ahead 2"), 2));
-    results.push_back(worker.RunInSpareTime(note("ahead 3"), 3));
-    results.push_back(worker.RunInSpareTime(note("ahead 2 again"), 2));
-    results.push_back(worker.Run(note("now")));
-    worker.Hurry(2);
-    worker.Hurry(0);
-    results.push_back(worker.Run(note("later")));
-    release.set_value();
-    for (auto& result : results) result.get();
-    EXPECT_EQ(done, (std::vector<std::string>{"now", "ahead 2", "ahead 2 again", "later", "ahead 1", "ahead 3"}));
-}
-
 } // namespace
 } // namespace kessor
