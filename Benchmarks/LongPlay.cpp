@@ -4,6 +4,7 @@
 #include "Benchmarks/SystemBench.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Platform/Services/Local/LocalService.h"
 #include "Tests/Support/Bot.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/Support/Harness.h"
@@ -26,6 +27,8 @@ int RunLongPlay() {
     Harness harness;
     std::shared_ptr<platform::Renderer> renderer;
     harness.setup.preparations.emplace_back([&] {
+        // As in the game itself: what the services were asked is kept only for the tests that read it.
+        platform::LocalService::KeepJournals(false);
         renderer = std::make_shared<platform::Renderer>(backend);
         platform::Provide<platform::Renderer>(renderer);
     });

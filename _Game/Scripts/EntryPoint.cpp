@@ -1,5 +1,6 @@
 #include "Platform/Scene/Resources.h"
 #include "Platform/Sdl/DesktopHost.h"
+#include "Platform/Services/Local/LocalService.h"
 #include "_Game/Scripts/Program.h"
 
 #include <filesystem>
@@ -32,6 +33,7 @@ std::vector<std::string> ProfileNames() {
 int main(int argc, char** argv) {
     platform::DesktopProgram program{GameSetup(), "kessor-dragons", "sprites/title/icon", ProfileNames};
     program.setup.resourceFolders = ResourceFolders();
+    program.setup.preparations.emplace_back([] { platform::LocalService::KeepJournals(false); });
     program.checkContent = CheckGameContent;
     return platform::RunOnDesktop(std::move(program), std::span(argv, argc).subspan(argc > 0 ? 1 : 0));
 }

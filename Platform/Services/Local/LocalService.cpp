@@ -1,5 +1,6 @@
 #include "Platform/Services/Local/LocalService.h"
 
+#include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Crypto/Hashing.h"
@@ -7,6 +8,15 @@
 #include "Platform/Services/ServiceError.h"
 
 namespace platform {
+namespace {
+
+AppStatic<bool> journalsOff;
+
+} // namespace
+
+void LocalService::KeepJournals(bool keep) {
+    *journalsOff = !keep;
+}
 
 void LocalService::SetFault(Fault fault, std::string operation) {
     if (operation.empty()) {
@@ -33,6 +43,7 @@ Fault LocalService::FaultOf(std::string_view operation) const {
 }
 
 void LocalService::Note(std::string operation, JsonValue::Object arguments) {
+    if (*journalsOff) return;
     if (journal_.size() == journalLimit) journal_.pop_front();
     journal_.push_back({std::move(operation), std::move(arguments)});
 }

@@ -42,6 +42,10 @@ public:
 
     static constexpr std::size_t journalLimit = 1000;
 
+    /// Whether the services of this run remember what they are asked. Only tests read the journal, so a game that
+    /// plays for hours leaves it off and keeps no record that nobody reads. On until it is switched off.
+    static void KeepJournals(bool keep);
+
     /// For one operation, or without a name for all, which also forgets those set for single ones. It applies to every
     /// answer that has not been given yet.
     void SetFault(Fault fault, std::string operation = {});

@@ -168,6 +168,15 @@ TEST_F(LocalCloudTest, WhatIsKeptForInspectionIsBounded) {
     EXPECT_EQ(taps.size(), LocalService::journalLimit);
     EXPECT_EQ(taps.back()["n"], 1199);
     EXPECT_EQ(Service<LocalNotifications>().Pending().size(), LocalNotifications::pendingLimit);
+
+    // A game that plays for hours keeps none of it, and the services work the same.
+    LocalService::KeepJournals(false);
+    Service<Analytics>().LogEvent("tap", {{"n", 1200}});
+    EXPECT_EQ(Service<LocalAnalytics>().Events("tap").back()["n"], 1199);
+    Service<LocalAnalytics>().ClearJournal();
+    Service<Analytics>().LogEvent("tap", {{"n", 1201}});
+    EXPECT_TRUE(Service<LocalAnalytics>().Journal().empty());
+    EXPECT_EQ(Service<LocalNotifications>().Pending().size(), LocalNotifications::pendingLimit);
 }
 
 TEST_F(LocalCloudTest, AnUpdateInstallsOnlyOnceItHasBeenDownloaded) {
