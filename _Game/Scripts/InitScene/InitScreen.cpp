@@ -52,13 +52,14 @@ void InitScreen::EveryFrame() {
     // The rest of the check takes a few milliseconds, in the frame after the title first takes input, so that it
     // keeps no one from the title; a tap in the first frame waits for it.
     if (!std::exchange(m_interactive, true)) {
-        platform::Application::Current().ReportInteractive();
         m_tapped = platform::Input::AnyKeyDown() && !m_notice;
         return;
     }
     if (!m_contentChecked) {
         m_contentChecked = true;
         m_contentFits = !Fail(CheckWhatTheBootLeft());
+        // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
+        if (m_contentFits) platform::Application::Current().ReportInteractive();
     } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
         // A frame later, the field is built and its pictures read while the title waits for its tap, so that a player
         // who looks at the title for a moment finds it ready.
