@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Texture.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -13,6 +14,28 @@ namespace {
 std::pair<std::string_view, std::int64_t> NaturalOrder(std::string_view path) {
     const std::size_t digits = path.find_last_not_of("0123456789") + 1;
     return {path.substr(0, digits), ParseLong(path.substr(digits)).value_or(-1)};
+}
+
+/// Whether a PNG file holds its signature, a header first and then whole chunks up to its end chunk. Its pixels are
+/// decoded only when the sprite is first shown, on the decoder's thread, where a file cut short or overwritten would
+/// cost the picture with nothing but a line in the log; this costs a few reads of each file.
+bool IsWholePng(const std::filesystem::path& path) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    std::string head(signature.size(), '\0');
+    if (!file || !file.seekg(0).read(head.data(), std::ssize(head)) || head != signature) return false;
+    for (std::streamoff at = std::ssize(signature);;) {
+        unsigned char chunk[8];
+        if (!file.seekg(at).read(reinterpret_cast<char*>(chunk), sizeof chunk)) return false;
+        const std::streamoff length = std::streamoff(chunk[0]) << 24 | chunk[1] << 16 | chunk[2] << 8 | chunk[3];
+        const std::string_view type(reinterpret_cast<const char*>(chunk + 4), 4);
+        if (at == std::ssize(signature) && (type != "IHDR" || length != 13)) return false;
+        // The chunk's type and length, its data and its check sum.
+        at += 8 + length + 4;
+        if (at > size) return false;
+        if (type == "IEND") return true;
+    }
 }
 
 } // namespace
@@ -30,6 +53,11 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
     if (!stored) return nullptr;
     std::shared_ptr<Sprite> sprite(new Sprite(path));
     ReadJson(*stored, *sprite, Strictness::Authored, path + ".sprite");
+    // The pictures are built with the program, so one that does not read is a fault of the build.
+    for (const char* extension : {".png", ".half.png"}) {
+        const auto file = Resources::Locate(path, extension);
+        if (file && !IsWholePng(*file)) throw ContentError(path + extension + ": expected a PNG picture, whole");
+    }
     return sprite;
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Scene/Resources.h"
 #include "_Core/Scripts/Definitions/DefinitionCheck.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
+#include "_Game/Scripts/ContentRules.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Main.h"
 
@@ -43,6 +44,7 @@ std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
         }
     }
     std::ranges::move(kessor::CheckDefinitions(platform::NamedRecords::Heard()), std::back_inserter(problems));
+    std::ranges::move(CheckContentRules(), std::back_inserter(problems));
     return problems;
 }
 
