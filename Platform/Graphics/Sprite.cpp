@@ -16,9 +16,8 @@ std::pair<std::string_view, std::int64_t> NaturalOrder(std::string_view path) {
     return {path.substr(0, digits), ParseLong(path.substr(digits)).value_or(-1)};
 }
 
-/// Whether a PNG file holds its signature, a header first and then whole chunks up to its end chunk. Its pixels are
-/// decoded only when the sprite is first shown, on the decoder's thread, where a file cut short or overwritten would
-/// cost the picture with nothing but a line in the log; this costs a few reads of each file.
+/// Whether a PNG file holds its signature, a header first and then whole chunks up to its end chunk: a file cut short
+/// or overwritten. It takes a few reads of the file, not a decoding.
 bool IsWholePng(const std::filesystem::path& path) {
     constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     std::ifstream file(path, std::ios::binary | std::ios::ate);
@@ -53,12 +52,18 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
     if (!stored) return nullptr;
     std::shared_ptr<Sprite> sprite(new Sprite(path));
     ReadJson(*stored, *sprite, Strictness::Authored, path + ".sprite");
-    // The pictures are built with the program, so one that does not read is a fault of the build.
-    for (const char* extension : {".png", ".half.png"}) {
-        const auto file = Resources::Locate(path, extension);
-        if (file && !IsWholePng(*file)) throw ContentError(path + extension + ": expected a PNG picture, whole");
-    }
     return sprite;
+}
+
+std::vector<std::string> Sprite::CheckBuiltFiles() {
+    std::vector<std::string> problems;
+    for (const std::string& path : Resources::List("sprites", ".sprite")) {
+        for (const char* extension : {".png", ".half.png"}) {
+            const auto file = Resources::Locate(path, extension);
+            if (file && !IsWholePng(*file)) problems.push_back(path + extension + ": expected a PNG picture, whole");
+        }
+    }
+    return problems;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {

@@ -7,6 +7,7 @@
 #include "_Core/Scripts/PlayerData/UserOnlineReward.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
+#include "Tests/Support/Scenario.h"
 
 #include <filesystem>
 #include <limits>
@@ -159,7 +160,7 @@ protected:
             } catch (const platform::Error&) {
             }
         };
-        if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) return;
+        if (!RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30)) return;
         dismiss();
         Tap({0, 0});
         if (!RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); })) return;

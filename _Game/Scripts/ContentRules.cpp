@@ -2,6 +2,7 @@
 
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Graphics/Sprite.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Localization/LocalizedText.h"
 #include "Platform/Navigation/ActionButton.h"
@@ -46,6 +47,7 @@ public:
         } catch (const platform::Error&) { // NOLINT(bugprone-empty-catch): told by the asset's reader
         }
         CheckEvents();
+        std::ranges::move(platform::Sprite::CheckBuiltFiles(), std::back_inserter(problems_));
         return std::move(problems_);
     }
 
