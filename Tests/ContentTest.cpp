@@ -109,6 +109,20 @@ auto Replace(const std::string& from, const std::string& to) {
     };
 }
 
+/// Sets a field of the Text of the title's tap label to a JSON value, whatever the label says now.
+auto SetTapLabel(const std::string& field, const std::string& value) {
+    return [=](std::string scene) {
+        const std::size_t text = scene.find(R"("Text": {)", scene.find(R"("name": "Tap")"));
+        const std::size_t at = scene.find('"' + field + R"(": )", text);
+        EXPECT_NE(at, std::string::npos) << field;
+        if (at == std::string::npos) return scene;
+        const std::size_t from = at + field.size() + 4;
+        // A text value ends at its closing quote, a number at the next comma or brace.
+        const std::size_t end = scene[from] == '"' ? scene.find('"', from + 1) + 1 : scene.find_first_of(",}", from);
+        return scene.replace(from, end - from, value);
+    };
+}
+
 // Each mistake that a designer may make, made alone on a copy of the shipped content, and what the check says of it.
 TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
     struct Mistake {
@@ -331,7 +345,7 @@ TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
          "GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list has"},
         {{{"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("txet": "Reborn")")}},
          R"(scenes/Gameplay.json > Hud > Reborn > Label: Text: unknown field "txet")"},
-        {{{"scenes/Title.json", Replace(R"("text": "Tap to play")", R"("text": "TXT_TAP")")}},
+        {{{"scenes/Title.json", SetTapLabel("text", R"("TXT_TAP")")}},
          "scenes/Title.json: /children[1]/children[1]/components/Text/text: no such term: TXT_TAP"},
         {{{"popups/ChangePassword.json", Replace(R"("TXT_PASSWORD_WRONG")", R"("TXT_PASSWORD_WRONK")")}},
          "popups/ChangePassword.json: /components/kessor.ChangePasswordPopup/passwordNotCorrectTerm: no such term: "
@@ -425,7 +439,6 @@ TEST_F(Content, ContentThatWouldPlayBrokenIsNamedAndStopsTheStart) {
     };
     const auto garbage = [](const std::string&) { return std::string(3000, '\x5a'); };
     const auto cut = [](const std::string& whole) { return whole.substr(0, 300); };
-    const std::string tap = R"("text": "Tap to play", "size": 56)";
     const Mistake mistakes[] = {
         {"sounds/collect_start.ogg", [](const std::string&) { return std::string(); },
          "sounds/collect_start.ogg: expected Ogg Vorbis sound"},
@@ -440,14 +453,14 @@ TEST_F(Content, ContentThatWouldPlayBrokenIsNamedAndStopsTheStart) {
          "levels, numbered 1 to 23, found none numbered 23"},
         {"cow_configs.csv", SetCell(6, "Name", ""),
          R"(cow_configs.csv: line 6, column "Name": expected the name of a dragon)"},
-        {"scenes/Title.json", Replace(tap, R"("text": "Tap to play", "size": -56)"),
+        {"scenes/Title.json", SetTapLabel("size", "-56"),
          "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found -56"},
-        {"scenes/Title.json", Replace(tap, R"("text": "Tap to play", "size": 56000)"),
+        {"scenes/Title.json", SetTapLabel("size", "56000"),
          "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found 56000"},
         {"texts/account.json", Replace(R"("That is not an e-mail address.")", R"({"en": "", "de": "Keine Adresse."})"),
          R"(texts/account.json: TXT_EMAIL_INVALID: expected a text in "en", the language that the others fall back )"
          "to, found an empty one"},
-        {"scenes/Title.json", Replace(R"("text": "Tap to play")", R"("text": "TXT_EMAIL_INVALID")"),
+        {"scenes/Title.json", SetTapLabel("text", R"("TXT_EMAIL_INVALID")"),
          "scenes/Title.json > Canvas > Tap: Text: text: expected the words to show, or a LocalizedText beside it for "
          "a term, found the term TXT_EMAIL_INVALID"},
         {"prefabs/AchievementPopup.json",
