@@ -470,8 +470,9 @@ TEST_F(Content, ContentThatWouldPlayBrokenIsNamedAndStopsTheStart) {
          "prefabs/AchievementPopup.json > Panel > Trophies: View: showOn: expected a game event that a button or a "
          "trigger raises, found \"OpenTrophies\", which none does"},
         {"prefabs/AchievementUnlocked.json",
-         Replace(R"("Button": {"onClick": [{"call": "OnClicked"}]},)",
-                 R"("Button": {"onClick": [{"call": "OnClicked"}]}, "ActionButton": {"gameEvents": ["OpenTrophies"]},)"),
+         Replace(
+             R"("Button": {"onClick": [{"call": "OnClicked"}]},)",
+             R"("Button": {"onClick": [{"call": "OnClicked"}]}, "ActionButton": {"gameEvents": ["OpenTrophies"]},)"),
          "prefabs/AchievementUnlocked.json: ActionButton: gameEvents: expected a game event that a view or a listener "
          "awaits, found \"OpenTrophies\", which none does, and 1 more place names it"},
     };
@@ -514,9 +515,9 @@ TEST(Sprites, APictureWhoseSizeIsNotItsViewBoxFailsTheBuild) {
                        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {} viewBox="0 0 80 80">)"
                                    R"(<circle cx="40" cy="40" r="30" fill="#fff"/></svg>)",
                                    size));
-        const std::string command = fmt::format("python3 '{}' '{}' '{}' 2>&1",
-                                                (SourceFolder() / "Tools/rasterise_sprites.py").string(),
-                                                (folder / "in").string(), (folder / "out").string());
+        const std::string command =
+            fmt::format("python3 '{}' '{}' '{}' 2>&1", (SourceFolder() / "Tools/rasterise_sprites.py").string(),
+                        (folder / "in").string(), (folder / "out").string());
         FILE* pipe = popen(command.c_str(), "r");
         std::string said;
         for (char line[512]; pipe && std::fgets(line, sizeof line, pipe);) said += line;

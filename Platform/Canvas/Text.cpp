@@ -77,8 +77,9 @@ constexpr float largestSize = 256;
 /// `zeroFits`: whether 0 is a size, as for a text that never shrinks.
 void RequireSize(Fields& fields, std::string_view name, float size, bool zeroFits) {
     if (!fields.IsReadingAuthored() || ((size > 0 || (zeroFits && size == 0)) && size <= largestSize)) return;
-    fields.FailAt(name, fmt::format("expected a size {} {}, found {}", zeroFits ? "from 0 to" : "above 0 and no more than",
-                                    ToText(largestSize), ToText(size)));
+    fields.FailAt(name,
+                  fmt::format("expected a size {} {}, found {}", zeroFits ? "from 0 to" : "above 0 and no more than",
+                              ToText(largestSize), ToText(size)));
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 #include "Platform/Crypto/Ciphers.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Storage/Database.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/UserOnlineReward.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
-#include "Tests/Support/Scenario.h"
 
 #include <filesystem>
 #include <limits>

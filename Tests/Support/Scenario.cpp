@@ -5,8 +5,8 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/Localization/LocalizedText.h"
 #include "Platform/Scene/ObjectBuilder.h"
-#include "Platform/Scene/Stage.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Stage.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Services/Store.h"
 #include "Platform/Storage/Preferences.h"
@@ -56,10 +56,10 @@ float Sum(const std::vector<std::string>& words, std::string_view inside) {
     return sum;
 }
 
-/// What `{{...}}` stands for: a table cell as written, the store's price text of a product (`price ID`), or the words of
-/// a label of the content (`text FILE PATH`). Cells and
-/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems, and a pattern
-/// cell followed by `with A B` is that pattern filled with the two numbers, as the upgrade screen fills it.
+/// What `{{...}}` stands for: a table cell as written, the store's price text of a product (`price ID`), or the words
+/// of a label of the content (`text FILE PATH`). Cells and numbers joined by `+` and `*` give that sum or product,
+/// written as the game writes coins and gems, and a pattern cell followed by `with A B` is that pattern filled with the
+/// two numbers, as the upgrade screen fills it.
 std::string Reference(std::string_view inside) {
     std::vector<std::string> words = platform::Split(inside, ' ');
     std::erase(words, "");

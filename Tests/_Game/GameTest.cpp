@@ -3,9 +3,9 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Preferences.h"
+#include "Tests/Support/Scenario.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
-#include "Tests/Support/Scenario.h"
 
 GameTest::GameTest() {
     setup.firstScene = "Gameplay";

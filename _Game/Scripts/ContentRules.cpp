@@ -121,8 +121,7 @@ private:
     /// A term's key in a plain label shows as the key itself; a LocalizedText beside it shows the term's text.
     void CheckLabel(const SceneObject& object, const std::string& place) {
         const auto text = object.Get<platform::Text>();
-        if (!text || object.Get<platform::LocalizedText>() || !platform::Localization::HasTerm(text->GetText()))
-            return;
+        if (!text || object.Get<platform::LocalizedText>() || !platform::Localization::HasTerm(text->GetText())) return;
         problems_.push_back(fmt::format("{}: Text: text: expected the words to show, or a LocalizedText beside it for "
                                         "a term, found the term {}, which would show as it stands",
                                         place, text->GetText()));

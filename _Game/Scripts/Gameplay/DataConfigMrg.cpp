@@ -161,8 +161,9 @@ std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
         }
         Require(sheet, row, cowRules);
         if (hasNames && platform::Trim(sheet.GetValue(row, "Name")).empty()) {
-            sheet.Note(row, "Name", "expected the name of a dragon, which its shop row, the Dragon Book and the "
-                                    "statistics show, found none");
+            sheet.Note(row, "Name",
+                       "expected the name of a dragon, which its shop row, the Dragon Book and the "
+                       "statistics show, found none");
         }
         cows.push_back({
             .m_level = level,
