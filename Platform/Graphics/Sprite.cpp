@@ -20,8 +20,13 @@ std::pair<std::string_view, std::int64_t> NaturalOrder(std::string_view path) {
 /// or overwritten. It takes a few reads of the file, not a decoding.
 bool IsWholePng(const std::filesystem::path& path) {
     constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
+    std::error_code unknown;
+    const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path, unknown));
+    if (unknown) return false;
+    // Unbuffered: each read is of a few bytes, and a buffer would read the chunks' data as well.
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(path, std::ios::binary);
     std::string head(signature.size(), '\0');
     if (!file || !file.seekg(0).read(head.data(), std::ssize(head)) || head != signature) return false;
     for (std::streamoff at = std::ssize(signature);;) {

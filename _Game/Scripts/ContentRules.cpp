@@ -47,7 +47,6 @@ public:
         } catch (const platform::Error&) { // NOLINT(bugprone-empty-catch): told by the asset's reader
         }
         CheckEvents();
-        std::ranges::move(platform::Sprite::CheckBuiltFiles(), std::back_inserter(problems_));
         return std::move(problems_);
     }
 
@@ -56,15 +55,15 @@ private:
     using Places = std::map<std::string, std::vector<std::string>>;
 
     void Read(const std::string& path) {
-        const auto stored = platform::Resources::ReadJson(path);
-        if (!stored || stored->Find("$type")) return;
         const std::string file = path + ".json";
-        HearCalls(*stored, file);
         if (path.starts_with("scenes/")) {
+            const auto stored = platform::Resources::ReadJson(path);
+            if (!stored) return;
             SceneObject& scene = platform::ObjectBuilder::Build(*stored, file, platform::Stage::Current().Shelf());
             Walk(scene, file);
             scene.DestroyNow();
         } else if (const auto loaded = platform::Resources::Load<platform::Template>(path)) {
+            // Kept since the boot read it; an asset is no template.
             Walk(*loaded->Root(), file);
         }
     }
@@ -135,9 +134,8 @@ private:
         if (const auto button = object.Get<platform::ActionButton>()) {
             for (const std::string& name : button->gameEvents) raised_[name].push_back(place + ": ActionButton");
         }
-        if (const auto trigger = object.Get<kessor::GameEventTrigger>(); trigger && !trigger->gameEvent.empty()) {
-            raisers_.insert(trigger->gameEvent);
-        }
+        // A trigger raises its own event, and any other that a call of its DoTrigger names.
+        if (object.Get<kessor::GameEventTrigger>()) raisesAny_ = true;
         if (const auto loader = object.Get<kessor::BootLoader>(); loader && !loader->bootCompletedEvent.empty()) {
             raisers_.insert(loader->bootCompletedEvent);
         }
@@ -149,20 +147,6 @@ private:
             const auto* listener = dynamic_cast<const BaseNavigationListener*>(component.get());
             if (listener && listener->GameEvent()) awaiters_.insert(listener->GameEvent()->name);
         }
-    }
-
-    /// A button's authored call of a trigger with the event's name.
-    void HearCalls(const platform::JsonValue& value, const std::string& file) {
-        if (value.IsArray()) {
-            for (const platform::JsonValue& element : value.AsArray()) HearCalls(element, file);
-            return;
-        }
-        if (!value.IsObject()) return;
-        const platform::JsonValue* call = value.Find("call");
-        const platform::JsonValue* argument = value.Find("argument");
-        if (call && call->IsText() && call->AsText() == "DoTrigger" && argument && argument->IsText())
-            raisers_.insert(argument->AsText());
-        for (const auto& [name, member] : value.AsObject()) HearCalls(member, file);
     }
 
     /// A way of the navigation raises the event of each of its steps.
@@ -185,7 +169,7 @@ private:
     }
 
     void CheckEvents() {
-        for (const auto& [name, places] : shown_) {
+        for (const auto& [name, places] : raisesAny_ ? Places() : shown_) {
             if (raised_.contains(name) || raisers_.contains(name)) continue;
             problems_.push_back(fmt::format("{}: expected a game event that a button or a trigger raises, found "
                                             "\"{}\", which none does{}",
@@ -206,10 +190,18 @@ private:
     std::set<std::string> raisers_;
     std::set<std::string> awaiters_;
     bool hearsAll_ = false;
+    bool raisesAny_ = false;
 };
 
 } // namespace
 
-std::vector<std::string> CheckContentRules() {
-    return Rules().Run();
+std::vector<std::string> CheckContentRules(std::future<std::vector<std::string>> pictures) {
+    std::vector<std::string> problems = Rules().Run();
+    std::ranges::move(pictures.valid() ? pictures.get() : platform::Sprite::CheckBuiltFiles(),
+                      std::back_inserter(problems));
+    return problems;
+}
+
+std::future<std::vector<std::string>> CheckPicturesSoon() {
+    return std::async(std::launch::async, &platform::Sprite::CheckBuiltFiles);
 }

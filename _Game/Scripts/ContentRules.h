@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -9,4 +10,9 @@
 /// built pictures are whole.
 /// Each problem reads "file > object: Component: field: what was expected, what was found". The content check and the
 /// title's check of what the boot left both apply them, so that such content stops the start rather than plays broken.
-std::vector<std::string> CheckContentRules();
+/// `pictures` is what `CheckPicturesSoon` found, or else the built pictures are looked at now.
+std::vector<std::string> CheckContentRules(std::future<std::vector<std::string>> pictures = {});
+
+/// Looks at the built pictures' files on a thread of its own, a few milliseconds of reading that need not hold up a
+/// frame.
+std::future<std::vector<std::string>> CheckPicturesSoon();

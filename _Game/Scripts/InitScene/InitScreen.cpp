@@ -30,10 +30,11 @@ bool Fail(const std::vector<std::string>& problems) {
 } // namespace
 
 void InitScreen::FirstFrame() {
+    m_pictures = CheckPicturesSoon();
     m_tablesFit = !Fail(DataConfigMrg::CheckTables());
 }
 
-std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
+std::vector<std::string> InitScreen::CheckWhatTheBootLeft(std::future<std::vector<std::string>> pictures) {
     // The boot has read every asset and template; the scenes are left, and the ids that all of it names.
     std::vector<std::string> problems;
     for (const std::string& scene : platform::Resources::List("scenes", ".json")) {
@@ -44,7 +45,7 @@ std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
         }
     }
     std::ranges::move(kessor::CheckDefinitions(platform::NamedRecords::Heard()), std::back_inserter(problems));
-    std::ranges::move(CheckContentRules(), std::back_inserter(problems));
+    std::ranges::move(CheckContentRules(std::move(pictures)), std::back_inserter(problems));
     return problems;
 }
 
@@ -59,7 +60,7 @@ void InitScreen::EveryFrame() {
     }
     if (!m_contentChecked) {
         m_contentChecked = true;
-        m_contentFits = !Fail(CheckWhatTheBootLeft());
+        m_contentFits = !Fail(CheckWhatTheBootLeft(std::move(m_pictures)));
         // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
         if (m_contentFits) platform::Application::Current().ReportInteractive();
     } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
