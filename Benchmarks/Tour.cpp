@@ -18,6 +18,7 @@
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Harness.h"
+#include "Tests/Support/Scenario.h"
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 
@@ -194,7 +195,8 @@ public:
 
     void Run() {
         Start();
-        if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) throw platform::Error("The title did not show");
+        if (!RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30))
+            throw platform::Error("The title did not show");
         platform::Preferences::SetText("GameData", std::string(fullField));
         tapped_ = true;
         Tap({0, 0});
@@ -375,7 +377,11 @@ private:
     /// at its first opening.
     void PlanShots(const std::filesystem::path& folder) {
         shots_.emplace(folder, size_);
-        wanted_.push_back({"Title", [this] { return Sees("Tap to play"); }});
+        // Read once the program runs, from the title as the content words it.
+        wanted_.push_back({"Title", [this, tap = std::optional<std::string>()]() mutable {
+                               if (!tap) tap = AuthoredText("scenes/Title", "Canvas/Tap");
+                               return Sees(*tap);
+                           }});
         wanted_.push_back({"Field", [] { return Gameplay::Instance() != nullptr; }});
         window_.SetBeforePresent([this] { TakeDueShots(); });
     }

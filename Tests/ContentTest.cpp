@@ -6,6 +6,7 @@
 #include "Platform/Scene/Template.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Tests/Support/Fixtures.h"
+#include "Tests/Support/Folders.h"
 #include "_Game/Scripts/Program.h"
 
 #include <cmath>
@@ -105,6 +106,20 @@ auto Replace(const std::string& from, const std::string& to) {
     return [=](const std::string& text) {
         EXPECT_TRUE(Contains(text, from)) << from;
         return ReplaceAll(text, from, to);
+    };
+}
+
+/// Sets a field of the Text of the title's tap label to a JSON value, whatever the label says now.
+auto SetTapLabel(const std::string& field, const std::string& value) {
+    return [=](std::string scene) {
+        const std::size_t text = scene.find(R"("Text": {)", scene.find(R"("name": "Tap")"));
+        const std::size_t at = scene.find('"' + field + R"(": )", text);
+        EXPECT_NE(at, std::string::npos) << field;
+        if (at == std::string::npos) return scene;
+        const std::size_t from = at + field.size() + 4;
+        // A text value ends at its closing quote, a number at the next comma or brace.
+        const std::size_t end = scene[from] == '"' ? scene.find('"', from + 1) + 1 : scene.find_first_of(",}", from);
+        return scene.replace(from, end - from, value);
     };
 }
 
@@ -330,7 +345,7 @@ TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
          "GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list has"},
         {{{"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("txet": "Reborn")")}},
          R"(scenes/Gameplay.json > Hud > Reborn > Label: Text: unknown field "txet")"},
-        {{{"scenes/Title.json", Replace(R"("text": "Tap to play")", R"("text": "TXT_TAP")")}},
+        {{{"scenes/Title.json", SetTapLabel("text", R"("TXT_TAP")")}},
          "scenes/Title.json: /children[1]/children[1]/components/Text/text: no such term: TXT_TAP"},
         {{{"popups/ChangePassword.json", Replace(R"("TXT_PASSWORD_WRONG")", R"("TXT_PASSWORD_WRONK")")}},
          "popups/ChangePassword.json: /components/kessor.ChangePasswordPopup/passwordNotCorrectTerm: no such term: "
@@ -411,6 +426,109 @@ TEST_F(Content, AStartOnATableThatDoesNotFitStopsAtTheTitle) {
         Quit();
         Edit(mistake.file, [](std::string shipped) { return shipped; });
     }
+}
+
+// Content that every reader takes but that would play broken: a sound that does not read, which left the start
+// waiting, and the rules that hold between a file and the tables or other files. Each is named by the check and stops
+// the start, and a start that stops at the title's check never took input.
+TEST_F(Content, ContentThatWouldPlayBrokenIsNamedAndStopsTheStart) {
+    struct Mistake {
+        std::string file;
+        std::function<std::string(std::string)> edit;
+        std::string said;
+    };
+    const auto garbage = [](const std::string&) { return std::string(3000, '\x5a'); };
+    const auto cut = [](const std::string& whole) { return whole.substr(0, 300); };
+    const Mistake mistakes[] = {
+        {"sounds/collect_start.ogg", [](const std::string&) { return std::string(); },
+         "sounds/collect_start.ogg: expected Ogg Vorbis sound"},
+        {"sounds/snd_ingame_touch_cow.ogg", garbage, "sounds/snd_ingame_touch_cow.ogg: expected Ogg Vorbis sound"},
+        {"sprites/icons/gem.png", garbage, "sprites/icons/gem.png: expected a PNG picture, whole"},
+        {"sprites/icons/coin.half.png", cut, "sprites/icons/coin.half.png: expected a PNG picture, whole"},
+        {"scenes/Gameplay.json", Replace(R"("@prefabs/field/dragons/PetObject_7",)", ""),
+         "scenes/Gameplay.json > Pools > DragonPool: GameObjectPool: m_samples: expected a template PetObject_7 for "
+         "the dragons of level 6, found none"},
+        {"prefabs/parts/DragonPictures.json", Replace(R"("last": 23)", R"("last": 22)"),
+         "prefabs/PetShopEntry.json: PetShopEntry: m_dragonPictures: expected a picture for each of the 23 dragon "
+         "levels, numbered 1 to 23, found none numbered 23"},
+        {"cow_configs.csv", SetCell(6, "Name", ""),
+         R"(cow_configs.csv: line 6, column "Name": expected the name of a dragon)"},
+        {"scenes/Title.json", SetTapLabel("size", "-56"),
+         "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found -56"},
+        {"scenes/Title.json", SetTapLabel("size", "56000"),
+         "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found 56000"},
+        {"texts/account.json", Replace(R"("That is not an e-mail address.")", R"({"en": "", "de": "Keine Adresse."})"),
+         R"(texts/account.json: TXT_EMAIL_INVALID: expected a text in "en", the language that the others fall back )"
+         "to, found an empty one"},
+        {"scenes/Title.json", SetTapLabel("text", R"("TXT_EMAIL_INVALID")"),
+         "scenes/Title.json > Canvas > Tap: Text: text: expected the words to show, or a LocalizedText beside it for "
+         "a term, found the term TXT_EMAIL_INVALID"},
+        {"prefabs/AchievementPopup.json",
+         Replace(R"({"name": "Back", "components": {"Button": {"onClick": [{"call": "Hide"}]}}})",
+                 R"({"name": "Back", "components": {"Button": {"onClick": [{"call": "Hide"}]}}}, )"
+                 R"({"name": "Trophies", "components": {"View": {"showOn": ["OpenTrophies"]}}})"),
+         "prefabs/AchievementPopup.json > Panel > Trophies: View: showOn: expected a game event that a button or a "
+         "trigger raises, found \"OpenTrophies\", which none does"},
+        {"prefabs/AchievementUnlocked.json",
+         Replace(
+             R"("Button": {"onClick": [{"call": "OnClicked"}]},)",
+             R"("Button": {"onClick": [{"call": "OnClicked"}]}, "ActionButton": {"gameEvents": ["OpenTrophies"]},)"),
+         "prefabs/AchievementUnlocked.json: ActionButton: gameEvents: expected a game event that a view or a listener "
+         "awaits, found \"OpenTrophies\", which none does, and 1 more place names it"},
+    };
+    const std::string firstScene = setup.firstScene;
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said);
+        const std::filesystem::path shipped = mistake.file.starts_with("sprites/")
+                                                  ? BuildFolder() / "Resources" / mistake.file
+                                                  : SourceFolder() / "_Game/Resources" / mistake.file;
+        const std::string original = ReadWholeFile(shipped);
+        WriteResource(mistake.file, mistake.edit(original));
+        setup.firstScene = firstScene;
+        Start();
+        const bool inTime = RunUntil([this] { return !App().StartFailures().empty(); }, 1);
+        if (Scene::Name() == "Title") {
+            Tap({0, 0});
+            RunSeconds(1);
+        }
+        EXPECT_TRUE(inTime) << "the start went on for a second";
+        EXPECT_EQ(Scene::Name() == "Gameplay", false) << "the tap went into play";
+        EXPECT_FALSE(App().IsInteractive()) << "a start that stopped was told as one that takes input";
+        EXPECT_THAT(App().StartFailures(), testing::Contains(HasSubstr(mistake.said)));
+        Quit();
+        std::ignore = TakeAllErrors();
+        EXPECT_THAT(FindProblems(), testing::Contains(HasSubstr(mistake.said)));
+        Quit();
+        std::ignore = TakeAllErrors();
+        WriteResource(mistake.file, original);
+    }
+}
+
+// The build rasterises each picture at the width and height of its file; a view box of another size would draw it
+// larger or smaller than it was drawn, so the build refuses it and names the file.
+TEST(Sprites, APictureWhoseSizeIsNotItsViewBoxFailsTheBuild) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rasterise-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "in");
+    const auto build = [&](std::string_view size) {
+        WriteWholeFile(folder / "in/ring.svg",
+                       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {} viewBox="0 0 80 80">)"
+                                   R"(<circle cx="40" cy="40" r="30" fill="#fff"/></svg>)",
+                                   size));
+        const std::string command =
+            fmt::format("python3 '{}' '{}' '{}' 2>&1", (SourceFolder() / "Tools/rasterise_sprites.py").string(),
+                        (folder / "in").string(), (folder / "out").string());
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string said;
+        for (char line[512]; pipe && std::fgets(line, sizeof line, pipe);) said += line;
+        return std::pair(pipe ? pclose(pipe) : -1, said);
+    };
+    EXPECT_EQ(build(R"(width="80" height="80")").first, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "out/ring.png"));
+    const auto [status, said] = build(R"(width="240" height="240")");
+    EXPECT_NE(status, 0);
+    EXPECT_THAT(said, HasSubstr("ring.svg: error: width and height 240 x 240 must match the viewBox's 80 x 80"));
+    std::filesystem::remove_all(folder);
 }
 
 using Frames = std::vector<std::array<std::int16_t, 2>>;

@@ -23,7 +23,7 @@ RENDERER_VERSION = subprocess.check_output(["rsvg-convert", "--version"])
 
 
 def numbers(root, attribute, count, default=None):
-    values = [float(word) for word in root.get(attribute, default or "").split()]
+    values = [float(word) for word in root.get(attribute, default or "").replace(",", " ").split()]
     if len(values) != count:
         raise ValueError(f"{attribute} needs {count} number(s)")
     return values
@@ -31,8 +31,15 @@ def numbers(root, attribute, count, default=None):
 
 def measure(svg):
     root = ElementTree.fromstring(svg)
+    size = numbers(root, "width", 1) + numbers(root, "height", 1)
+    # The game shows a sprite at its width and height, and the renderer fits the view box into them: a view box of
+    # another size would draw the picture larger or smaller than it was drawn, and blur or cut its outlines.
+    box = numbers(root, "viewBox", 4)[2:]
+    if box != size:
+        raise ValueError("width and height {} x {} must match the viewBox's {} x {}".format(
+            *(f"{side:g}" for side in size + box)))
     return {
-        "size": numbers(root, "width", 1) + numbers(root, "height", 1),
+        "size": size,
         "pivot": numbers(root, "data-pivot", 2, "0.5 0.5"),
         "border": numbers(root, "data-border", 4, "0 0 0 0"),
         "pixelsPerUnit": PIXELS_PER_UNIT,

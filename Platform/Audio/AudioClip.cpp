@@ -46,7 +46,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFrom(const std::string& path) {
     const auto file = Resources::Locate(path, ".ogg");
     if (!file) return nullptr;
     const auto seconds = LengthOf(*file);
-    if (!seconds) throw DataError(path + ".ogg: expected Ogg Vorbis sound");
+    // Only the build's own folders are searched, so a sound that does not read is a fault of the build, which must stop
+    // the start rather than leave it waiting.
+    if (!seconds) throw ContentError(path + ".ogg: expected Ogg Vorbis sound");
     return std::make_shared<AudioClip>(path, *file, *seconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Core/Fields.h"
+#include "Platform/Core/Numbers.h"
 #include "Platform/Graphics/DrawList.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Scene/SceneObject.h"
@@ -67,12 +68,30 @@ LayoutSize Text::Measure(int axis) {
     return {.preferred = wrappedSize_->y};
 }
 
+namespace {
+
+/// A letter of this many units is over a third of the canvas's width, larger than any heading; anything larger, or one
+/// of no size, is a slip of the keyboard that would show nothing or a screen of one letter.
+constexpr float largestSize = 256;
+
+/// `zeroFits`: whether 0 is a size, as for a text that never shrinks.
+void RequireSize(Fields& fields, std::string_view name, float size, bool zeroFits) {
+    if (!fields.IsReadingAuthored() || ((size > 0 || (zeroFits && size == 0)) && size <= largestSize)) return;
+    fields.FailAt(name,
+                  fmt::format("expected a size {} {}, found {}", zeroFits ? "from 0 to" : "above 0 and no more than",
+                              ToText(largestSize), ToText(size)));
+}
+
+} // namespace
+
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", text_);
     fields("font", style_.font);
     fields("size", style_.size);
+    RequireSize(fields, "size", style_.size, false);
     fields("minSize", style_.minSize);
+    RequireSize(fields, "minSize", style_.minSize, true);
     fields("alignment", style_.alignment);
     fields("wrap", style_.wrap);
     fields("richText", style_.richText);

@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Texture.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -13,6 +14,32 @@ namespace {
 std::pair<std::string_view, std::int64_t> NaturalOrder(std::string_view path) {
     const std::size_t digits = path.find_last_not_of("0123456789") + 1;
     return {path.substr(0, digits), ParseLong(path.substr(digits)).value_or(-1)};
+}
+
+/// Whether a PNG file holds its signature, a header first and then whole chunks up to its end chunk: a file cut short
+/// or overwritten. It takes a few reads of the file, not a decoding.
+bool IsWholePng(const std::filesystem::path& path) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    std::error_code unknown;
+    const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path, unknown));
+    if (unknown) return false;
+    // Unbuffered: each read is of a few bytes, and a buffer would read the chunks' data as well.
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    file.open(path, std::ios::binary);
+    std::string head(signature.size(), '\0');
+    if (!file || !file.seekg(0).read(head.data(), std::ssize(head)) || head != signature) return false;
+    for (std::streamoff at = std::ssize(signature);;) {
+        unsigned char chunk[8];
+        if (!file.seekg(at).read(reinterpret_cast<char*>(chunk), sizeof chunk)) return false;
+        const std::streamoff length = std::streamoff(chunk[0]) << 24 | chunk[1] << 16 | chunk[2] << 8 | chunk[3];
+        const std::string_view type(reinterpret_cast<const char*>(chunk + 4), 4);
+        if (at == std::ssize(signature) && (type != "IHDR" || length != 13)) return false;
+        // The chunk's type and length, its data and its check sum.
+        at += 8 + length + 4;
+        if (at > size) return false;
+        if (type == "IEND") return true;
+    }
 }
 
 } // namespace
@@ -31,6 +58,17 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
     std::shared_ptr<Sprite> sprite(new Sprite(path));
     ReadJson(*stored, *sprite, Strictness::Authored, path + ".sprite");
     return sprite;
+}
+
+std::vector<std::string> Sprite::CheckBuiltFiles() {
+    std::vector<std::string> problems;
+    for (const std::string& path : Resources::List("sprites", ".sprite")) {
+        for (const char* extension : {".png", ".half.png"}) {
+            const auto file = Resources::Locate(path, extension);
+            if (file && !IsWholePng(*file)) problems.push_back(path + extension + ": expected a PNG picture, whole");
+        }
+    }
+    return problems;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {

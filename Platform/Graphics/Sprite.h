@@ -34,6 +34,10 @@ public:
     static std::shared_ptr<Sprite> LoadFrom(const std::string& path);
     /// Every sprite in a folder and below it, by name, with numbers in their natural order: 1, 2, 10.
     static std::vector<std::shared_ptr<Sprite>> LoadAll(std::string_view folder);
+    /// Each built picture file that is not a whole PNG, as "sprites/icons/gem.png: expected ...". A sprite's pixels are
+    /// read only when it first shows, on the decoder's thread, where such a file would cost the picture with only a
+    /// line in the log; the start and the content check look at every one beforehand, in a few milliseconds.
+    static std::vector<std::string> CheckBuiltFiles();
 
     Vec2 Size() const { return size_; }
     /// From (0, 0) at the lower left to (1, 1).

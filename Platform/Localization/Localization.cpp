@@ -62,6 +62,13 @@ void Initialize() {
             const TextsByLanguage* known = terms.Find(term);
             if (known && *known != texts)
                 throw ContentError(source + ".json: another table has other texts for " + term);
+            // Every language falls back to this one, so without it the term shows as nothing at all.
+            if (texts.GetOr(std::string(DefaultLanguage)).empty()) {
+                throw ContentError(fmt::format("{}.json: {}: expected a text in \"{}\", the language that the others "
+                                               "fall back to, found {}",
+                                               source, term, DefaultLanguage,
+                                               texts.Find(std::string(DefaultLanguage)) ? "an empty one" : "none"));
+            }
             terms.Set(term, std::move(texts));
         }
     }

@@ -73,6 +73,10 @@ public:
     void Show(bool instantly = false) { Appear(instantly); }
     void Hide(bool instantly = false) { Disappear(instantly); }
 
+    /// The game events that show it and hide it.
+    const std::vector<std::string>& ShowOn() const { return showOn_; }
+    const std::vector<std::string>& HideOn() const { return hideOn_; }
+
     /// "viewName", "startShown", and the game events "showOn" and "hideOn".
     void Describe(Fields& fields) override;
 

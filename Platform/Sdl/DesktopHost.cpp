@@ -31,7 +31,9 @@ constexpr std::string_view usage = R"(Usage: {} [OPTION]...
   --verbose        write the whole log, information and warnings too, whatever
                    the launch profile says, and also to the terminal
   --report-start   print the seconds to the first picture and to the first
-                   moment that the game takes input, then quit
+                   moment that the game takes input, then quit; a start that
+                   fails prints "start-failed" in place of the second, and its
+                   problems on the error stream, and quits with status 1
   --check-content  load all of the game's data, name each mistake in it
                    with its file and place, and quit; fails if there is one
   --version        print the version
@@ -117,11 +119,19 @@ public:
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// For --report-start: the moments of a start, in seconds from the host's own, on the standard output.
+/// For --report-start: the moments of a start, in seconds from the host's own, on the standard output. A start that
+/// ends on its error screen never takes input, so it is told as "start-failed", and its screen does not wait for the
+/// player: whoever times starts has no one to press its button.
 class StartReport {
 public:
     void Want() { wanted_ = true; }
+    bool Wanted() const { return wanted_; }
     void Interactive() { interactive_ = true; }
+    void Failed() {
+        if (!wanted_) return;
+        Print("start-failed");
+        wanted_ = false;
+    }
 
     /// After each frame. Asks the application to quit once both moments are told.
     void AfterFrame(Application& application) {
@@ -260,6 +270,14 @@ void ShowStartFailure(SdlWindow& window, const std::vector<std::string>& lines, 
     window.ShowNotice("The game cannot start", lines, "Quit", font, [] { return signalled != 0; });
 }
 
+void ReportStartFailure(SdlWindow& window, const std::vector<std::string>& lines, const std::filesystem::path& font,
+                        StartReport& report) {
+    if (!report.Wanted()) return ShowStartFailure(window, lines, font);
+    report.Failed();
+    for (const std::string& line : lines) fmt::print(stderr, "{}\n", line);
+    std::fflush(stderr);
+}
+
 /// For a start that cannot claim its data folder, so that no application runs to tell the player: the window says
 /// it, the folder's log has the line where it can be written, and the standard error stream gets it as the program's
 /// failure.
@@ -321,14 +339,14 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
         application.emplace(std::move(setup));
     } catch (const ContentError& error) {
         window.Show({});
-        ShowStartFailure(window, {error.what()}, FontFile(program));
+        ReportStartFailure(window, {error.what()}, FontFile(program), report);
         throw StartFailure({error.what()});
     }
     const auto icon = Resources::Load<Sprite>(program.iconSprite);
     window.Show(icon ? icon->ReadPixels(1) : Bitmap());
     FrameLoop(application.value(), window, *lock, report).Run();
     if (const std::vector<std::string> failures = application->StartFailures(); !failures.empty()) {
-        ShowStartFailure(window, failures, FontFile(program));
+        ReportStartFailure(window, failures, FontFile(program), report);
         throw StartFailure(failures);
     }
 }

@@ -2,6 +2,7 @@
 #include "Platform/Crypto/Ciphers.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Storage/Database.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/UserOnlineReward.h"
@@ -159,7 +160,7 @@ protected:
             } catch (const platform::Error&) {
             }
         };
-        if (!RunUntil([&] { return Sees("Tap to play"); }, 30)) return;
+        if (!RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30)) return;
         dismiss();
         Tap({0, 0});
         if (!RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); })) return;

@@ -1,7 +1,12 @@
 #include "Tests/Support/Scenario.h"
 
+#include "Platform/Canvas/Text.h"
 #include "Platform/Core/Numbers.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Localization/LocalizedText.h"
+#include "Platform/Scene/ObjectBuilder.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Scene/Stage.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Services/Store.h"
 #include "Platform/Storage/Preferences.h"
@@ -51,9 +56,10 @@ float Sum(const std::vector<std::string>& words, std::string_view inside) {
     return sum;
 }
 
-/// What `{{...}}` stands for: a table cell as written, or the store's price text of a product (`price ID`). Cells and
-/// numbers joined by `+` and `*` give that sum or product, written as the game writes coins and gems, and a pattern
-/// cell followed by `with A B` is that pattern filled with the two numbers, as the upgrade screen fills it.
+/// What `{{...}}` stands for: a table cell as written, the store's price text of a product (`price ID`), or the words
+/// of a label of the content (`text FILE PATH`). Cells and numbers joined by `+` and `*` give that sum or product,
+/// written as the game writes coins and gems, and a pattern cell followed by `with A B` is that pattern filled with the
+/// two numbers, as the upgrade screen fills it.
 std::string Reference(std::string_view inside) {
     std::vector<std::string> words = platform::Split(inside, ' ');
     std::erase(words, "");
@@ -62,6 +68,7 @@ std::string Reference(std::string_view inside) {
         if (!product || product->priceText.empty()) throw Error(fmt::format("the store has no price for {}", words[1]));
         return product->priceText;
     }
+    if (words.size() == 3 && words[0] == "text") return AuthoredText(words[1], words[2]);
     if (words.size() == 3) return TableCell(words);
     if (words.size() == 6 && words[3] == "with") {
         const std::optional<float> now = platform::ParseFloat(words[4]), next = platform::ParseFloat(words[5]);
@@ -309,6 +316,30 @@ std::string TableCell(const std::vector<std::string>& words) {
             return std::string(platform::Trim(sheet.GetValue(rows[*row], column)));
     }
     throw platform::Error(fmt::format("{} has no column \"{}\"", words[0], words[2]));
+}
+
+std::string AuthoredText(const std::string& file, const std::string& path) {
+    const auto stored = platform::Resources::ReadJson(file);
+    if (!stored) throw Error(fmt::format("there is no file {}.json", file));
+    // A scene is built apart, asleep, as the content check builds it; a template is kept by its loader.
+    platform::SceneObject* scene = nullptr;
+    const platform::SceneObject* root = nullptr;
+    if (file.starts_with("scenes/")) {
+        scene = &platform::ObjectBuilder::Build(*stored, file + ".json", platform::Stage::Current().Shelf());
+        root = scene;
+    } else if (const auto loaded = platform::Resources::Load<platform::Template>(file)) {
+        root = &*loaded->Root();
+    }
+    const auto object = root ? root->FindChild(path) : decltype(root->FindChild(path))();
+    std::optional<std::string> words;
+    if (const auto localized = object ? object->Get<platform::LocalizedText>() : nullptr) {
+        words = platform::Localization::Translate(localized->Term());
+    } else if (const auto text = object ? object->Get<platform::Text>() : nullptr) {
+        words = text->GetText();
+    }
+    if (scene) scene->DestroyNow();
+    if (!words) throw Error(fmt::format("{}.json has no text at {}", file, path));
+    return *words;
 }
 
 std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& script, std::ostream& output) {

@@ -19,3 +19,8 @@ std::optional<ScenarioFailure> PlayScenario(Harness& harness, std::istream& scri
 /// A cell of a game table, read as the game reads it, as `{{TABLE ROW COLUMN}}` names it: the words are the table, the
 /// row counted from 0 below the header with blank lines left out, as the game leaves them out, and the column.
 std::string TableCell(const std::vector<std::string>& words);
+
+/// The words that an object of a scene or template shows as the content gives them, as `{{text FILE PATH}}` names it
+/// (`{{text scenes/Title Canvas/Tap}}`): its LocalizedText's term in the current language, or else its Text. A test
+/// that waits for a label reads it here, so that a designer may reword it. Needs the running program.
+std::string AuthoredText(const std::string& file, const std::string& path);

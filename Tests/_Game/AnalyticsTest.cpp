@@ -22,7 +22,7 @@ using platform::Service;
 class GameAnalytics : public ProgramTest {
 protected:
     void ReachTheTitle() {
-        ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+        ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     }
 
     void Play(const std::string& steps) {

@@ -144,14 +144,18 @@ TEST_F(GameScreens, APlayerTooPoorForTheTractorTutorialCanBuyOnceTheCoinsAreIn) 
 
 TEST_F(GameScreens, AchievementsShowTheirProgressAndPayOnce) {
     StartAt(0);
-    Data().arrAchievementProcess[AchievementType::Tap_tap_tap_tap] = 379;
+    // Some way towards the table's goal, whatever a designer makes of it.
+    const int goal = DataConfigMrg::Instance()->achievementConfig()[AchievementType::Tap_tap_tap_tap].m_targetValue;
+    const int taps = goal * 379 / 1000;
+    Data().arrAchievementProcess[AchievementType::Tap_tap_tap_tap] = taps;
     Data().arrAchievementDone[AchievementType::Fusion] = true;
     OpenFromMenu("Achievements");
     const auto rows = platform::Scene::FindAll<AchievementEntry>();
     const auto medal = [&](int row) {
         return PartOf<platform::Image>(rows[row], "Medal")->GetSprite()->ResourceName();
     };
-    EXPECT_EQ(TextOf(rows[AchievementType::Tap_tap_tap_tap], "Details/Goal/Progress/Label"), "37%");
+    EXPECT_EQ(TextOf(rows[AchievementType::Tap_tap_tap_tap], "Details/Goal/Progress/Label"),
+              fmt::format("{}%", taps * 100 / goal));
     EXPECT_EQ(TextOf(rows[AchievementType::Time_Traveler], "Details/Goal/Progress/Label"), "");
     EXPECT_EQ(medal(AchievementType::Tap_tap_tap_tap), "medal_incomplete");
     EXPECT_EQ(medal(AchievementType::Fusion), "medal");

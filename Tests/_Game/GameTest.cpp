@@ -3,6 +3,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Preferences.h"
+#include "Tests/Support/Scenario.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 
@@ -30,7 +31,7 @@ void GameTest::RestartThroughTheTitle(TimeSpan dateShift) {
     clock->utc = clock->utc + dateShift;
     setup.firstScene = "Boot";
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     Tap({0, 0});
     // In a window, the load waits for the field's pictures, which take the time of the machine.
     ASSERT_TRUE(RunUntilInRealTime([] { return Gameplay::Instance() && Game().IsStarted(); }));

@@ -16,6 +16,7 @@
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 #include "Platform/Scene/Scene.h"
+#include "Tests/Support/Scenario.h"
 
 #include <cmath>
 #include <fstream>
@@ -69,7 +70,7 @@ TEST_F(GameStorage, ADamagedStoreIsToldOverTheTitleWhoseTapOnlyClosesTheNotice) 
     std::ofstream(setup.dataFolder / platform::Database::fileName, std::ios::trunc) << std::string(5000, '?');
     setup.firstScene = "Boot";
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     EXPECT_EQ(TakeErrors("Your saved data was damaged, so the game starts afresh. The old file is kept as "), 1);
     EXPECT_TRUE(Sees("Saved data damaged"));
     Press("OK");

@@ -9,6 +9,7 @@
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/DiscardingBackend.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Main.h"
@@ -178,7 +179,7 @@ TEST_P(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
     Quit();
     setup.firstScene = "Boot";
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     // The tap comes once the title has read the field ahead, however slow the build or the machine; how long a load
     // waits for what it lacks is held by SceneLoadAhead.
     ASSERT_TRUE(RunUntilInRealTime([&] { return !renderer->IsReadingAhead(); }, readAheadPatience));

@@ -35,6 +35,8 @@ public:
     void ClearAll();
 
     void Describe(Fields& fields) override;
+    /// The templates that it copies, as authored.
+    const std::vector<Ref<SceneObject>>& Samples() const { return m_samples; }
 
 private:
     Ref<SceneObject> FindSample(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include "_Core/Scripts/Definitions/DefinitionCheck.h"
 #include "_Core/Scripts/Foundation/Profiles.h"
 #include "_Core/Scripts/FrameworkTypes.h"
+#include "_Game/Scripts/ContentRules.h"
 #include "_Game/Scripts/GameTypes.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/ScreenTypes.h"
@@ -29,6 +30,7 @@ std::vector<std::string> CheckGameContent() {
     std::vector<std::string>& problems = report.problems;
     std::ranges::move(kessor::CheckDefinitions(report.named), std::back_inserter(problems));
     std::ranges::move(DataConfigMrg::CheckTables(), std::back_inserter(problems));
+    std::ranges::move(CheckContentRules(), std::back_inserter(problems));
     // A file that others build on is read again by each of them.
     std::vector<std::string> once;
     for (std::string& problem : problems) {

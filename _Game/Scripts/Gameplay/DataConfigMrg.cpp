@@ -52,6 +52,15 @@ constexpr ColumnRule gemPackRules[] = {
     {"GemGain", [](double v) { return v >= 1; }, "a number of gems above 0"},
 };
 
+/// Whether the header names the column; no table of the game has more than a few dozen.
+bool HasColumn(const CSVSheet& sheet, std::string_view column) {
+    constexpr int widestHeader = 64;
+    for (int col = 0; col < widestHeader; ++col) {
+        if (platform::Trim(sheet.GetValue(0, col)) == column) return true;
+    }
+    return false;
+}
+
 void Require(const CSVSheet& sheet, int row, std::span<const ColumnRule> rules) {
     for (const ColumnRule& rule : rules) sheet.Require(row, rule.column, rule.holds, rule.expected);
 }
@@ -135,6 +144,8 @@ std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
     std::vector<CowConfig> cows;
     // A level that is missing keeps out every later row; the first of them says so for all.
     std::size_t lastSkippedFor = SIZE_MAX;
+    // A table without the column is told so once, not once for each nameless row.
+    const bool hasNames = HasColumn(sheet, "Name");
     for (const int row : sheet.DataRows()) {
         const int level = sheet.GetInt(row, "Level");
         if (level >= GameDefines::MAX_COWS || level != std::ssize(cows)) {
@@ -149,6 +160,11 @@ std::vector<CowConfig> DataConfigMrg::ReadCows(const CSVSheet& sheet) {
             continue;
         }
         Require(sheet, row, cowRules);
+        if (hasNames && platform::Trim(sheet.GetValue(row, "Name")).empty()) {
+            sheet.Note(row, "Name",
+                       "expected the name of a dragon, which its shop row, the Dragon Book and the "
+                       "statistics show, found none");
+        }
         cows.push_back({
             .m_level = level,
             .m_name = sheet.GetValue(row, "Name"),

@@ -57,6 +57,8 @@ public:
 
     /// Empty when the scene has none.
     static Ref<Gameplay> Instance();
+    /// For the content check, which holds the set to the table's dragons.
+    const Ref<platform::SpriteSet>& DragonPictures() const { return m_dragonPictures; }
     /// The record is loaded and the scene is set up.
     bool IsStarted() const { return m_started; }
 

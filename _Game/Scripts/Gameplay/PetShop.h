@@ -12,6 +12,8 @@ struct CowConfig;
 class PetShopEntry final : public ShopEntry {
 public:
     void SetInfo(const CowConfig& cowConfig);
+    /// For the content check, which holds the set to the table's dragons.
+    const Ref<platform::SpriteSet>& DragonPictures() const { return m_dragonPictures; }
 
     /// The creatures' names, with the prices.
     void AddContents(platform::ScreenContents& contents) const override;

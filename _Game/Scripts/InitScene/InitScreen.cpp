@@ -8,6 +8,7 @@
 #include "Platform/Scene/Resources.h"
 #include "_Core/Scripts/Definitions/DefinitionCheck.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
+#include "_Game/Scripts/ContentRules.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Main.h"
 
@@ -29,10 +30,11 @@ bool Fail(const std::vector<std::string>& problems) {
 } // namespace
 
 void InitScreen::FirstFrame() {
+    m_pictures = CheckPicturesSoon();
     m_tablesFit = !Fail(DataConfigMrg::CheckTables());
 }
 
-std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
+std::vector<std::string> InitScreen::CheckWhatTheBootLeft(std::future<std::vector<std::string>> pictures) {
     // The boot has read every asset and template; the scenes are left, and the ids that all of it names.
     std::vector<std::string> problems;
     for (const std::string& scene : platform::Resources::List("scenes", ".json")) {
@@ -43,6 +45,7 @@ std::vector<std::string> InitScreen::CheckWhatTheBootLeft() {
         }
     }
     std::ranges::move(kessor::CheckDefinitions(platform::NamedRecords::Heard()), std::back_inserter(problems));
+    std::ranges::move(CheckContentRules(std::move(pictures)), std::back_inserter(problems));
     return problems;
 }
 
@@ -52,13 +55,14 @@ void InitScreen::EveryFrame() {
     // The rest of the check takes a few milliseconds, in the frame after the title first takes input, so that it
     // keeps no one from the title; a tap in the first frame waits for it.
     if (!std::exchange(m_interactive, true)) {
-        platform::Application::Current().ReportInteractive();
         m_tapped = platform::Input::AnyKeyDown() && !m_notice;
         return;
     }
     if (!m_contentChecked) {
         m_contentChecked = true;
-        m_contentFits = !Fail(CheckWhatTheBootLeft());
+        m_contentFits = !Fail(CheckWhatTheBootLeft(std::move(m_pictures)));
+        // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
+        if (m_contentFits) platform::Application::Current().ReportInteractive();
     } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
         // A frame later, the field is built and its pictures read while the title waits for its tap, so that a player
         // who looks at the title for a moment finds it ready.

@@ -2,6 +2,10 @@
 
 #include "_Core/Scripts/Engine.h"
 
+#include <future>
+#include <string>
+#include <vector>
+
 class CommonPopup;
 
 namespace platform {
@@ -24,14 +28,16 @@ private:
     void FirstFrame() override;
     void EveryFrame() override;
     void ShowLoading(bool loading);
-    /// What the first boot step and the tables' check leave: the scenes, each built apart, and the ids that the
-    /// content read since the start names.
-    static std::vector<std::string> CheckWhatTheBootLeft();
+    /// What the first boot step and the tables' check leave: the scenes, each built apart, the ids that the content
+    /// read since the start names, and the rules between files; the built pictures are those that `pictures` found.
+    static std::vector<std::string> CheckWhatTheBootLeft(std::future<std::vector<std::string>> pictures = {});
 
     Ref<platform::Text> m_tapText;
     Ref<platform::Text> m_loadingText;
     platform::RoutineHandle m_load;
     bool m_tablesFit = false;
+    /// Looked at from the title's first frame on.
+    std::future<std::vector<std::string>> m_pictures;
     /// The newest notice shown here, while it stands.
     Ref<CommonPopup> m_notice;
     bool m_interactive = false;

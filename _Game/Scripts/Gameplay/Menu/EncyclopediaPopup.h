@@ -14,6 +14,8 @@ class EncyclopediaPage final : public Component, public platform::ForeseesConten
 public:
     /// -1 shows a creature that the player has never had.
     void SetInfo(int level);
+    /// For the content check, which holds the set to the table's dragons.
+    const Ref<platform::SpriteSet>& DragonPictures() const { return m_dragonPictures; }
 
     /// Every creature's texts.
     void AddContents(platform::ScreenContents& contents) const override;
