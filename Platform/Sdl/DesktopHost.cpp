@@ -7,7 +7,7 @@
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
@@ -89,8 +89,9 @@ std::string FindProfile(const DesktopProgram& program, const std::string& wanted
 // Not an AppStatic, since a signal handler may touch nothing else.
 volatile std::sig_atomic_t signalled = 0;
 
+// A closed terminal or a logout (SIGHUP) ends the game as a request to stop does, with its quit save.
 void CatchSignals() {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(number, [](int) {
             signalled = 1;
             SdlWindow::CloseMessageBoxes();
@@ -161,11 +162,15 @@ public:
         while (!signalled && !application_.IsQuitRequested() && application_.StartFailures().empty()) {
             // The wait is short because a signal does not end it.
             if (application_.IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-            // A copy started on the same folder gave way to this one, and this one says why it comes forward.
+            // A copy started on the same folder gave way to this one, and this one says why it comes forward. The
+            // other one leaves this one's log alone, so the line is written here. Any number of knocks while the
+            // notice stands make it no more than one.
             if (lock_.TakeKnock()) {
                 window_.Raise();
-                Notices::Post({"Already running", "The game was started again, but it is already running here. "
-                                                  "Go on playing in this window."});
+                Log::Error("Another copy was started on the data folder {}, and ended, since this one runs there",
+                           Application::Setup().dataFolder.string());
+                Notices::PostUnlessShown({"Already running", "The game was started again, but it is already running "
+                                                             "here. Go on playing in this window."});
             }
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (application_.IsPaused()) continue;
@@ -261,11 +266,9 @@ void ShowStartFailure(SdlWindow& window, const std::vector<std::string>& lines, 
 }
 
 /// For a start that cannot claim its data folder, so that no application runs to tell the player: the window says
-/// it, the folder's log has the line where it can be written, and the standard error stream gets it as the program's
-/// failure.
-void RefuseFolder(SdlWindow& window, const DesktopProgram& program, const std::filesystem::path& folder,
-                  const std::string& heading, const std::string& text) {
-    LogFile(folder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, text));
+/// it, and the standard error stream gets it as the program's failure.
+void RefuseFolder(SdlWindow& window, const DesktopProgram& program, const std::string& heading,
+                  const std::string& text) {
     window.Show({});
     window.ShowNotice(heading, {text}, "OK", FontFile(program), [] { return signalled != 0; });
 }
@@ -284,14 +287,14 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     try {
         lock.emplace(setup.dataFolder);
     } catch (const FolderInUseError& error) {
-        if (error.heard) {
-            LogFile(setup.dataFolder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, error.what()));
-        } else {
-            RefuseFolder(window, program, setup.dataFolder, "Already running", error.what());
-        }
+        // The log in the folder is the other copy's, which keeps it open and rotates it: this one writes to the
+        // standard error stream alone.
+        if (!error.heard) RefuseFolder(window, program, "Already running", error.what());
         throw;
     } catch (const IoError& error) {
-        RefuseFolder(window, program, setup.dataFolder, "The game cannot start", error.what());
+        // Where the folder can be written at all, its log has the line too.
+        LogFile(setup.dataFolder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, error.what()));
+        RefuseFolder(window, program, "The game cannot start", error.what());
         throw;
     }
     LogFile logFile(setup.dataFolder / "log.txt");

@@ -51,6 +51,10 @@ Task<> LocalDocumentStore::Delete(DocumentAddress address) {
     ServiceRecords::Remove(KindOf(address), address.id);
 }
 
+void LocalDocumentStore::SetAside(const DocumentAddress& address, std::string_view problem) {
+    ServiceRecords::SetAside(KindOf(address), address.id, problem);
+}
+
 std::optional<JsonValue> LocalDocumentStore::Stored(const DocumentAddress& address) const {
     return ServiceRecords::Find(KindOf(address), address.id, ServiceRecords::MustBeObject);
 }
