@@ -27,6 +27,14 @@ running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $running | head -n 1)
 [[ $window ]] || fail "a folder that cannot be written opened no window"
 button=$(wait-for-notice "$window") || fail "the window shows no notice of the folder that cannot be written"
+# The notice grows with the window, as the game's panels do: its panel keeps its share of the window.
+cream='print(sum(pixel(c, r) == (255, 246, 224) for r in range(0, height, 4) for c in range(0, width, 4)) * 1000 // (width * height // 16))'
+before=$(pixels "$window" "$cream")
+xdotool windowsize --sync "$window" 1080 2400 2>/dev/null || xdotool windowsize "$window" 1080 2400
+sleep 1
+after=$(pixels "$window" "$cream")
+((after * 2 > before)) || fail "the notice did not grow with the window: $before and then $after in a thousand"
+button=$(wait-for-notice "$window") || fail "the resized window lost its notice"
 press "$window" $button
 ends $running 10 || fail "the notice's button did not end the refused start"
 wait $running && fail "a start on a folder that cannot be written succeeded"

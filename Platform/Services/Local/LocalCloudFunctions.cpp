@@ -15,8 +15,7 @@ using Object = JsonValue::Object;
 class Timers {
 public:
     explicit Timers(const JsonValue& request)
-        : key_(request["key"].AsText()),
-          ends_(ServiceRecords::Find(kind, key_, HoldsEnds).value_or(Object{})) {}
+        : key_(request["key"].AsText()), ends_(ServiceRecords::Find(kind, key_, HoldsEnds).value_or(Object{})) {}
 
     /// Returns the seconds until then.
     double Set(const JsonValue& id, DateTime utcEnd) {

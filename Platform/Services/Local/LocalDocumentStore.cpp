@@ -51,8 +51,10 @@ Task<> LocalDocumentStore::Delete(DocumentAddress address) {
     ServiceRecords::Remove(KindOf(address), address.id);
 }
 
-void LocalDocumentStore::SetAside(const DocumentAddress& address, std::string_view problem) {
+bool LocalDocumentStore::SetAside(const DocumentAddress& address, const JsonValue& read, std::string_view problem) {
+    if (Stored(address) != read) return false;
     ServiceRecords::SetAside(KindOf(address), address.id, problem);
+    return true;
 }
 
 std::optional<JsonValue> LocalDocumentStore::Stored(const DocumentAddress& address) const {

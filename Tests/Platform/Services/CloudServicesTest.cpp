@@ -1,6 +1,6 @@
 #include "Platform/Core/Files.h"
-#include "Platform/Crypto/Hashing.h"
 #include "Platform/Core/Notices.h"
+#include "Platform/Crypto/Hashing.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Services/Local/LocalCloud.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
@@ -76,11 +76,12 @@ TEST_F(LocalCloudTest, RecordsThatReadButDoNotFitAreSetAsideAsTheDamagedAre) {
 
     // A document is set aside once its reader finds that it does not fit.
     Documents().SetStored(player, Json(R"({"LoginDay": "x"})"));
-    Documents().SetAside(player, "LoginDay: expected a whole number");
+    EXPECT_FALSE(Documents().SetAside(player, Json(R"({"LoginDay": "y"})"), "spoilt on its way"));
+    EXPECT_TRUE(Documents().SetAside(player, Json(R"({"LoginDay": "x"})"), "LoginDay: expected a whole number"));
     EXPECT_EQ(TakeErrors("The document/Users record \"7\" is damaged (LoginDay: expected a whole number)"), 1);
     EXPECT_EQ(kept("document_Users-7"), R"({"LoginDay":"x"})");
     EXPECT_EQ(Answer(Documents().Read(player)), std::nullopt);
-    Documents().SetAside(player, "gone already");
+    EXPECT_FALSE(Documents().SetAside(player, Json(R"({"LoginDay": "x"})"), "gone already"));
     EXPECT_EQ(Notices::Take()->title, "Saved data damaged");
     EXPECT_FALSE(Notices::Take());
 }

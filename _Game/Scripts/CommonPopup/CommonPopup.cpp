@@ -3,8 +3,8 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
-#include "Platform/Navigation/BackButton.h"
 #include "Platform/Core/Notices.h"
+#include "Platform/Navigation/BackButton.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
 

@@ -8,10 +8,10 @@ namespace platform {
 class Text;
 }
 
-/// The title screen. Any touch or key but the back key starts the game, once the game's tables have been read and found to fit, and once
-/// the rest of the content that the boot did not read has been checked too: a table or a file that does not fit ends
-/// the start here, naming its file and place, before anything of the game has been played. Notices stand over the
-/// title one at a time, oldest first, and a touch that closes one starts nothing.
+/// The title screen. Any touch or key but the back key starts the game, once the game's tables have been read and found
+/// to fit, and once the rest of the content that the boot did not read has been checked too: a table or a file that
+/// does not fit ends the start here, naming its file and place, before anything of the game has been played. Notices
+/// stand over the title one at a time, oldest first, and a touch that closes one starts nothing.
 class InitScreen final : public Component {
 public:
     /// For bindings: they swap the tap prompt for the loading text, and back.

@@ -68,7 +68,7 @@ RemoteDataTask Firestore::Get(RemoteDataType type, std::string key, std::string 
     } catch (const platform::Error& error) {
         // One that was read but does not fit would fail every start the same way: the store sets it aside, and says
         // so in the log, so that the next start makes a new one.
-        DB().SetAside(data->Document, error.what());
+        if (!DB().SetAside(data->Document, *snapshot, error.what())) Log::Failure(std::current_exception());
         throw;
     }
     co_return data;
