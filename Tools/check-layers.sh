@@ -12,6 +12,21 @@ layers=(Platform _Core _Game)
 forbid '_Core|_Game|Tests' '$' Platform
 forbid '_Game|Tests' '$' _Core
 forbid 'Tests' '$' _Game
+
+# The folders of Platform stand in tiers, lowest first. A folder may include those of its own tier, which call each
+# other both ways as the engine's parts do, and those below, but none above.
+tiers=(
+    'Core'
+    'Crypto Input Net'
+    'Animation Audio Canvas Device Graphics Localization Scene Storage'
+    'Navigation'
+    'Services'
+    'Sdl'
+)
+for ((tier = 0; tier < ${#tiers[@]} - 1; tier++)); do
+    above=$(echo ${tiers[@]:tier+1} | tr ' ' '|')
+    for folder in ${tiers[tier]}; do forbid "Platform/($above)/" '$' "Platform/$folder"; done
+done
 forbid 'SDL' 'Platform/Sdl/' "${layers[@]}"
 forbid 'nlohmann' 'Platform/Core/[^:]*\.cpp' "${layers[@]}"
 forbid 'sqlite3' 'Platform/Storage/' "${layers[@]}"

@@ -19,6 +19,8 @@
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/Preferences.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -158,8 +160,10 @@ bool Application::HasFrameWork() const {
     return Scheduler::HasFrameWork();
 }
 
-void Application::ReportInteractive() {
-    if (!std::exchange(interactive_, true) && setup_.whenInteractive) setup_.whenInteractive();
+void Application::ReportInteractive(std::optional<double> since) {
+    if (std::exchange(interactive_, true) || !setup_.whenInteractive) return;
+    const double now = Time::Real();
+    setup_.whenInteractive(std::max(0.0, now - since.value_or(now)));
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ struct ApplicationSetup {
     std::vector<std::function<void()>> preparations;
     /// Loaded in the first frame, unless empty.
     std::string firstScene;
-    /// Called once, when the program first takes input from the player. A host may time its start by it.
-    std::function<void()> whenInteractive;
+    /// Called once, when the program first takes input from the player, with how many seconds ago that began. A host
+    /// may time its start by it.
+    std::function<void(double secondsAgo)> whenInteractive;
 };
 
 /// One run of the program: the frame loop and the life of all process-wide state. There is one at a time, and another
@@ -72,9 +74,10 @@ public:
     void Quit();
     bool IsQuitting() const { return quitting_; }
 
-    /// For the program: it now takes input from the player, as a title screen does that waits for a tap. Only the
-    /// first call counts.
-    void ReportInteractive();
+    /// For the program: it takes input from the player, as a title screen does that waits for a tap, since the moment
+    /// `since` by `Time::Real`, now unless told. A program that checks itself first says so once the check has passed,
+    /// so that a start that stops is never told as one that took input. Only the first call counts.
+    void ReportInteractive(std::optional<double> since = std::nullopt);
     bool IsInteractive() const { return interactive_; }
     /// Whether the frame just run left work that the next one goes on with, rather than waiting for a time, the
     /// player or an answer. Until the program takes input, a host runs such frames back to back, and paces the rest.

@@ -1,18 +1,19 @@
 #include "Platform/Sdl/DesktopHost.h"
 
 #include "Platform/Core/LogFile.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Device/AddressOpener.h"
 #include "Platform/Device/Clipboard.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Navigation/Notices.h"
 #include "Platform/Sdl/SdlAudioOutput.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "Platform/Sdl/SdlWindow.h"
 #include "Platform/Storage/DataFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -91,8 +92,9 @@ std::string FindProfile(const DesktopProgram& program, const std::string& wanted
 // Not an AppStatic, since a signal handler may touch nothing else.
 volatile std::sig_atomic_t signalled = 0;
 
+// A closed terminal or a logout (SIGHUP) ends the game as a request to stop does, with its quit save.
 void CatchSignals() {
-    for (const int number : {SIGINT, SIGTERM}) {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(number, [](int) {
             signalled = 1;
             SdlWindow::CloseMessageBoxes();
@@ -126,10 +128,14 @@ class StartReport {
 public:
     void Want() { wanted_ = true; }
     bool Wanted() const { return wanted_; }
-    void Interactive() { interactive_ = true; }
+    /// The game checks itself before it says that it takes input, so the moment it gives may lie a frame back.
+    void Interactive(double secondsAgo) {
+        interactiveAt_ = SteadyClock::now() -
+                         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(secondsAgo));
+    }
     void Failed() {
         if (!wanted_) return;
-        Print("start-failed");
+        Print("start-failed", SteadyClock::now());
         wanted_ = false;
     }
 
@@ -137,26 +143,27 @@ public:
     void AfterFrame(Application& application) {
         if (!wanted_) return;
         // A picture that still lacks a sprite is not the first frame yet.
-        if (!shown_ && Service<Renderer>().IsComplete()) {
-            shown_ = true;
-            Print("first-frame");
+        if (!shownAt_ && Service<Renderer>().IsComplete()) {
+            shownAt_ = SteadyClock::now();
+            Print("first-frame", *shownAt_);
         }
-        if (interactive_ && shown_) {
-            Print("interactive");
+        if (interactiveAt_ && shownAt_) {
+            // Input is taken from the first frame on at the earliest.
+            Print("interactive", std::max(*interactiveAt_, *shownAt_));
             application.RequestQuit();
             wanted_ = false;
         }
     }
 
 private:
-    void Print(const char* moment) const {
-        fmt::print("{} {:.4f}\n", moment, std::chrono::duration<double>(SteadyClock::now() - start_).count());
+    void Print(const char* moment, SteadyClock::time_point at) const {
+        fmt::print("{} {:.4f}\n", moment, std::chrono::duration<double>(at - start_).count());
         std::fflush(stdout);
     }
 
     bool wanted_ = false;
-    bool shown_ = false;
-    bool interactive_ = false;
+    std::optional<SteadyClock::time_point> shownAt_;
+    std::optional<SteadyClock::time_point> interactiveAt_;
     SteadyClock::time_point start_ = SteadyClock::now();
 };
 
@@ -171,11 +178,15 @@ public:
         while (!signalled && !application_.IsQuitRequested() && application_.StartFailures().empty()) {
             // The wait is short because a signal does not end it.
             if (application_.IsPaused()) SDL_WaitEventTimeout(nullptr, 100);
-            // A copy started on the same folder gave way to this one, and this one says why it comes forward.
+            // A copy started on the same folder gave way to this one, and this one says why it comes forward. The
+            // other one leaves this one's log alone, so the line is written here. Any number of knocks while the
+            // notice stands make it no more than one.
             if (lock_.TakeKnock()) {
                 window_.Raise();
-                Notices::Post({"Already running", "The game was started again, but it is already running here. "
-                                                  "Go on playing in this window."});
+                Log::Error("Another copy was started on the data folder {}, and ended, since this one runs there",
+                           Application::Setup().dataFolder.string());
+                Notices::PostUnlessShown({"Already running", "The game was started again, but it is already running "
+                                                             "here. Go on playing in this window."});
             }
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (application_.IsPaused()) continue;
@@ -279,11 +290,9 @@ void ReportStartFailure(SdlWindow& window, const std::vector<std::string>& lines
 }
 
 /// For a start that cannot claim its data folder, so that no application runs to tell the player: the window says
-/// it, the folder's log has the line where it can be written, and the standard error stream gets it as the program's
-/// failure.
-void RefuseFolder(SdlWindow& window, const DesktopProgram& program, const std::filesystem::path& folder,
-                  const std::string& heading, const std::string& text) {
-    LogFile(folder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, text));
+/// it, and the standard error stream gets it as the program's failure.
+void RefuseFolder(SdlWindow& window, const DesktopProgram& program, const std::string& heading,
+                  const std::string& text) {
     window.Show({});
     window.ShowNotice(heading, {text}, "OK", FontFile(program), [] { return signalled != 0; });
 }
@@ -302,14 +311,14 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
     try {
         lock.emplace(setup.dataFolder);
     } catch (const FolderInUseError& error) {
-        if (error.heard) {
-            LogFile(setup.dataFolder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, error.what()));
-        } else {
-            RefuseFolder(window, program, setup.dataFolder, "Already running", error.what());
-        }
+        // The log in the folder is the other copy's, which keeps it open and rotates it: this one writes to the
+        // standard error stream alone.
+        if (!error.heard) RefuseFolder(window, program, "Already running", error.what());
         throw;
     } catch (const IoError& error) {
-        RefuseFolder(window, program, setup.dataFolder, "The game cannot start", error.what());
+        // Where the folder can be written at all, its log has the line too.
+        LogFile(setup.dataFolder / "log.txt").Append(LogFile::LineOf(LogLevel::Error, error.what()));
+        RefuseFolder(window, program, "The game cannot start", error.what());
         throw;
     }
     LogFile logFile(setup.dataFolder / "log.txt");
@@ -332,7 +341,7 @@ void Run(const DesktopProgram& program, const Options& options, StartReport& rep
         Provide<SystemClipboard>(std::make_shared<SdlClipboard>());
     });
 
-    setup.whenInteractive = [&report] { report.Interactive(); };
+    setup.whenInteractive = [&report](double secondsAgo) { report.Interactive(secondsAgo); };
 
     std::optional<Application> application;
     try {

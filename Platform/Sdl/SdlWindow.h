@@ -35,9 +35,10 @@ public:
     static void CloseMessageBoxes();
 
     /// Replaces the picture with a panel in the look of the game's messages, for what the player must read when no
-    /// program runs to show it: the heading, the lines, and one button with the label, drawn with the font file alone.
-    /// Returns when the player presses the button or closes the window, or once `stopped` answers true. Without a
-    /// usable font the lines go to a message box instead, which needs help from the desktop to show.
+    /// program runs to show it: the heading, the lines, and one button with the label, drawn with the font file alone,
+    /// and drawn again at the window's size whenever that changes. Returns when the player presses the button or closes
+    /// the window, or once `stopped` answers true. Without a usable font the lines go to a message box instead, which
+    /// needs help from the desktop to show.
     void ShowNotice(const std::string& heading, const std::vector<std::string>& lines, const std::string& button,
                     const std::filesystem::path& font, const std::function<bool()>& stopped);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -83,16 +84,35 @@ void FillRaised(SDL_Renderer* renderer, SDL_Color face, SDL_Color shade, SDL_Rec
     FillRounded(renderer, face, {inner.x, inner.y, inner.w, inner.h - edge * 2}, radius - edge);
 }
 
+// The measure of everything in a notice, from the window's size, so that it grows with the window as the game's own
+// panels do.
+int UnitOf(glm::ivec2 size) {
+    return std::max(std::min(size.x * 16 / 9, size.y) / 60, 8);
+}
+
+// The two sizes of the font, for one unit.
+struct Fonts {
+    Fonts(const FontLibrary& library, const std::filesystem::path& file, int unit)
+        : unit(unit), large(library.ready ? TTF_OpenFont(file.c_str(), unit * 2) : nullptr),
+          small(library.ready ? TTF_OpenFont(file.c_str(), unit * 3 / 2) : nullptr) {
+        // The game's messages centre their lines.
+        if (small) TTF_SetFontWrappedAlign(small.get(), TTF_WRAPPED_ALIGN_CENTER);
+    }
+    bool IsReady() const { return large && small; }
+
+    int unit;
+    FontHandle large;
+    FontHandle small;
+};
+
 } // namespace
 
 void SdlWindow::ShowNotice(const std::string& heading, const std::vector<std::string>& lines, const std::string& button,
                            const std::filesystem::path& font, const std::function<bool()>& stopped) {
     const FontLibrary library;
-    const glm::ivec2 first = SizeInPixels();
-    const int unit = std::max(std::min(first.x * 16 / 9, first.y) / 60, 8);
-    const FontHandle large(library.ready ? TTF_OpenFont(font.c_str(), unit * 2) : nullptr);
-    const FontHandle small(library.ready ? TTF_OpenFont(font.c_str(), unit * 3 / 2) : nullptr);
-    if (!large || !small) return ShowMessageBox(heading + "\n\n" + Join(lines, "\n"), true);
+    std::optional<Fonts> fonts;
+    fonts.emplace(library, font, UnitOf(SizeInPixels()));
+    if (!fonts->IsReady()) return ShowMessageBox(heading + "\n\n" + Join(lines, "\n"), true);
 
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderTarget(renderer, nullptr);
@@ -102,35 +122,50 @@ void SdlWindow::ShowNotice(const std::string& heading, const std::vector<std::st
     SDL_Rect pressable{};
     const auto draw = [&] {
         const glm::ivec2 size = SizeInPixels();
+        // A font that cannot be opened at the new size keeps the old one.
+        if (const int wanted = UnitOf(size); wanted != fonts->unit) {
+            if (Fonts resized(library, font, wanted); resized.IsReady()) fonts.emplace(std::move(resized));
+        }
+        const int unit = fonts->unit;
+        TTF_Font* large = fonts->large.get();
+        TTF_Font* small = fonts->small.get();
         const int margin = unit * 2;
         const int padding = unit * 2;
         const int edge = std::max(unit / 3, 2);
         const int width = std::min(size.x - 2 * margin, unit * 44);
         const int textWidth = width - 2 * (padding + edge);
-        const Surface title(Render(large.get(), heading, headingColour, textWidth));
+        const Surface title(Render(large, heading, headingColour, width - unit * 8));
         std::vector<Surface> texts;
         int textHeight = 0;
         for (const std::string& line : lines) {
-            texts.push_back(Render(small.get(), line, lineColour, textWidth));
+            texts.push_back(Render(small, line, lineColour, textWidth));
             if (texts.back()) textHeight += texts.back()->h + unit;
         }
-        const Surface label(TTF_RenderUTF8_Blended(large.get(), button.c_str(), headingColour));
+        const Surface label(TTF_RenderUTF8_Blended(large, button.c_str(), headingColour));
         const int ribbonHeight = (title ? title->h : 0) + unit * 2;
         const int buttonHeight = unit * 5;
         // A notice too long for the window keeps its button, and loses the lines that do not fit; the standard error
         // stream has them all.
-        const int height =
-            std::min(size.y - 2 * margin, ribbonHeight + padding + textHeight + padding + buttonHeight + padding);
-        const SDL_Rect panel{(size.x - width) / 2, (size.y - height) / 2, width, height};
+        // As on the game's message panel, the ribbon with the heading sits across the panel's top edge, narrower than
+        // the panel, with its tails folded behind it.
+        const int above = ribbonHeight / 2;
+        const int height = std::min(size.y - 2 * margin - above,
+                                    ribbonHeight - above + padding + textHeight + padding + buttonHeight + padding);
+        const SDL_Rect panel{(size.x - width) / 2, (size.y - height + above) / 2, width, height};
+        const int ribbonWidth = std::min(width - unit * 6, std::max((title ? title->w : 0) + unit * 6, width * 2 / 3));
+        const SDL_Rect ribbon{(size.x - ribbonWidth) / 2, panel.y - above, ribbonWidth, ribbonHeight};
 
         Fill(renderer, backdrop, nullptr);
         FillRounded(renderer, outline, panel, unit * 2);
         FillRounded(renderer, panelEdge, Inset(panel, edge), unit * 2 - edge);
         const SDL_Rect inner = Inset(panel, edge * 3);
         FillRounded(renderer, panelFill, inner, unit * 2 - edge * 3);
-        const SDL_Rect ribbon{panel.x, panel.y, panel.w, ribbonHeight};
-        FillRaised(renderer, ribbonFill, ribbonShade, ribbon, edge, unit * 2);
-        if (title) Copy(renderer, title.get(), {panel.x + (panel.w - title->w) / 2, ribbon.y + unit - edge});
+        for (const int x : {ribbon.x - unit * 2, ribbon.x + ribbon.w - unit * 2}) {
+            FillRaised(renderer, ribbonShade, ribbonShade, {x, ribbon.y + unit, unit * 4, ribbon.h - unit / 2}, edge,
+                       unit / 2);
+        }
+        FillRaised(renderer, ribbonFill, ribbonShade, ribbon, edge, unit);
+        if (title) Copy(renderer, title.get(), {ribbon.x + (ribbon.w - title->w) / 2, ribbon.y + unit - edge});
 
         pressable = {panel.x + (panel.w - unit * 16) / 2, panel.y + panel.h - edge - padding - buttonHeight, unit * 16,
                      buttonHeight};
@@ -138,7 +173,7 @@ void SdlWindow::ShowNotice(const std::string& heading, const std::vector<std::st
         SDL_RenderSetClipRect(renderer, &between);
         int y = between.y + padding;
         for (const Surface& text : texts) {
-            Copy(renderer, text.get(), {inner.x + padding, y});
+            if (text) Copy(renderer, text.get(), {inner.x + (inner.w - text->w) / 2, y});
             if (text) y += text->h + unit;
         }
         SDL_RenderSetClipRect(renderer, nullptr);

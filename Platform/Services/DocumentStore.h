@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -36,6 +37,12 @@ public:
 
     /// Deleting a document that does not exist succeeds.
     virtual Task<> Delete(DocumentAddress address) = 0;
+
+    /// For a reader that cannot use the document that it read. Where the store holds that very document, it keeps its
+    /// text in a file of its own and drops it, with one error in the log that names the problem and the file, so that
+    /// the next read finds none and the reader starts afresh; the answer says whether it did. An answer spoilt on its
+    /// way is not what the store holds, and is the reader's to log. At once, and never fails.
+    virtual bool SetAside(const DocumentAddress& address, const JsonValue& read, std::string_view problem) = 0;
 };
 
 /// A moment as a document holds it, distinct from any number or text.

@@ -5,7 +5,7 @@
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/Files.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Scene/Application.h"
 
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 
 namespace platform::SaveProblems {
 namespace {

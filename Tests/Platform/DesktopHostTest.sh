@@ -27,6 +27,14 @@ running=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $running | head -n 1)
 [[ $window ]] || fail "a folder that cannot be written opened no window"
 button=$(wait-for-notice "$window") || fail "the window shows no notice of the folder that cannot be written"
+# The notice grows with the window, as the game's panels do: its panel keeps its share of the window.
+cream='print(sum(pixel(c, r) == (255, 246, 224) for r in range(0, height, 4) for c in range(0, width, 4)) * 1000 // (width * height // 16))'
+before=$(pixels "$window" "$cream")
+xdotool windowsize --sync "$window" 1080 2400 2>/dev/null || xdotool windowsize "$window" 1080 2400
+sleep 1
+after=$(pixels "$window" "$cream")
+((after * 2 > before)) || fail "the notice did not grow with the window: $before and then $after in a thousand"
+button=$(wait-for-notice "$window") || fail "the resized window lost its notice"
 press "$window" $button
 ends $running 10 || fail "the notice's button did not end the refused start"
 wait $running && fail "a start on a folder that cannot be written succeeded"
@@ -57,31 +65,41 @@ done
 ! grep -q libcurl "/proc/$running/maps" || fail "the HTTP library was loaded before any request needed it"
 
 # A second copy on the same folder brings the first one's window out from under another, and the first one says why;
-# the second one ends, saying so on the standard error stream and in the log.
+# the second one ends, saying so on the standard error stream only: the log is the first one's, which a write near its
+# limit would have rotated from under it. However many knock, the first one shows one notice at a time.
 xeyes +shape -geometry 2000x2000+0+0 &
 cover=$!
 sleep 1
 ((count = $(colours "$window" seen), count < 100)) || fail "the cover does not cover the window: $count colours"
-"$game" --data-dir "$folder/data" 2>"$folder/second.txt" &
-second=$!
-ends $second 20 || fail "the second copy did not end"
-wait $second && fail "the second copy succeeded"
-second=
-grep -qF "already running on the data folder $folder/data" "$folder/second.txt" || fail "the second copy said: $(cat "$folder/second.txt")"
+head -c $((512 * 1024 - 40 - $(stat -c %s "$folder/data/log.txt"))) /dev/zero | tr '\0' '.' >>"$folder/data/log.txt"
+for knock in 1 2 3; do
+    "$game" --data-dir "$folder/data" 2>"$folder/second.txt" &
+    second=$!
+    ends $second 20 || fail "the second copy did not end"
+    wait $second && fail "the second copy succeeded"
+    second=
+    grep -qF "already running on the data folder $folder/data" "$folder/second.txt" ||
+        fail "the second copy said: $(cat "$folder/second.txt")"
+done
 ((count = $(colours "$window" seen), count >= 100)) || fail "the first copy's window stayed covered: $count colours"
 kill $cover
+[ ! -e "$folder/data/log.txt.old" ] || fail "a second copy rotated the first one's log"
 button=$(wait-for-notice "$window") || fail "the first copy did not say that it was started again"
 press "$window" $button
 sleep 1
-! notice-button "$window" >/dev/null || fail "the notice's button did not close it"
-kill -TERM $running
-wait $running || fail "the game did not quit in order"
+! notice-button "$window" >/dev/null || fail "three knocks left more than one notice"
+kill -HUP $running
+ends $running 10 || fail "SIGHUP did not end the game"
+wait $running || fail "the game did not quit in order on SIGHUP"
 running=
 errors=$(grep -F 'Z error: ' "$folder/data/log.txt")
-[[ $errors == *"error: Another copy is already running on the data folder $folder/data" && $errors != *$'\n'* ]] ||
+[[ $errors == *"error: Another copy was started on the data folder $folder/data, and ended"* ]] ||
     fail "the log's errors are: $errors"
+! grep -qF 'Another copy is already running' "$folder/data/log.txt" || fail "a second copy wrote to the first one's log"
 grep -qE 'Z Kessor Dragons [0-9.]+ starts' "$folder/data/log.txt" || fail "the log does not say which version started"
 grep -qE 'Z Kessor Dragons [0-9.]+ stops' "$folder/data/log.txt" || fail "the log does not say that the game stopped"
+# The hang-up ran the quit save, which closes the store and takes its mark of a run that is open away.
+[[ $(sqlite3 "$folder/data/storage.db" 'SELECT open FROM runs') == 0 ]] || fail "SIGHUP left the store marked open"
 
 # A damaged store is set aside, and the title says so and where its copy is; the game still stops in order on a
 # signal while the notice stands.

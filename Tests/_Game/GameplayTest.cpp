@@ -1,5 +1,6 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Pointer.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Device/AddressOpener.h"
 #include "Platform/Graphics/Screen.h"
 #include "Platform/Graphics/SpriteRenderer.h"
@@ -79,6 +80,39 @@ TEST_F(GameStorage, ADamagedStoreIsToldOverTheTitleWhoseTapOnlyClosesTheNotice) 
     EXPECT_FALSE(Gameplay::Instance());
     Tap({0, 0});
     EXPECT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
+}
+
+TEST_F(GameStorage, NoticesOverTheTitleStandOneAtATimeAndThoseLeftCarryOverToTheGame) {
+    StartOn("");
+    Quit();
+    setup.firstScene = "Boot";
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    for (const char* title : {"First notice", "Second notice", "Third notice"}) {
+        platform::Notices::Post({title, "Something about the device."});
+    }
+    RunFrames(2);
+    // Each closes by its own tap or the back key, the oldest first, and none of those starts the game.
+    for (const char* title : {"First notice", "Second notice", "Third notice"}) {
+        EXPECT_TRUE(Sees(title));
+        for (const char* other : {"First notice", "Second notice", "Third notice"}) {
+            if (other != title) EXPECT_FALSE(Sees(other)) << title << " stands over " << other;
+        }
+        title == std::string_view("Second notice") ? PressKey(platform::Key::Escape) : Press("OK");
+        RunFrames(2);
+        EXPECT_FALSE(Gameplay::Instance()) << "closing " << title;
+    }
+    EXPECT_FALSE(Sees("notice"));
+    // The back key has nothing to back out of on the title.
+    PressKey(platform::Key::Escape);
+    RunFrames(5);
+    EXPECT_FALSE(Gameplay::Instance());
+
+    Tap({0, 0});
+    platform::Notices::Post({"Late notice", "Posted while the field loads."});
+    ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
+    RunFrames(2);
+    EXPECT_TRUE(Sees("Late notice"));
 }
 
 TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {

@@ -1,5 +1,6 @@
 #include "Platform/Canvas/CanvasGroup.h"
 #include "Platform/Canvas/Image.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/Support/Fixtures.h"
 #include "_Core/Scripts/Foundation/Scene/SafeArea.h"
@@ -37,6 +38,23 @@ TEST_F(ScreenBasics, MessagesStackAndEachRunsOnlyItsLatestCallback) {
     EXPECT_FALSE(lower);
     EXPECT_EQ(calls, "ba");
     EXPECT_THAT(ErrorOf([] { UIHelper::Instance()->New<BasePopup>(); }), testing::HasSubstr("prefabs/BasePopup"));
+}
+
+TEST_F(ScreenBasics, ANoticePostedUnlessShownIsPostedAgainOnlyOnceItsMessageCloses) {
+    const auto canvas = NewCanvas();
+    const platform::Notices::Notice knock{"Already running", "Go on playing here."};
+    for (int knocks = 0; knocks < 3; ++knocks) platform::Notices::PostUnlessShown(knock);
+    const auto shown = CommonPopup::ShowNextNotice(*canvas);
+    ASSERT_TRUE(shown);
+    platform::Notices::PostUnlessShown(knock);
+    platform::Notices::PostUnlessShown({"Already running", "Another text."});
+    EXPECT_EQ(platform::Notices::Take()->text, "Another text.");
+    EXPECT_FALSE(platform::Notices::Take()) << "the same notice while it shows";
+    RunSeconds(0.3);
+    Press("OK");
+    EXPECT_FALSE(shown);
+    platform::Notices::PostUnlessShown(knock);
+    EXPECT_TRUE(CommonPopup::ShowNextNotice(*canvas));
 }
 
 TEST_F(ScreenBasics, AnAnimatedPopupTakesTouchesOnlyWhileItStands) {

@@ -15,8 +15,7 @@ using Object = JsonValue::Object;
 class Timers {
 public:
     explicit Timers(const JsonValue& request)
-        : key_(request["key"].AsText()),
-          ends_(ServiceRecords::Find(kind, key_, ServiceRecords::MustBeObject).value_or(Object{})) {}
+        : key_(request["key"].AsText()), ends_(ServiceRecords::Find(kind, key_, HoldsEnds).value_or(Object{})) {}
 
     /// Returns the seconds until then.
     double Set(const JsonValue& id, DateTime utcEnd) {
@@ -39,6 +38,12 @@ public:
 
 private:
     static constexpr std::string_view kind = "timers";
+
+    // Every read answers with all of a player's timers, so a single end that is not a time would fail each of them
+    // from then on.
+    static void HoldsEnds(const JsonValue& record) {
+        for (const auto& [id, end] : record.AsObject()) static_cast<void>(end.AsLong());
+    }
 
     static double SecondsUntil(const JsonValue& end) {
         return (DateTime(end.AsLong()) - DateTime::UtcNow()).TotalSeconds();

@@ -51,6 +51,12 @@ Task<> LocalDocumentStore::Delete(DocumentAddress address) {
     ServiceRecords::Remove(KindOf(address), address.id);
 }
 
+bool LocalDocumentStore::SetAside(const DocumentAddress& address, const JsonValue& read, std::string_view problem) {
+    if (Stored(address) != read) return false;
+    ServiceRecords::SetAside(KindOf(address), address.id, problem);
+    return true;
+}
+
 std::optional<JsonValue> LocalDocumentStore::Stored(const DocumentAddress& address) const {
     return ServiceRecords::Find(KindOf(address), address.id, ServiceRecords::MustBeObject);
 }

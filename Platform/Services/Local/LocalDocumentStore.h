@@ -14,6 +14,7 @@ public:
     Task<> Write(DocumentAddress address, JsonValue fields) override;
     Task<> Update(DocumentAddress address, JsonValue::Object valuesByPath) override;
     Task<> Delete(DocumentAddress address) override;
+    bool SetAside(const DocumentAddress& address, const JsonValue& read, std::string_view problem) override;
 
     /// The server's side: at once, unnoted, and whatever the fault.
     std::optional<JsonValue> Stored(const DocumentAddress& address) const;

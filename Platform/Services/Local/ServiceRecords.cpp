@@ -2,7 +2,7 @@
 
 #include "Platform/Core/AppStatic.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Storage/Database.h"
 
 namespace platform::ServiceRecords {
@@ -39,10 +39,18 @@ void SetAside(std::string_view kind, std::string_view id, const std::string& bod
     }
 }
 
-std::optional<JsonValue> Read(std::string_view kind, std::string_view id, const SqlValue& body, const Check& check) {
-    // A damaged row may hold bytes, or nothing, where its text should be.
+// A damaged row may hold bytes, or nothing, where its text should be.
+std::string TextOf(const SqlValue& body) {
     const auto* bytes = std::get_if<Bytes>(&body.Get());
-    const std::string text = bytes ? FromBytes(*bytes) : body.IsNull() ? std::string() : body.AsText();
+    return bytes ? FromBytes(*bytes) : body.IsNull() ? std::string() : body.AsText();
+}
+
+std::optional<SqlValue> BodyOf(std::string_view kind, std::string_view id) {
+    return Opened().QueryValue("SELECT body FROM service_records WHERE kind = ? AND id = ?", {kind, id});
+}
+
+std::optional<JsonValue> Read(std::string_view kind, std::string_view id, const SqlValue& body, const Check& check) {
+    const std::string text = TextOf(body);
     try {
         JsonValue record = JsonValue::Parse(text);
         if (check) check(record);
@@ -62,7 +70,7 @@ void MustBeObject(const JsonValue& record) {
 }
 
 std::optional<JsonValue> Find(std::string_view kind, std::string_view id, const Check& check) {
-    const auto body = Opened().QueryValue("SELECT body FROM service_records WHERE kind = ? AND id = ?", {kind, id});
+    const auto body = BodyOf(kind, id);
     if (!body) return std::nullopt;
     return Read(kind, id, *body, check);
 }
@@ -74,6 +82,10 @@ std::vector<JsonValue> All(std::string_view kind, const Check& check) {
         if (auto record = Read(kind, row[0].AsText(), row[1], check)) records.push_back(std::move(*record));
     }
     return records;
+}
+
+void SetAside(std::string_view kind, std::string_view id, std::string_view problem) {
+    if (const auto body = BodyOf(kind, id)) SetAside(kind, id, TextOf(*body), problem);
 }
 
 void Put(std::string_view kind, std::string_view id, const JsonValue& record) {

@@ -23,6 +23,10 @@ std::optional<JsonValue> Find(std::string_view kind, std::string_view id, const 
 /// In the order they were first put.
 std::vector<JsonValue> All(std::string_view kind, const Check& check = {});
 
+/// For a record that reads as JSON but that its reader found unfit later: it goes the way of a damaged one. Nothing
+/// happens when there is no such record.
+void SetAside(std::string_view kind, std::string_view id, std::string_view problem);
+
 void Put(std::string_view kind, std::string_view id, const JsonValue& record);
 void Remove(std::string_view kind, std::string_view id);
 

@@ -1,6 +1,6 @@
 #include "Platform/Core/Files.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Crypto/Hashing.h"
-#include "Platform/Navigation/Notices.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Services/Local/LocalCloud.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
@@ -60,6 +60,30 @@ TEST_F(LocalCloudTest, EachDamagedRecordIsSetAsideWithItsTextAndTheRestReadOn) {
     Restart();
     EXPECT_EQ(ServiceRecords::Find("note/x", "b"), std::nullopt);
     EXPECT_EQ(ServiceRecords::All("note/x").size(), 1U);
+}
+
+TEST_F(LocalCloudTest, RecordsThatReadButDoNotFitAreSetAsideAsTheDamagedAre) {
+    const auto kept = [&](std::string_view name) {
+        return ReadWholeFile(fmt::format("{}/storage.db.damaged-{}-1", setup.dataFolder.string(), name));
+    };
+    // A timer's end that is not a time would fail every read of the player's timers.
+    Call("syncdate-pushseconds", R"({"key": "p", "ids": [4], "values": [600]})");
+    ServiceRecords::Put("timers", "p", Json(R"({"4": 1, "777": "x"})"));
+    EXPECT_EQ(Call("syncdate-gets", R"({"key": "p"})"), Json("{}"));
+    EXPECT_EQ(TakeErrors("The timers record \"p\" is damaged (expected a whole number"), 1);
+    EXPECT_EQ(kept("timers-p"), R"({"4":1,"777":"x"})");
+    EXPECT_EQ(Call("syncdate-gets", R"({"key": "p"})"), Json("{}"));
+
+    // A document is set aside once its reader finds that it does not fit.
+    Documents().SetStored(player, Json(R"({"LoginDay": "x"})"));
+    EXPECT_FALSE(Documents().SetAside(player, Json(R"({"LoginDay": "y"})"), "spoilt on its way"));
+    EXPECT_TRUE(Documents().SetAside(player, Json(R"({"LoginDay": "x"})"), "LoginDay: expected a whole number"));
+    EXPECT_EQ(TakeErrors("The document/Users record \"7\" is damaged (LoginDay: expected a whole number)"), 1);
+    EXPECT_EQ(kept("document_Users-7"), R"({"LoginDay":"x"})");
+    EXPECT_EQ(Answer(Documents().Read(player)), std::nullopt);
+    EXPECT_FALSE(Documents().SetAside(player, Json(R"({"LoginDay": "x"})"), "gone already"));
+    EXPECT_EQ(Notices::Take()->title, "Saved data damaged");
+    EXPECT_FALSE(Notices::Take());
 }
 
 TEST_F(LocalCloudTest, DocumentsTakeOrderedDottedUpdatesAndSurviveACrash) {

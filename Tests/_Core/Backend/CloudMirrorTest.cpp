@@ -96,17 +96,29 @@ TEST_F(CloudMirrorTest, SyncSkipsWhatItCanNotUseAndFillsWhatIsMissing) {
     EXPECT_EQ(stored["ChestKeys"]["61"]["Amount"], 1);
 }
 
-TEST_F(CloudMirrorTest, AFailedOrMalformedReadNeverReplacesTheDocument) {
+TEST_F(CloudMirrorTest, AFailedReadNeverReplacesTheDocumentAndOneThatDoesNotFitIsSetAsideForTheNextStart) {
     for (const auto& [json, fault] : {std::pair{R"({"LoginDay": 4})", Fault::Fail},
                                       {R"({"Attributes": {"2": null}})", Fault::None},
-                                      {R"({"Arena": {"NextRefreshTime": 5}})", Fault::None}}) {
+                                      {R"({"Arena": {"NextRefreshTime": 5}})", Fault::None},
+                                      {R"({"LoginDay": "x"})", Fault::None}}) {
         SetDocument(json);
         Documents().SetFault(fault, "Read");
         EXPECT_THROW(Finish(BindAll()), platform::Error);
-        EXPECT_EQ(TakeAllErrors().size(), 1u);
+        const auto errors = TakeAllErrors();
+        EXPECT_EQ(errors.size(), 1u) << json;
         UserCurrency::Get(kGold)->AddValue(-1);
-        EXPECT_EQ(Upload(), JsonValue::Parse(json));
+        if (fault == Fault::Fail) {
+            EXPECT_EQ(Upload(), JsonValue::Parse(json));
+        } else {
+            // Kept in a file of its own, and no longer in the way.
+            EXPECT_THAT(errors.at(0), testing::HasSubstr("so it is set aside; its text is kept in")) << json;
+            EXPECT_EQ(Upload(), JsonValue(nullptr)) << json;
+        }
     }
+    Documents().SetFault(Fault::None, "Read");
+    Finish(BindAll());
+    EXPECT_TRUE(Upload().IsObject()) << "a new document";
+    EXPECT_TRUE(TakeAllErrors().empty());
 }
 
 TEST_F(CloudMirrorTest, TheLaterOfAPathAndItsParentWinsAndAFailedUploadIsLogged) {

@@ -1,3 +1,4 @@
+#include "Platform/Core/Files.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalCloud.h"
@@ -75,7 +76,7 @@ TEST_F(CloudBoot, AGuestIsSignedInOnceAndTheirDocumentIsCreatedAndThenFetched) {
     EXPECT_EQ(UserData::ProfileId(), "ELSEWHERE");
 }
 
-TEST_F(CloudBoot, ADocumentOrAnswersOfTheWrongFormHarmNeitherTheSaveNorTheDocument) {
+TEST_F(CloudBoot, ADocumentOfTheWrongFormIsSetAsideAndAnswersOfTheWrongFormHarmNeitherTheSaveNorTheDocument) {
     Start();
     ASSERT_TRUE(ReachesTitle());
     UserCurrency::Get("Gem")->AddValue(77);
@@ -85,7 +86,7 @@ TEST_F(CloudBoot, ADocumentOrAnswersOfTheWrongFormHarmNeitherTheSaveNorTheDocume
     const platform::DocumentAddress address{"Users", UserData::UserId()};
     const JsonValue sound = Documents().Stored(address).value();
 
-    for (const char* field : {"ProfileId", "LoginDay", "Currencies", "QuestGroups", "Arena"}) {
+    for (int kept = 1; const char* field : {"ProfileId", "LoginDay", "Currencies", "QuestGroups", "Arena"}) {
         SCOPED_TRACE(field);
         JsonValue damaged = sound;
         damaged.Set(field, JsonValue::Parse("[[]]"));
@@ -95,7 +96,10 @@ TEST_F(CloudBoot, ADocumentOrAnswersOfTheWrongFormHarmNeitherTheSaveNorTheDocume
         RunSeconds(1);
         EXPECT_THAT(TakeAllErrors(), testing::Not(IsEmpty()));
         EXPECT_EQ(player(), before);
-        EXPECT_EQ(Documents().Stored(address), damaged);
+        // Set aside with its text kept, so that the next start makes the document again.
+        EXPECT_EQ(Documents().Stored(address), std::nullopt);
+        const auto file = fmt::format("storage.db.damaged-document_Users-{}-{}", UserData::UserId(), kept++);
+        EXPECT_EQ(JsonValue::Parse(platform::ReadWholeFile(setup.dataFolder / file)), damaged);
     }
 
     Documents().SetStored(address, sound);

@@ -1,4 +1,4 @@
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/Preferences.h"
 #include "Platform/Storage/SaveStore.h"

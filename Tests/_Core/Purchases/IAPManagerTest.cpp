@@ -1,6 +1,6 @@
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Local/ServiceRecords.h"

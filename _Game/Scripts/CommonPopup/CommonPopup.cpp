@@ -3,8 +3,8 @@
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Navigation/BackButton.h"
-#include "Platform/Navigation/Notices.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
 
@@ -26,11 +26,17 @@ void CommonPopup::ShowOkCancelPopup(std::string_view header, std::string_view ms
 
 Ref<CommonPopup> CommonPopup::ShowNotices(SceneObject& parent) {
     Ref<CommonPopup> newest;
-    while (const auto notice = platform::Notices::Take()) {
-        newest = UIHelper::Instance()->New<CommonPopup>(parent);
-        newest->ShowOkPopup(notice->title, notice->text);
-    }
+    while (const auto shown = ShowNextNotice(parent)) newest = shown;
     return newest;
+}
+
+Ref<CommonPopup> CommonPopup::ShowNextNotice(SceneObject& parent) {
+    auto notice = platform::Notices::Take();
+    if (!notice) return {};
+    const Ref<CommonPopup> popup = UIHelper::Instance()->New<CommonPopup>(parent);
+    popup->ShowOkPopup(notice->title, notice->text);
+    popup->m_notice = std::move(notice->shown);
+    return popup;
 }
 
 void CommonPopup::ResizeHeight(float h) {

@@ -18,6 +18,8 @@ public:
     /// Shows each notice that the device has for the player in a message of its own under the parent, oldest
     /// lowest. Gives the newest, or none when none waited.
     static Ref<CommonPopup> ShowNotices(SceneObject& parent);
+    /// Shows the oldest notice waiting, alone, and leaves the rest waiting. Gives none when none waited.
+    static Ref<CommonPopup> ShowNextNotice(SceneObject& parent);
 
     void Describe(Fields& fields) override;
 
@@ -29,4 +31,6 @@ private:
     Ref<platform::Text> m_msgText;
     Ref<platform::Button> m_okButton;
     Ref<platform::Button> m_cancelButton;
+    /// Held while this message shows a notice, so that the notice counts as shown until the message closes.
+    std::shared_ptr<const void> m_notice;
 };

@@ -6,7 +6,7 @@
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
-#include "Platform/Navigation/Notices.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/KeptCopies.h"

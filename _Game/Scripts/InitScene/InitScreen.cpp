@@ -27,6 +27,12 @@ bool Fail(const std::vector<std::string>& problems) {
     return !problems.empty();
 }
 
+/// A touch, or a key that does not mean "back": there is nothing to back out of on the title, so the back key does
+/// nothing here, as it does in the game with nothing open.
+bool StartPressed() {
+    return platform::Input::AnyKeyDown() && !platform::Input::KeyDown(platform::Key::Escape);
+}
+
 } // namespace
 
 void InitScreen::FirstFrame() {
@@ -51,18 +57,21 @@ std::vector<std::string> InitScreen::CheckWhatTheBootLeft(std::future<std::vecto
 
 void InitScreen::EveryFrame() {
     if (!m_tablesFit || m_load.IsRunning() || !m_tapText->Object().IsActiveInHierarchy()) return;
-    if (const auto newest = CommonPopup::ShowNotices(Object())) m_notice = newest;
+    // One notice at a time, oldest first, each closed by its own tap; those still waiting when the game loads go on
+    // waiting for the game's scene.
+    if (!m_notice) m_notice = CommonPopup::ShowNextNotice(Object());
     // The rest of the check takes a few milliseconds, in the frame after the title first takes input, so that it
     // keeps no one from the title; a tap in the first frame waits for it.
     if (!std::exchange(m_interactive, true)) {
-        m_tapped = platform::Input::AnyKeyDown() && !m_notice;
+        m_inputSince = platform::Time::Real();
+        m_tapped = StartPressed() && !m_notice;
         return;
     }
     if (!m_contentChecked) {
         m_contentChecked = true;
         m_contentFits = !Fail(CheckWhatTheBootLeft(std::move(m_pictures)));
         // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
-        if (m_contentFits) platform::Application::Current().ReportInteractive();
+        if (m_contentFits) platform::Application::Current().ReportInteractive(m_inputSince);
     } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
         // A frame later, the field is built and its pictures read while the title waits for its tap, so that a player
         // who looks at the title for a moment finds it ready.
@@ -73,7 +82,7 @@ void InitScreen::EveryFrame() {
         m_tapped = false;
         return;
     }
-    if (!(std::exchange(m_tapped, false) || platform::Input::AnyKeyDown())) return;
+    if (!(std::exchange(m_tapped, false) || StartPressed())) return;
     const auto loader = Main::Instance();
     m_load = loader->StartRoutine(loader->LoadAsyncScene(gameScene, {}, {}));
 }

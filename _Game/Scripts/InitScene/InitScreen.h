@@ -12,10 +12,10 @@ namespace platform {
 class Text;
 }
 
-/// The title screen. Any touch or key starts the game, once the game's tables have been read and found to fit, and once
-/// the rest of the content that the boot did not read has been checked too: a table or a file that does not fit ends
-/// the start here, naming its file and place, before anything of the game has been played. A touch that closes a
-/// notice standing over the title starts nothing.
+/// The title screen. Any touch or key but the back key starts the game, once the game's tables have been read and found
+/// to fit, and once the rest of the content that the boot did not read has been checked too: a table or a file that
+/// does not fit ends the start here, naming its file and place, before anything of the game has been played. Notices
+/// stand over the title one at a time, oldest first, and a touch that closes one starts nothing.
 class InitScreen final : public Component {
 public:
     /// For bindings: they swap the tap prompt for the loading text, and back.
@@ -38,9 +38,11 @@ private:
     bool m_tablesFit = false;
     /// Looked at from the title's first frame on.
     std::future<std::vector<std::string>> m_pictures;
-    /// The newest notice shown here, while it stands.
+    /// The notice shown here, while it stands.
     Ref<CommonPopup> m_notice;
     bool m_interactive = false;
+    /// When the title first took input, by the real clock. A tap then waits only for the rest of the check.
+    double m_inputSince = 0;
     bool m_contentChecked = false;
     bool m_contentFits = false;
     bool m_playReadAhead = false;

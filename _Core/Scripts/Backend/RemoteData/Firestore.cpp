@@ -54,16 +54,24 @@ RemoteDataTask Firestore::Create(RemoteDataType type, std::string key, std::stri
 
 RemoteDataTask Firestore::Get(RemoteDataType type, std::string key, std::string userId) {
     const auto data = MakeDocument(type, {key, userId});
+    // Never "none" for a document that cannot be read or used: the caller would replace it with a new one.
+    std::optional<JsonValue> snapshot;
     try {
-        const auto snapshot = co_await DB().Read(data->Document);
-        if (!snapshot) co_return nullptr;
-        platform::ReadJson(*snapshot, *data, platform::Strictness::Stored, type.name);
-        co_return data;
+        snapshot = co_await DB().Read(data->Document);
     } catch (...) {
-        // Never "none": the caller would replace the player's document with a new one.
         Log::Failure(std::current_exception());
         throw;
     }
+    if (!snapshot) co_return nullptr;
+    try {
+        platform::ReadJson(*snapshot, *data, platform::Strictness::Stored, type.name);
+    } catch (const platform::Error& error) {
+        // One that was read but does not fit would fail every start the same way: the store sets it aside, and says
+        // so in the log, so that the next start makes a new one.
+        if (!DB().SetAside(data->Document, *snapshot, error.what())) Log::Failure(std::current_exception());
+        throw;
+    }
+    co_return data;
 }
 
 Task<> Firestore::Delete(const BaseRemoteData& data) {

@@ -1,7 +1,7 @@
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
+#include "Platform/Core/Notices.h"
 #include "Platform/Core/Service.h"
-#include "Platform/Navigation/Notices.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
