@@ -211,8 +211,8 @@ private:
     std::uint64_t newestId_ = 0;
 };
 
-void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
-                     ...) {}
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
 
 /// The system's sound library writes every failure of SDL's search for a device to the standard error stream on its
 /// own, eight lines on a machine without one. SDL's own error says what matters, so they are left unsaid. The library

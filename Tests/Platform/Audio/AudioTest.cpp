@@ -95,10 +95,10 @@ TEST_F(AudioTest, AMissingDeviceIsToldOnceInTheLogInAFrameAndNotByTheSystemLibra
     RunFrames();
     Log::SetEnabled(true);
     RunFrames();
-    EXPECT_EQ(std::ranges::count_if(LogLines(), [](const std::string& line) {
-                  return line.find("No sound device") != std::string::npos;
-              }),
-              output == nullptr ? 1 : 0);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            LogLines(), [](const std::string& line) { return line.find("No sound device") != std::string::npos; }),
+        output == nullptr ? 1 : 0);
     Provide<AudioOutput>(nullptr);
     unsetenv("SDL_AUDIODRIVER");
 }
