@@ -13,6 +13,11 @@ void Button::Click() {
     if (AcceptsInput()) onClick.Raise();
 }
 
+void Button::OnPointerClick(const PointerEvent&) {
+    if (AcceptsInput()) return onClick.Raise();
+    if (IsLive() && ScopeChain().Resolve(Object()).interactable) onRefusedClick.Raise();
+}
+
 Ref<Image> Button::GetImage() const {
     return image_ ? image_ : Object().Get<Image>();
 }

@@ -29,13 +29,16 @@ std::vector<std::shared_ptr<Sprite>> PicturesIn(const SceneObject& tree, Parts p
 class Button : public Selectable, public PointerClickHandler {
 public:
     SceneEvent<> onClick;
+    /// Raised in its place by a tap while the button is not interactable and nothing above it refuses input, for a
+    /// screen that tells the player why the button cannot be used.
+    SceneEvent<> onRefusedClick;
 
     /// Clicks it from code, if it accepts input.
     void Click();
     /// The image whose sprite follows the state: the one on the button's object unless another is given.
     Ref<Image> GetImage() const;
 
-    void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnPointerClick(const PointerEvent&) override;
     void Affect(Surroundings& surroundings) const override;
     /// "onClick", "image", "pressedSprite", "disabledSprite", "pressedTint", "disabledTint" and "pressedScale".
     void Describe(Fields& fields) override;

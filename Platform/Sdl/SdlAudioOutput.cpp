@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <future>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -68,14 +69,16 @@ struct Mixer {
         library.Find(ResumeMusic, "Mix_ResumeMusic");
         library.Find(Volume, "Mix_Volume");
         library.Find(VolumeMusic, "Mix_VolumeMusic");
-        if (!library.Failure().empty()) Log::Info("No sound library, so the game runs silent: {}", library.Failure());
+    }
+
+    /// Opened on first use; its library may have failed.
+    static const Mixer& Loaded() {
+        static const Mixer mixer;
+        return mixer;
     }
 
     /// Null if the library cannot be had.
-    static const Mixer* Get() {
-        static const Mixer mixer;
-        return mixer.library.Failure().empty() ? &mixer : nullptr;
-    }
+    static const Mixer* Get() { return Loaded().library.Failure().empty() ? &Loaded() : nullptr; }
 
     /// For what runs only once the device is open, which took the library.
     static const Mixer& Opened() { return Deref(Get()); }
@@ -208,21 +211,57 @@ private:
     std::uint64_t newestId_ = 0;
 };
 
-/// Hands the voices on once the device is open, or says nothing when it cannot be.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The system's sound library writes every failure of SDL's search for a device to the standard error stream on its
+/// own, eight lines on a machine without one. SDL's own error says what matters, so they are left unsaid. The library
+/// is the one that SDL opens, and stays loaded, so the handler holds for SDL's use of it.
+void QuietenAlsa() {
+    SharedLibrary alsa("libasound.so.2");
+    int (*setHandler)(decltype(&IgnoreAlsaError)) = nullptr;
+    alsa.Find(setHandler, "snd_lib_error_set_handler");
+    if (setHandler) setHandler(&IgnoreAlsaError);
+}
+
+struct Opened {
+    std::shared_ptr<AudioOutput> output;
+    /// Why there is none.
+    std::string failure;
+};
+
+Opened OpenDevice() {
+    ReleaseSdlStateWithThisThread();
+    const Mixer* mixer = Mixer::Get();
+    if (!mixer) return {nullptr, "No sound library, so the game runs silent: " + Mixer::Loaded().library.Failure()};
+    QuietenAlsa();
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started && mixer->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+        return {std::make_shared<SdlAudioOutput>(), {}};
+    }
+    Opened none{nullptr, fmt::format("No sound device, so the game runs silent: {}", SDL_GetError())};
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return none;
+}
+
+/// Hands the voices on once the device is open. Why it cannot be is logged in the frame that finds out, so that the
+/// line obeys the log's rules of the moment as other lines do, rather than those of whenever the opening ended.
 class OpeningAudioOutput final : public AudioOutput {
 public:
-    OpeningAudioOutput() : opening_(std::async(std::launch::async, MakeSdlAudioOutput)) {}
+    OpeningAudioOutput() : opening_(std::async(std::launch::async, OpenDevice)) {}
 
     void Present(std::span<const Voice> voices) override {
         if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            device_ = opening_.get();
+            Opened opened = opening_.get();
+            if (!opened.failure.empty()) Log::Info(opened.failure);
+            device_ = std::move(opened.output);
         }
         if (device_) device_->Present(voices);
     }
 
 private:
     // Destroyed last, so that an opening still under way is waited for.
-    std::future<std::shared_ptr<AudioOutput>> opening_;
+    std::future<Opened> opening_;
     std::shared_ptr<AudioOutput> device_;
 };
 
@@ -244,16 +283,9 @@ std::shared_ptr<AudioOutput> OpenSdlAudioOutputSoon() {
 }
 
 std::shared_ptr<AudioOutput> MakeSdlAudioOutput() {
-    ReleaseSdlStateWithThisThread();
-    const Mixer* mixer = Mixer::Get();
-    if (!mixer) return nullptr;
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && mixer->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
-        return std::make_shared<SdlAudioOutput>();
-    }
-    Log::Info("No sound device, so the game runs silent: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    Opened opened = OpenDevice();
+    if (!opened.failure.empty()) Log::Info(opened.failure);
+    return std::move(opened.output);
 }
 
 } // namespace platform

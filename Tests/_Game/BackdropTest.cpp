@@ -1,6 +1,8 @@
+#include "Platform/Canvas/Image.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Scene/Scene.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/_Game/GameTest.h"
 
@@ -36,6 +38,28 @@ TEST_P(Backdrop, EachAreaComesWithItsSurroundAtHand) {
         RunSeconds(1.5);
         ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete() && !renderer->IsReadingAhead(); },
                                        readAheadPatience));
+    }
+}
+
+TEST_P(Backdrop, TheFieldSoftensOnlyTheEdgesThatTheWindowShowsBeyond) {
+    StartWith({{0, 1}, {6, 1}});
+    const bool tall = GetParam().height * 720 > GetParam().width * 1280;
+    const auto softened = [](std::string_view edge) {
+        return platform::Scene::Find(fmt::format("View{}/Edges/{}", Game().curWorld() + 1, edge))
+            ->Get<platform::Image>()
+            ->IsEnabled();
+    };
+    for (const int world : {0, 1}) {
+        Game().OnSetWorld(world);
+        // Also while the area zooms in.
+        for (const double seconds : {0.1, 2.0}) {
+            RunSeconds(seconds);
+            SCOPED_TRACE(world);
+            EXPECT_EQ(softened("Top"), tall);
+            EXPECT_EQ(softened("Bottom"), tall);
+            EXPECT_EQ(softened("Left"), !tall);
+            EXPECT_EQ(softened("Right"), !tall);
+        }
     }
 }
 

@@ -72,10 +72,10 @@ TEST_F(GameScreens, TheShopGrowsAndShrinksWithTheHighestDragon) {
     }
 }
 
-TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) {
+TEST_F(GameScreens, APurchaseRefreshesItsRowGreysTheRowsNoLongerPaidForAndReachesTheFieldOnClosing) {
     StartAt(5);
     const CowConfig& second = DataConfigMrg::Instance()->GetCowByLevel(1);
-    // Enough for the second dragon, and for the first, but no longer for the second once it costs more.
+    // Enough for the second dragon, and for the first, but for neither once the second is bought.
     Data().SetCoin(second.m_costGold + 100);
     Open(&Gameplay::OpenPetShop);
     const auto rows = FindFirst<PetShop>()->petShopEntries();
@@ -87,7 +87,7 @@ TEST_F(GameScreens, APurchaseRefreshesOnlyItsOwnRowAndReachesTheFieldOnClosing) 
     EXPECT_EQ(rows[1]->costGoldText()->GetText(), UtilsFunc::FormatCurrency(Game().GetPetCoinCost(1)));
     EXPECT_FALSE(Shows(rows[1], "New"));
     EXPECT_FALSE(rows[1]->buyUsingCoinBtn()->IsInteractable());
-    EXPECT_TRUE(rows[0]->buyUsingCoinBtn()->IsInteractable());
+    EXPECT_FALSE(rows[0]->buyUsingCoinBtn()->IsInteractable());
 
     const auto onField = Game().ActivePets().size();
     Press("Close");
@@ -140,6 +140,38 @@ TEST_F(GameScreens, APlayerTooPoorForTheTractorTutorialCanBuyOnceTheCoinsAreIn) 
     row->buyUsingCoinBtn()->Click();
     EXPECT_EQ(Data().arrUpgrades[UpgradeType::Tractor], 1);
     EXPECT_FALSE(Game().IsShowingTutorial());
+}
+
+TEST_F(GameScreens, UpgradeButtonsFollowTheCoinsAndATapTooPoorSaysSo) {
+    // Dragon Delivery 90,000, the Tractor 4,000 and Cosy Crates 120,000: all three can be paid, one at a time.
+    StartWith({{6, 1}}, R"("coin": 130000, "arrUpgrades": [0, 2, 1, 1])");
+    Open(&Gameplay::OpenUpgradePopup);
+    const auto rows = FindFirst<UpgradePopup>()->upgradeEntries();
+    const auto greyed = [&](UpgradeType::Value type) {
+        return !rows[type]->buyUsingCoinBtn()->IsInteractable() && !Shows(rows[type], "Alert");
+    };
+    ASSERT_FALSE(greyed(UpgradeType::DragonDelivery));
+    ASSERT_GT(Game().GetUpgradeRubyCost(UpgradeType::DragonDelivery), Gem::Value());
+
+    TapOn(rows[UpgradeType::CrateQuality]->buyUsingCoinBtn()->Object());
+    RunFrames();
+    EXPECT_EQ(Data().arrUpgrades[UpgradeType::CrateQuality], 2);
+    EXPECT_TRUE(greyed(UpgradeType::DragonDelivery));
+    EXPECT_TRUE(greyed(UpgradeType::CrateQuality));
+    EXPECT_FALSE(greyed(UpgradeType::Tractor));
+
+    TapOn(rows[UpgradeType::DragonDelivery]->buyUsingCoinBtn()->Object());
+    RunSeconds(0.3);
+    const auto popup = FindFirst<CommonPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(Sees("Not enough gold"));
+    EXPECT_EQ(Data().arrUpgrades[UpgradeType::DragonDelivery], 2);
+
+    // Coins that come in while the screen is open light the row up again.
+    Press("OK");
+    Game().GainCoin(90000);
+    RunFrames();
+    EXPECT_FALSE(greyed(UpgradeType::DragonDelivery));
 }
 
 TEST_F(GameScreens, AchievementsShowTheirProgressAndPayOnce) {

@@ -24,6 +24,7 @@
 #include "_Game/Scripts/Main.h"
 #include "_Game/Scripts/UI/Backdrop.h"
 #include "_Game/Scripts/UI/CheckRewardedAdAvailableButton.h"
+#include "_Game/Scripts/UI/EdgeBlend.h"
 #include "_Game/Scripts/UI/UICurrencyRewardedAd.h"
 
 void RegisterScreenTypes() {
@@ -63,5 +64,6 @@ void RegisterScreenTypes() {
     platform::Types::Register<SpecializedInvertSafeArea>("SpecializedInvertSafeArea");
     platform::Types::Register<CheckRewardedAdAvailableButton>("CheckRewardedAdAvailableButton");
     platform::Types::Register<Backdrop>("Backdrop");
+    platform::Types::Register<EdgeBlend>("EdgeBlend");
     platform::Types::Register<UICurrencyRewardedAd>("UICurrencyRewardedAd");
 }

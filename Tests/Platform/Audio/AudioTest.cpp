@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -76,6 +77,30 @@ TEST_F(AudioTest, TheDeviceGetsSoundAndItsAbsenceIsNoError) {
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
+}
+
+TEST_F(AudioTest, AMissingDeviceIsToldOnceInTheLogInAFrameAndNotByTheSystemLibrary) {
+    // Without a sound card the system's library would write its search to the standard error stream.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    const auto output = MakeSdlAudioOutput();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_EQ(Logged("No sound device"), output == nullptr);
+
+    // Opened in the background, the failure waits for a frame, whose log rules then apply.
+    setenv("SDL_AUDIODRIVER", "missing", 1);
+    Provide<AudioOutput>(OpenSdlAudioOutputSoon());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Log::SetEnabled(false);
+    RunFrames();
+    Log::SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            LogLines(), [](const std::string& line) { return line.find("No sound device") != std::string::npos; }),
+        output == nullptr ? 1 : 0);
+    Provide<AudioOutput>(nullptr);
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace

@@ -38,9 +38,17 @@ TEST_F(CanvasPointer, AButtonClicksOnlyWhenReleasedOnAndAllowedTo) {
     const auto canvas = Show(R"({"name": "Ok", "base": "ui/Button"})");
     const auto button = canvas->FindInChildren<Button>();
     const auto group = canvas->Add<CanvasGroup>();
+    int refused = 0;
+    button->onRefusedClick.Add(NoOwner, [&] { ++refused; });
     Drag({0, 0}, {0, 300});
     button->SetInteractable(false);
     Press("Ok");
+    // A grey button tells of its tap, unless a group above it takes no input either.
+    EXPECT_EQ(refused, 1);
+    group->SetInteractable(false);
+    Press("Ok");
+    EXPECT_EQ(refused, 1);
+    group->SetInteractable(true);
     button->SetInteractable(true);
     button->SetEnabled(false);
     Press("Ok");
@@ -48,6 +56,7 @@ TEST_F(CanvasPointer, AButtonClicksOnlyWhenReleasedOnAndAllowedTo) {
     group->SetInteractable(false);
     Press("Ok");
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(refused, 1);
 
     group->SetInteractable(true);
     button->onClick.Add(NoOwner, [&] { canvas->DestroyNow(); });

@@ -9,15 +9,27 @@
 #include "_Game/Scripts/_gen/Currencies/Gem.h"
 
 void ShopEntry::Offer(float coinPrice, int gemPrice, const std::function<void(bool)>& buy) {
-    const auto bind = [&](platform::Button& button, bool affordable, bool withGems) {
-        button.SetInteractable(affordable);
+    const auto bind = [&](platform::Button& button, bool withGems) {
         button.onClick.Clear();
         button.onClick.Add(this, [buy, withGems] { buy(withGems); });
+        // A grey button's tap is handed on too, so that the controller says what is short.
+        button.onRefusedClick.Clear();
+        button.onRefusedClick.Add(this, [buy, withGems] { buy(withGems); });
     };
     m_coinPrice = coinPrice;
+    m_gemPrice = gemPrice;
     m_costGoldText->SetText(UtilsFunc::FormatCurrency(coinPrice));
-    bind(*m_buyUsingCoinBtn, coinPrice <= Gameplay::Instance()->gameData().coin, false);
-    bind(*m_buyUsingGemBtn, Gem::Value() >= gemPrice, true);
+    bind(*m_buyUsingCoinBtn, false);
+    bind(*m_buyUsingGemBtn, true);
+    FollowBalance();
+}
+
+bool ShopEntry::FollowBalance() {
+    const bool coins = m_coinPrice <= Gameplay::Instance()->gameData().coin;
+    const bool gems = Gem::Value() >= m_gemPrice;
+    m_buyUsingCoinBtn->SetInteractable(coins);
+    m_buyUsingGemBtn->SetInteractable(gems);
+    return coins || gems;
 }
 
 void ShopEntry::AddContents(platform::ScreenContents& contents) const {
@@ -28,9 +40,8 @@ void ShopEntry::AddContents(platform::ScreenContents& contents) const {
 }
 
 void ShopEntry::EveryFrame() {
-    // A tutorial keeps the player here until they buy, so the button has to notice when the coins have come in.
-    const auto game = Gameplay::Instance();
-    if (game->IsShowingTutorial()) m_buyUsingCoinBtn->SetInteractable(m_coinPrice <= game->gameData().coin);
+    // Coins come in every second, and a purchase in one row leaves less for the others.
+    ShowAffordable(FollowBalance());
 }
 
 void ShopEntry::Describe(Fields& fields) {

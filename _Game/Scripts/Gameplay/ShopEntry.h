@@ -20,8 +20,11 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Shows the coin price, lets the player press what they can pay, and hands presses to `buy`, with true for gems.
+    /// Shows the coin price and hands taps to `buy`, with true for gems. A price that the player cannot pay shows grey,
+    /// and its tap goes to `buy` all the same; the look follows the coins and the gems while the row is shown.
     void Offer(float coinPrice, int gemPrice, const std::function<void(bool)>& buy);
+    /// Told every frame whether either price can be paid.
+    virtual void ShowAffordable(bool /*affordable*/) {}
 
     Ref<platform::Text> m_nameText;
     Ref<platform::Text> m_descText;
@@ -33,8 +36,11 @@ protected:
 
 private:
     void EveryFrame() override;
+    /// Greys the buttons whose price is out of reach, and tells whether any is not.
+    bool FollowBalance();
 
     float m_coinPrice = 0;
+    int m_gemPrice = 0;
 };
 
 /// A screen of such rows. It has music of its own, and closing it brings the field and the HUD up to date.

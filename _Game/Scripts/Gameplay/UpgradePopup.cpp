@@ -53,8 +53,12 @@ void UpgradeEntry::SetInfo(int idx) {
         }
         SetInfo(type);
     });
-    const bool affordable = m_buyUsingCoinBtn->IsInteractable() || m_buyUsingGemBtn->IsInteractable();
-    m_upgradeAlert->SetActive(!doubler && !maxed && affordable);
+    m_forSale = !doubler && !maxed;
+    ShowAffordable(m_buyUsingCoinBtn->IsInteractable() || m_buyUsingGemBtn->IsInteractable());
+}
+
+void UpgradeEntry::ShowAffordable(bool affordable) {
+    m_upgradeAlert->SetActive(m_forSale && affordable);
 }
 
 void UpgradeEntry::AddContents(platform::ScreenContents& contents) const {

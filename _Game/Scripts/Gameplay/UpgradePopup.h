@@ -15,8 +15,13 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// The badge says that the next level can be bought now.
+    void ShowAffordable(bool affordable) override;
+
     Ref<platform::Text> m_newText;
     Ref<SceneObject> m_upgradeAlert;
+    /// Neither the doubler nor at its highest level: what the badge can show for.
+    bool m_forSale = false;
 };
 
 /// The upgrade screen. It only shows and forwards; the rules of buying are the controller's.
