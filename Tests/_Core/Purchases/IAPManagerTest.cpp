@@ -260,6 +260,7 @@ TEST_F(IAPManagerTest, APurchaseOutlastsTheLossOfTheJournalAndIsPaidOnce) {
     Buy(Plain);
     KillDamagingJournal();
     OpenStore();
+    EXPECT_EQ(TakeErrors("The journal beside storage.db was missing"), 1);
     EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
     EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
     EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
