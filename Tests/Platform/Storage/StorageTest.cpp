@@ -57,6 +57,27 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldEntryAndPreferencesCatchUp) {
     EXPECT_EQ(SaveStore::Read("hoard", "secret"), "old");
 }
 
+// A preference written in a transaction that is then undone has not been saved, so a spell of failures goes on.
+TEST_F(StorageTest, SavingWorksAgainOnlyOnceAWriteIsKept) {
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 1);
+    Database::Shared().writeFault = nullptr;
+    EXPECT_THROW(Database::Shared().Transaction([] {
+        Preferences::SetInt("coins", 2);
+        throw ArgumentError("undone");
+    }),
+                 ArgumentError);
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 3);
+    EXPECT_EQ(TakeErrors("The game cannot save"), 1);
+    Database::Shared().writeFault = nullptr;
+    Preferences::SetInt("coins", 4);
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 5);
+    EXPECT_EQ(TakeErrors("The game cannot save"), 1) << "a write that was kept ends the spell";
+    Database::Shared().writeFault = nullptr;
+}
+
 TEST_F(StorageTest, TransactionsAreWholeAndNest) {
     Database& database = Database::Shared();
     database.EnsureTable("notes", "body");
