@@ -304,7 +304,13 @@ TEST_F(IAPManagerTest, APurchaseConfirmedAgainAtTheStartIsInTheFileFirst) {
     platform::WriteWholeFile(file.string() + "-wal", journal);
     std::filesystem::remove(file.string() + "-shm");
 
-    OpenStore();
+    // The store hands the purchase over again as soon as it starts, long before the first batch save.
+    Start();
+    LocalData::Ins()->LastSaveTime = 1e9F;
+    Shop().skipsDialog = true;
+    IAPManager::Ins()->Init();
+    RunFrames(5);
+    EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
     EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
     KillDamagingJournal();
     OpenStore();
