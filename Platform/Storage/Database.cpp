@@ -137,6 +137,21 @@ std::string UnusedName(const std::string& stem) {
     return name;
 }
 
+// The folder for a notice, in lines that each end before a "/": a notice breaks a line that is too long after a
+// hyphen or in the middle of a word, which a path has no room for. A notice's line holds some 40 characters of one.
+std::string FolderInLines(const std::filesystem::path& folder) {
+    constexpr std::size_t lineLength = 34;
+    std::string lines, line;
+    bool first = true;
+    for (const auto& part : folder.relative_path()) {
+        const std::string piece =
+            (std::exchange(first, false) && !folder.has_root_directory() ? "" : "/") + part.string();
+        if (!line.empty() && line.size() + piece.size() > lineLength) lines += std::exchange(line, {}) + "\n";
+        line += piece;
+    }
+    return lines + (line.empty() ? folder.string() : line);
+}
+
 } // namespace
 
 std::int64_t SqlValue::AsLong() const {
@@ -316,10 +331,9 @@ void Database::SetAside(Opening found) {
     default: why = "Your saved data was damaged, so the game starts afresh. The old file is";
     }
     Log::Error("{} kept as {}", why, aside);
-    // The player reads the name and the folder on lines of their own: a notice breaks a line after a hyphen, or in
-    // the middle of a path that is longer than the line.
+    // The player reads the name and the folder on lines of their own: a notice breaks a line after a hyphen.
     damageNotice_ = fmt::format("{} kept as\n{}\nin the folder\n{}", why,
-                                std::filesystem::path(aside).filename().string(), file_.parent_path().string());
+                                std::filesystem::path(aside).filename().string(), FolderInLines(file_.parent_path()));
 }
 
 std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {

@@ -339,6 +339,17 @@ TEST_F(StorageTest, AnEmptyFileIsSetAsideAndSaidWithItsNameAndFolderOnLinesOfThe
     Restart();
     EXPECT_EQ(Preferences::GetInt("gems"), 5);
     EXPECT_FALSE(Database::Shared().DamageNotice());
+
+    // A folder too long for a line goes on the next one after a "/", never in the middle of a name.
+    const std::filesystem::path deep = setup.dataFolder / "the-players-own-folder" / "share" / "kessor-dragons";
+    std::filesystem::create_directories(deep);
+    WriteFile(deep / Database::fileName, "");
+    const std::string notice = Database(deep / Database::fileName).DamageNotice().value_or("");
+    const std::vector<std::string> lines = Split(notice.substr(notice.find("in the folder\n") + 14), '\n');
+    EXPECT_GT(lines.size(), 1U);
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) { return line.size() <= 40; })) << notice;
+    EXPECT_EQ(Join(lines, ""), deep.string());
+    TakeErrors("The file of your saved data was empty");
 }
 
 TEST(DataFolderTest, OneCopyAtATimeInAFolderThatCanBeWritten) {
