@@ -279,14 +279,14 @@ void Database::MarkOpen(Journal journal) {
         const std::vector<Row> marks = Run("SELECT open, synced FROM runs");
         if (journal != Journal::Sound && !marks.empty() && marks[0][0] == SqlValue(1)) {
             const SqlValue& synced = marks[0][1];
-            Log::Error("The journal beside {} was {} after the game last stopped without quitting. The game goes on "
-                       "from what it had saved {}; anything saved after that is lost",
+            Log::Error("The journal beside {} was {} after the game last stopped without closing the file. The game "
+                       "goes on from what it had saved {}; anything saved after that is lost",
                        fileName, journal == Journal::Missing ? "missing" : "damaged",
                        synced.IsNull() ? std::string("when that run started")
                                        : "by " + DateTime(synced.AsLong()).ToString() + " UTC");
-            lossNotice_ = "The game was stopped without closing last time, and the record of its last moments was "
-                          "lost or damaged. It goes on from where it had saved before that, so a little of what you "
-                          "played just before it stopped is missing.";
+            lossNotice_ = "Last time the game stopped before it could finish saving, and the record of its last "
+                          "moments was lost or damaged since. It goes on from where it had saved before that, so a "
+                          "little of what you played just before it stopped is missing.";
         }
         Run(marks.empty() ? "INSERT INTO runs VALUES (1, NULL)" : "UPDATE runs SET open = 1");
         markedOpen_ = true;
