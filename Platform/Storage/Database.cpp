@@ -284,9 +284,10 @@ void Database::MarkOpen(Journal journal) {
                        fileName, journal == Journal::Missing ? "missing" : "damaged",
                        synced.IsNull() ? std::string("when that run started")
                                        : "by " + DateTime(synced.AsLong()).ToString() + " UTC");
-            lossNotice_ = "Last time the game stopped before it could finish saving, and the record of its last "
-                          "moments was lost or damaged since. It goes on from where it had saved before that, so a "
-                          "little of what you played just before it stopped is missing.";
+            lossNotice_ =
+                "The game stopped last time before it had finished saving, and the record of its last "
+                "moments has been lost or damaged. It goes on from where it saved before that, so a little of "
+                "what you played just before it stopped is missing.";
         }
         Run(marks.empty() ? "INSERT INTO runs VALUES (1, NULL)" : "UPDATE runs SET open = 1");
         markedOpen_ = true;
