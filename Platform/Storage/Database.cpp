@@ -109,7 +109,10 @@ Database::Journal Database::CheckJournal(const std::filesystem::path& file) {
     };
     add(0, 24);
     if (first != BigEndian(journal, 24) || second != BigEndian(journal, 28)) return Journal::Missing;
-    const std::size_t frameSize = 24 + std::size_t{BigEndian(journal, 8)};
+    // SQLite takes a journal whose pages are of a size that no file can have for an empty one.
+    const std::uint32_t pageSize = BigEndian(journal, 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return Journal::Missing;
+    const std::size_t frameSize = 24 + std::size_t{pageSize};
     const std::string_view salts = std::string_view(journal).substr(16, 8);
     bool committed = false;
     for (std::size_t at = 32; at < journal.size(); at += frameSize) {

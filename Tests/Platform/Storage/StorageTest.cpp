@@ -274,6 +274,26 @@ TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid)
             return journal;
         };
     };
+    // A header that checks out but gives pages of 4 bytes: frames of 28 bytes would end inside each other's words.
+    const auto tinyPages = [](std::string journal) {
+        const auto word = [&](std::size_t at) {
+            std::uint32_t big = 0;
+            for (std::size_t i = 0; i < 4; ++i) big = big << 8 | static_cast<unsigned char>(journal[at + i]);
+            return (journal[3] & 1) != 0 ? big : __builtin_bswap32(big);
+        };
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t i = 0; i < 4; ++i) journal[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        };
+        put(8, 4);
+        std::uint32_t first = 0, second = 0;
+        for (std::size_t at = 0; at < 24; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+        put(24, first);
+        put(28, second);
+        return journal;
+    };
     const std::vector<std::pair<Damage, bool>> cases = {
         {[](const std::string&) { return std::nullopt; }, true},
         {[](const std::string&) { return ""; }, true},
@@ -283,6 +303,7 @@ TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid)
         {[](const std::string& journal) { return journal.substr(0, 32 + 24 + 100); }, true},
         {flipped(32 + 24 + 2000), true},
         {flipped(32 + 2), true},
+        {tinyPages, true},
         {[](const std::string& journal) { return journal; }, false},
     };
     int later = -1;
