@@ -83,11 +83,34 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     return word;
 }
 
+// The first of "stem-1", "stem-2" and so on that names no file yet.
+std::string UnusedName(const std::string& stem) {
+    std::string name;
+    for (int number = 1; name.empty() || std::filesystem::exists(name); ++number)
+        name = fmt::format("{}-{}", stem, number);
+    return name;
+}
+
+// The folder for a notice, in lines that each end before a "/": a notice breaks a line that is too long after a
+// hyphen or in the middle of a word, which a path has no room for. A notice's line holds some 40 characters of one.
+std::string FolderInLines(const std::filesystem::path& folder) {
+    constexpr std::size_t lineLength = 34;
+    std::string lines, line;
+    bool first = true;
+    for (const auto& part : folder.relative_path()) {
+        const std::string piece =
+            (std::exchange(first, false) && !folder.has_root_directory() ? "" : "/") + part.string();
+        if (!line.empty() && line.size() + piece.size() > lineLength) lines += std::exchange(line, {}) + "\n";
+        line += piece;
+    }
+    return lines + (line.empty() ? folder.string() : line);
+}
+
+} // namespace
+
 // What the journal beside the file holds, looked at before SQLite opens the file. SQLite reads a journal that is
 // missing, emptied or overwritten as one that holds nothing, and one that is cut or changed as far as its last sound
 // commit; it says nothing of either.
-} // namespace
-
 Database::Journal Database::CheckJournal(const std::filesystem::path& file) {
     std::ifstream stream(file.string() + "-wal", std::ios::binary);
     const std::string journal{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
@@ -129,33 +152,6 @@ Database::Journal Database::CheckJournal(const std::filesystem::path& file) {
     // A run writes and commits before anything else, so the journal that it leaves holds a commit at least.
     return committed ? Journal::Sound : Journal::Damaged;
 }
-
-namespace {
-
-// The first of "stem-1", "stem-2" and so on that names no file yet.
-std::string UnusedName(const std::string& stem) {
-    std::string name;
-    for (int number = 1; name.empty() || std::filesystem::exists(name); ++number)
-        name = fmt::format("{}-{}", stem, number);
-    return name;
-}
-
-// The folder for a notice, in lines that each end before a "/": a notice breaks a line that is too long after a
-// hyphen or in the middle of a word, which a path has no room for. A notice's line holds some 40 characters of one.
-std::string FolderInLines(const std::filesystem::path& folder) {
-    constexpr std::size_t lineLength = 34;
-    std::string lines, line;
-    bool first = true;
-    for (const auto& part : folder.relative_path()) {
-        const std::string piece =
-            (std::exchange(first, false) && !folder.has_root_directory() ? "" : "/") + part.string();
-        if (!line.empty() && line.size() + piece.size() > lineLength) lines += std::exchange(line, {}) + "\n";
-        line += piece;
-    }
-    return lines + (line.empty() ? folder.string() : line);
-}
-
-} // namespace
 
 std::int64_t SqlValue::AsLong() const {
     return Expect<std::int64_t>(content_);
