@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace platform {
