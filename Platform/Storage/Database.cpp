@@ -10,9 +10,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace platform {
@@ -76,30 +78,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> unmarkedT
     {"runs", "open,synced"},
 }};
 
-// Whether the journal beside the file starts with a header that SQLite wrote. SQLite reads a journal that is missing,
-// emptied or overwritten as one that holds nothing, and says nothing of it.
-bool HasSoundJournal(const std::filesystem::path& file) {
-    std::ifstream journal(file.string() + "-wal", std::ios::binary);
-    std::array<char, 32> header{};
-    if (!journal.read(header.data(), header.size())) return false;
-    const auto bigEndian = [&](int at) {
-        std::uint32_t word = 0;
-        for (int i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(header.at(at + i));
-        return word;
-    };
-    const std::uint32_t magic = bigEndian(0);
-    if ((magic & ~1u) != 0x377f0682) return false;
-    // The magic number's last bit says in which byte order the header's checksum reads its words.
-    const auto word = [&](int at) {
-        const std::uint32_t big = bigEndian(at);
-        return (magic & 1) != 0 ? big : __builtin_bswap32(big);
-    };
-    std::uint32_t first = 0, second = 0;
-    for (int at = 0; at < 24; at += 8) {
-        first += word(at) + second;
-        second += word(at + 4) + first;
-    }
-    return first == bigEndian(24) && second == bigEndian(28);
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
 }
 
 // The first of "stem-1", "stem-2" and so on that names no file yet.
@@ -110,7 +92,67 @@ std::string UnusedName(const std::string& stem) {
     return name;
 }
 
+// The folder for a notice, in lines that each end before a "/": a notice breaks a line that is too long after a
+// hyphen or in the middle of a word, which a path has no room for. A notice's line holds some 40 characters of one.
+std::string FolderInLines(const std::filesystem::path& folder) {
+    constexpr std::size_t lineLength = 34;
+    std::string lines, line;
+    bool first = true;
+    for (const auto& part : folder.relative_path()) {
+        const std::string piece =
+            (std::exchange(first, false) && !folder.has_root_directory() ? "" : "/") + part.string();
+        if (!line.empty() && line.size() + piece.size() > lineLength) lines += std::exchange(line, {}) + "\n";
+        line += piece;
+    }
+    return lines + (line.empty() ? folder.string() : line);
+}
+
 } // namespace
+
+// What the journal beside the file holds, looked at before SQLite opens the file. SQLite reads a journal that is
+// missing, emptied or overwritten as one that holds nothing, and one that is cut or changed as far as its last sound
+// commit; it says nothing of either.
+Database::Journal Database::CheckJournal(const std::filesystem::path& file) {
+    std::ifstream stream(file.string() + "-wal", std::ios::binary);
+    const std::string journal{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (journal.size() < 32) return Journal::Missing;
+    const std::uint32_t magic = BigEndian(journal, 0);
+    if ((magic & ~1u) != 0x377f0682) return Journal::Missing;
+    // The magic number's last bit says in which byte order the checksums read their words. Each checksum goes on from
+    // the one before it: the header's, then each frame's over its first 8 bytes and its page.
+    std::uint32_t first = 0, second = 0;
+    const auto add = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; at += 8) {
+            const auto word = [&](std::size_t where) {
+                const std::uint32_t big = BigEndian(journal, where);
+                return (magic & 1) != 0 ? big : __builtin_bswap32(big);
+            };
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+    };
+    add(0, 24);
+    if (first != BigEndian(journal, 24) || second != BigEndian(journal, 28)) return Journal::Missing;
+    // SQLite takes a journal whose pages are of a size that no file can have for an empty one.
+    const std::uint32_t pageSize = BigEndian(journal, 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return Journal::Missing;
+    const std::size_t frameSize = 24 + std::size_t{pageSize};
+    const std::string_view salts = std::string_view(journal).substr(16, 8);
+    bool committed = false;
+    for (std::size_t at = 32; at < journal.size(); at += frameSize) {
+        // A frame of an earlier round of the journal, which starts over with new salts once the file has taken it all.
+        if (journal.size() - at >= 16 && std::string_view(journal).substr(at + 8, 8) != salts) break;
+        // SQLite writes a frame whole, so one of this round that is cut short or fails its checksum was damaged
+        // after it was written, and the commits from there on are lost.
+        if (journal.size() - at < frameSize) return Journal::Damaged;
+        add(at, at + 8);
+        add(at + 24, at + frameSize);
+        if (first != BigEndian(journal, at + 16) || second != BigEndian(journal, at + 20)) return Journal::Damaged;
+        committed = committed || BigEndian(journal, at + 4) != 0;
+    }
+    // A run writes and commits before anything else, so the journal that it leaves holds a commit at least.
+    return committed ? Journal::Sound : Journal::Damaged;
+}
 
 std::int64_t SqlValue::AsLong() const {
     return Expect<std::int64_t>(content_);
@@ -142,6 +184,7 @@ Database& Database::Shared() {
                                                     error.what(), full ? " (the disk is full)" : ""));
         }
         if (const auto& damage = (*shared)->DamageNotice()) Notices::Post({"Saved data damaged", *damage});
+        if (const auto& loss = (*shared)->LossNotice()) Notices::Post({"Recent progress lost", *loss});
     }
     return **shared;
 }
@@ -169,14 +212,20 @@ Database::~Database() {
 }
 
 Database::Opening Database::TryOpen() {
-    // Looked at before SQLite opens the file, which would take a damaged journal for an empty one.
-    const bool journalWasSound = HasSoundJournal(file_);
+    // Looked at before SQLite opens the file, which takes what it can of the journal and says nothing of the rest.
+    const Journal journal = CheckJournal(file_);
+    // SQLite takes an empty file for a new database, but the game never leaves its file empty: a full disk or a copy
+    // that failed did.
+    std::error_code unknown;
+    const bool wasEmpty = std::filesystem::file_size(file_, unknown) == 0 && !unknown;
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &connection_, flags, nullptr) != SQLITE_OK) Fail();
     // Until the file is known to be sound, closing must not fold the journal into it.
     sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     try {
         if (QueryValue("PRAGMA quick_check(1)") != SqlValue("ok")) return Opening::Damaged;
+        // Unless the journal beside it brought everything back.
+        if (wasEmpty && !QueryValue("SELECT 1 FROM sqlite_schema")) return Opening::Empty;
         if (!IsOurs()) return Opening::Foreign;
         // A commit appends to the journal without waiting for the disk, which is what makes frequent saves cheap.
         Run("PRAGMA journal_mode = WAL");
@@ -194,7 +243,17 @@ Database::Opening Database::TryOpen() {
     } catch (const IoError&) {
         // A full disk, most likely: the next run marks it.
     }
-    MarkOpen(journalWasSound);
+    MarkOpen(journal);
+    // The file itself takes the open mark, and whatever a run that did not close left in the journal, before anything
+    // is built on them: lost with the journal, the one would leave the next loss unseen, and the other would take back
+    // what this run already confirmed, such as a purchase.
+    unsynced_ = true;
+    try {
+        Sync();
+    } catch (const IoError& error) {
+        Log::Warning("{} cannot take its journal at the start, and tries again at the next save: {}", fileName,
+                     error.what());
+    }
     return Opening::Sound;
 }
 
@@ -214,17 +273,21 @@ bool Database::IsOurs() {
 
 // A run marks the file as open until it closes. A run that ends without closing always leaves its journal behind, so
 // the next one can tell a lost or damaged journal from a clean end, though not how much was in it.
-void Database::MarkOpen(bool journalWasSound) {
+void Database::MarkOpen(Journal journal) {
     try {
         Run("CREATE TABLE IF NOT EXISTS runs (open INTEGER NOT NULL, synced INTEGER)");
         const std::vector<Row> marks = Run("SELECT open, synced FROM runs");
-        if (!journalWasSound && !marks.empty() && marks[0][0] == SqlValue(1)) {
+        if (journal != Journal::Sound && !marks.empty() && marks[0][0] == SqlValue(1)) {
             const SqlValue& synced = marks[0][1];
-            Log::Warning("The journal beside {} was missing or damaged after the game last stopped without quitting. "
-                         "The game goes on from what it had saved {}; anything saved after that is lost",
-                         fileName,
-                         synced.IsNull() ? std::string("when that run started")
-                                         : "by " + DateTime(synced.AsLong()).ToString() + " UTC");
+            Log::Error("The journal beside {} was {} after the game last stopped without closing the file. The game "
+                       "goes on from what it had saved {}; anything saved after that is lost",
+                       fileName, journal == Journal::Missing ? "missing" : "damaged",
+                       synced.IsNull() ? std::string("when that run started")
+                                       : "by " + DateTime(synced.AsLong()).ToString() + " UTC");
+            lossNotice_ =
+                "The game stopped last time before it had finished saving, and the record of its last "
+                "moments has been lost or damaged. It goes on from where it saved before that, so a little of "
+                "what you played just before it stopped is missing.";
         }
         Run(marks.empty() ? "INSERT INTO runs VALUES (1, NULL)" : "UPDATE runs SET open = 1");
         markedOpen_ = true;
@@ -243,20 +306,35 @@ void Database::Close() {
 void Database::SetAside(Opening found) {
     Close();
     const std::string aside = UnusedName(file_.string() + ".damaged");
-    // The journal goes first: left behind, it would be replayed into the new file.
+    // The journal goes first: left behind, it would be replayed into the new file. It stays beside the file that it
+    // belongs to, which it completes; the index of the journal is only SQLite's cache of it, made again from the
+    // journal, and goes.
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code problem;
-        std::filesystem::rename(file_.string() + suffix, aside + suffix, problem);
+        if (std::string_view(suffix) == "-shm") {
+            std::filesystem::remove(file_.string() + suffix, problem);
+        } else {
+            std::filesystem::rename(file_.string() + suffix, aside + suffix, problem);
+        }
         if (problem && problem != std::errc::no_such_file_or_directory) {
             throw IoError(fmt::format("Cannot set aside the damaged {}: {}", file_.string(), problem.message()));
         }
     }
-    damageNotice_ = found == Opening::Foreign
-                        ? "The file of your saved data belongs to another program, so the game starts afresh. "
-                          "That file is kept as " +
-                              aside
-                        : "Your saved data was damaged, so the game starts afresh. The old file is kept as " + aside;
-    Log::Error(*damageNotice_);
+    std::string_view why;
+    switch (found) {
+    case Opening::Foreign:
+        why = "The file of your saved data belongs to another program, so the game starts afresh. That file is";
+        break;
+    case Opening::Empty:
+        why = "The file of your saved data was empty, as a full disk or a failed copy can leave it, so the game starts "
+              "afresh. The empty file is";
+        break;
+    default: why = "Your saved data was damaged, so the game starts afresh. The old file is";
+    }
+    Log::Error("{} kept as {}", why, aside);
+    // The player reads the name and the folder on lines of their own: a notice breaks a line after a hyphen.
+    damageNotice_ = fmt::format("{} kept as\n{}\nin the folder\n{}", why,
+                                std::filesystem::path(aside).filename().string(), FolderInLines(file_.parent_path()));
 }
 
 std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {
@@ -358,15 +436,17 @@ void Database::WhenUndone(std::function<void()> handler) {
     if (depth_ > 0) whenUndone_.push_back({depth_, std::move(handler)});
 }
 
-void Database::Sync() {
+bool Database::Sync() {
     // A checkpoint cannot run inside a transaction; the next sync takes these writes too.
-    if (!unsynced_ || depth_ > 0) return;
+    if (depth_ > 0) return false;
+    if (!unsynced_) return true;
     if (markedOpen_) Run("UPDATE runs SET synced = ?", {DateTime::UtcNow().Ticks()});
     // The file takes the whole journal, and the disk has both, unless another program reading the file holds part of
     // the journal back; then the next sync tries again. The journal is kept to be written over, not emptied: after a
     // crash, an empty journal would pass for a lost one.
     const std::vector<Row> outcome = Run("PRAGMA wal_checkpoint(PASSIVE)");
     if (outcome.at(0).at(1) == outcome.at(0).at(2)) unsynced_ = false;
+    return !unsynced_;
 }
 
 sqlite3_stmt* Database::Compile(std::string_view sql) {

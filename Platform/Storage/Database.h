@@ -80,6 +80,9 @@ public:
 
     /// What to tell the player if the file had to be set aside.
     const std::optional<std::string>& DamageNotice() const { return damageNotice_; }
+    /// What to tell the player if the run before this one stopped without closing and took some of its last writes
+    /// with it, in a journal lost or damaged since.
+    const std::optional<std::string>& LossNotice() const { return lossNotice_; }
 
     /// Makes the table unless it exists: EnsureTable("notes", "id TEXT PRIMARY KEY, body TEXT").
     void EnsureTable(std::string_view name, std::string_view columns);
@@ -102,8 +105,9 @@ public:
     void WhenUndone(std::function<void()> handler);
 
     /// Waits until the disk has everything written so far, in the file itself: from then on, losing or damaging the
-    /// journal beside it loses nothing written before.
-    void Sync();
+    /// journal beside it loses nothing written before. False if it could not yet, inside a transaction or while
+    /// another program reading the file holds part of the journal back; the next sync tries again.
+    bool Sync();
 
     /// Keeps the text of a damaged record in a file of its own beside the database, and answers where. The name says
     /// what the record was; the file never replaces an earlier one.
@@ -113,11 +117,13 @@ public:
     std::function<bool()> writeFault;
 
 private:
-    enum class Opening { Sound, Damaged, Foreign };
+    enum class Opening { Sound, Damaged, Foreign, Empty };
+    enum class Journal { Missing, Damaged, Sound };
 
+    static Journal CheckJournal(const std::filesystem::path& file);
     Opening TryOpen();
     bool IsOurs();
-    void MarkOpen(bool journalWasSound);
+    void MarkOpen(Journal journal);
     void Close();
     void SetAside(Opening found);
     sqlite3_stmt* Compile(std::string_view sql);
@@ -136,6 +142,7 @@ private:
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
     std::optional<std::string> damageNotice_;
+    std::optional<std::string> lossNotice_;
     bool unsynced_ = false;
     /// Whether this run has told the file that it is open, which closing undoes.
     bool markedOpen_ = false;

@@ -63,7 +63,8 @@ public:
         // Inside a larger transaction these writes are kept only with it.
         database.WhenUndone([this, keys = unwritten_] { unwritten_.insert(keys.begin(), keys.end()); });
         unwritten_.clear();
-        SaveProblems::Cleared();
+        // Saving works again only once these writes are kept, which inside a larger transaction is when it is.
+        database.WhenKept(SaveProblems::Cleared);
     }
 
 private:

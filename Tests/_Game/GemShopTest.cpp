@@ -78,8 +78,11 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     }
     EXPECT_GE(TakeErrors("disk is full"), 1);
     EXPECT_EQ(LocalStore::Unconfirmed().size(), 1U);
-    // The player hears that it did not go through, and that the game cannot save.
-    EXPECT_TRUE(Sees("Purchase not completed"));
+    // The player has the gems, and hears that they are not saved yet, never that the purchase failed.
+    RunSeconds(3);
+    EXPECT_EQ(Counter(), "67");
+    EXPECT_TRUE(Sees("Purchase not saved yet"));
+    EXPECT_FALSE(Sees("Purchase not completed"));
     EXPECT_TRUE(Sees("Cannot save"));
     while (Sees("OK")) Press("OK");
 

@@ -1,4 +1,5 @@
 #include "Platform/Core/Files.h"
+#include "Platform/Core/Notices.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Database.h"
 #include "Platform/Storage/Preferences.h"
@@ -54,6 +55,27 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldEntryAndPreferencesCatchUp) {
     Start();
     EXPECT_EQ(Preferences::GetInt("coins"), 2);
     EXPECT_EQ(SaveStore::Read("hoard", "secret"), "old");
+}
+
+// A preference written in a transaction that is then undone has not been saved, so a spell of failures goes on.
+TEST_F(StorageTest, SavingWorksAgainOnlyOnceAWriteIsKept) {
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 1);
+    Database::Shared().writeFault = nullptr;
+    EXPECT_THROW(Database::Shared().Transaction([] {
+        Preferences::SetInt("coins", 2);
+        throw ArgumentError("undone");
+    }),
+                 ArgumentError);
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 3);
+    EXPECT_EQ(TakeErrors("The game cannot save"), 1);
+    Database::Shared().writeFault = nullptr;
+    Preferences::SetInt("coins", 4);
+    Database::Shared().writeFault = [] { return true; };
+    Preferences::SetInt("coins", 5);
+    EXPECT_EQ(TakeErrors("The game cannot save"), 1) << "a write that was kept ends the spell";
+    Database::Shared().writeFault = nullptr;
 }
 
 TEST_F(StorageTest, TransactionsAreWholeAndNest) {
@@ -245,22 +267,48 @@ TEST_F(StorageTest, AnotherProgramsFileIsSetAsideButOneOfTheGamesOwnIsKept) {
 
 TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid) {
     using Damage = std::function<std::optional<std::string>(const std::string&)>;
+    // The journal holds a header of 32 bytes, then frames of a header of 24 bytes and a page.
+    const auto flipped = [](std::size_t at) {
+        return [at](std::string journal) {
+            journal.at(at) ^= 0x5a;
+            return journal;
+        };
+    };
+    // A header that checks out but gives pages of 4 bytes: frames of 28 bytes would end inside each other's words.
+    const auto tinyPages = [](std::string journal) {
+        const auto word = [&](std::size_t at) {
+            std::uint32_t big = 0;
+            for (std::size_t i = 0; i < 4; ++i) big = big << 8 | static_cast<unsigned char>(journal[at + i]);
+            return (journal[3] & 1) != 0 ? big : __builtin_bswap32(big);
+        };
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t i = 0; i < 4; ++i) journal[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        };
+        put(8, 4);
+        std::uint32_t first = 0, second = 0;
+        for (std::size_t at = 0; at < 24; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+        put(24, first);
+        put(28, second);
+        return journal;
+    };
     const std::vector<std::pair<Damage, bool>> cases = {
         {[](const std::string&) { return std::nullopt; }, true},
         {[](const std::string&) { return ""; }, true},
         {[](const std::string& journal) { return std::string(journal.size(), '\0'); }, true},
         {[](const std::string& journal) { return "?" + journal.substr(1); }, true},
+        {[](const std::string& journal) { return journal.substr(0, 32); }, true},
+        {[](const std::string& journal) { return journal.substr(0, 32 + 24 + 100); }, true},
+        {flipped(32 + 24 + 2000), true},
+        {flipped(32 + 2), true},
+        {tinyPages, true},
         {[](const std::string& journal) { return journal; }, false},
-    };
-    const auto warnings = [&] {
-        return std::ranges::count_if(LogLines(), [](const std::string& line) {
-            return line.find("journal beside storage.db was missing or damaged") != std::string::npos;
-        });
     };
     int later = -1;
     for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
         const auto& [damage, lost] = cases[i];
-        const auto before = warnings();
         Preferences::SetInt("kept", i);
         Database::SyncShared();
         Preferences::SetInt("later", i);
@@ -269,12 +317,60 @@ TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid)
         if (!lost) later = i;
         EXPECT_EQ(Preferences::GetInt("kept", -1), i) << i;
         EXPECT_EQ(Preferences::GetInt("later", -1), later) << i;
-        EXPECT_EQ(warnings() - before, lost ? 1 : 0) << i;
+        EXPECT_EQ(TakeErrors("The journal beside storage.db was"), lost ? 1 : 0) << i;
+        const auto notice = Notices::Take();
+        EXPECT_EQ(notice.has_value(), lost) << i;
+        if (notice) EXPECT_EQ(notice->title, "Recent progress lost") << i;
+        EXPECT_FALSE(Notices::Take()) << i;
     }
     // After a run that quit, there is no journal, and nothing to say.
-    const auto before = warnings();
     Restart();
-    EXPECT_EQ(warnings(), before);
+    EXPECT_FALSE(Database::Shared().LossNotice());
+}
+
+// The start folds a journal left by a crash into the file at once, with the note that the run is open: losing the
+// journal before the first save then costs nothing and is still noticed.
+TEST_F(StorageTest, TheStartPutsACrashsJournalAndItsOpenMarkIntoTheFile) {
+    Preferences::SetInt("gems", 60);
+    KillDamagingJournal([](const std::string& journal) { return journal; });
+    Start();
+    Database::Shared();
+    KillDamagingJournal();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("gems"), 60);
+    EXPECT_EQ(TakeErrors("The journal beside storage.db was missing"), 1);
+    EXPECT_TRUE(Database::Shared().LossNotice());
+}
+
+TEST_F(StorageTest, AnEmptyFileIsSetAsideAndSaidWithItsNameAndFolderOnLinesOfTheirOwn) {
+    Preferences::SetInt("gems", 60);
+    Quit();
+    WriteFile(File(), "");
+    WriteFile(File().string() + "-shm", std::string(32768, '\0'));
+    Start();
+    EXPECT_FALSE(Preferences::HasKey("gems"));
+    EXPECT_EQ(TakeErrors("The file of your saved data was empty"), 1);
+    EXPECT_EQ(Database::Shared().DamageNotice().value_or(""),
+              "The file of your saved data was empty, as a full disk or a failed copy can leave it, so the game starts "
+              "afresh. The empty file is kept as\nstorage.db.damaged-1\nin the folder\n" +
+                  setup.dataFolder.string());
+    EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged-1"));
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged-1-shm"));
+    Preferences::SetInt("gems", 5);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gems"), 5);
+    EXPECT_FALSE(Database::Shared().DamageNotice());
+
+    // A folder too long for a line goes on the next one after a "/", never in the middle of a name.
+    const std::filesystem::path deep = setup.dataFolder / "the-players-own-folder" / "share" / "kessor-dragons";
+    std::filesystem::create_directories(deep);
+    WriteFile(deep / Database::fileName, "");
+    const std::string notice = Database(deep / Database::fileName).DamageNotice().value_or("");
+    const std::vector<std::string> lines = Split(notice.substr(notice.find("in the folder\n") + 14), '\n');
+    EXPECT_GT(lines.size(), 1U);
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) { return line.size() <= 40; })) << notice;
+    EXPECT_EQ(Join(lines, ""), deep.string());
+    TakeErrors("The file of your saved data was empty");
 }
 
 TEST(DataFolderTest, OneCopyAtATimeInAFolderThatCanBeWritten) {

@@ -67,6 +67,7 @@ TEST_F(LocalDataTest, ABatchSaveIsInTheFileItselfShouldTheJournalBeLost) {
     Start();
     EXPECT_FALSE(UserData::MusicOn());
     EXPECT_TRUE(UserData::SfxOn());
+    EXPECT_EQ(TakeErrors("The journal beside storage.db was missing"), 1);
 }
 
 TEST_F(LocalDataTest, AnUnreadableEntryCostsOneModuleAndLeavesABackup) {

@@ -1,5 +1,6 @@
 #include "_Core/Scripts/Monetization/InappPurchase/IAPManager.h"
 
+#include "Platform/Core/Files.h"
 #include "Platform/Core/Notices.h"
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
@@ -59,6 +60,15 @@ struct GivingListener final : BaseIAPPurchaseHandler {
             UserCurrency::Get(gallery::Gem)->AddValue(5);
             throw platform::ArgumentError("the listener broke");
         });
+    }
+    void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
+};
+
+/// One after which no write goes through, as if the game died at once: the grant is the last thing written.
+struct DyingListener final : BaseIAPPurchaseHandler {
+    void OnPurchaseBegin() override {}
+    void OnPurchaseCompleted(const platform::StoreProduct&) override {
+        platform::Database::Shared().writeFault = [] { return true; };
     }
     void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
 };
@@ -260,10 +270,55 @@ TEST_F(IAPManagerTest, APurchaseOutlastsTheLossOfTheJournalAndIsPaidOnce) {
     Buy(Plain);
     KillDamagingJournal();
     OpenStore();
+    EXPECT_EQ(TakeErrors("The journal beside storage.db was missing"), 1);
     EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
     EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
     EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
     Heard();
+}
+
+// A run killed after the grant was written but before the file took it; the next run confirms the delivery again,
+// and is killed in turn with its journal lost. A store that keeps its confirmations never delivers it again, so the
+// grant must have reached the file itself before that confirmation.
+TEST_F(IAPManagerTest, APurchaseConfirmedAgainAtTheStartIsInTheFileFirst) {
+    OpenStore();
+    const double coins = Balance(gallery::Coin);
+    const std::filesystem::path file = setup.dataFolder / platform::Database::fileName;
+    std::string content, journal;
+    {
+        // Another reader of the file holds the journal back, so that nothing of the purchase reaches the file.
+        platform::Database reader(file);
+        reader.Transaction([&] {
+            reader.Query("SELECT * FROM runs");
+            SceneObject::Create("Dying")->Add<DyingListener>();
+            Buy(Plain);
+            content = platform::ReadWholeFile(file);
+            journal = platform::ReadWholeFile(file.string() + "-wal");
+        });
+    }
+    EXPECT_THAT(Heard(), ElementsAre("revenue", "first", "plain"));
+    EXPECT_EQ(LocalStore::Unconfirmed().size(), 1U);
+    TakeAllErrors();
+    Kill();
+    platform::WriteWholeFile(file, content);
+    platform::WriteWholeFile(file.string() + "-wal", journal);
+    std::filesystem::remove(file.string() + "-shm");
+
+    // The store hands the purchase over again as soon as it starts, long before the first batch save.
+    Start();
+    LocalData::Ins()->LastSaveTime = 1e9F;
+    Shop().skipsDialog = true;
+    IAPManager::Ins()->Init();
+    RunFrames(5);
+    EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
+    EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
+    KillDamagingJournal();
+    OpenStore();
+    TakeErrors("The journal beside storage.db was missing");
+    EXPECT_EQ(Balance(gallery::Coin) - coins, Plain);
+    EXPECT_EQ(UserStore::Ins()->TotalBuy(), 1);
+    EXPECT_THAT(LocalStore::Unconfirmed(), IsEmpty());
+    EXPECT_THAT(Heard(), IsEmpty()) << "a grant that was confirmed is not granted again";
 }
 
 TEST_F(IAPManagerTest, ADamagedRecordOfTheStoreIsSetAsideAndTheShopSellsOn) {

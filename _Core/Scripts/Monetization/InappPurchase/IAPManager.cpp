@@ -3,6 +3,8 @@
 #include "Platform/Core/Notices.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Scene/Application.h"
+#include "Platform/Storage/Database.h"
+#include "Platform/Storage/SaveProblems.h"
 #include "_Core/Scripts/Monetization/InappPurchase/IAPPackageProcess.h"
 #include "_Core/Scripts/PlayerData/LocalData.h"
 #include "_Core/Scripts/PlayerData/UserStore.h"
@@ -158,10 +160,7 @@ std::shared_ptr<InStorePackage> IAPManager::TakeProcessingPackage(const std::str
 
 PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
     // A purchase comes again until the store hears that it was granted. A restore grants anew on purpose.
-    if (!purchaseRestoring && UserStore::Ins()->HasGranted(product.transactionId)) {
-        Log::Info("ProcessPurchase: {} was granted before, and is only confirmed", product.id);
-        return PurchaseProcessing::Complete;
-    }
+    if (!purchaseRestoring && UserStore::Ins()->HasGranted(product.transactionId)) return ConfirmGranted(product);
     purchasedPackage = TakeProcessingPackage(product.id);
     purchasedProduct = product;
     Log::Info("ProcessPurchase: {}", product.id);
@@ -177,15 +176,37 @@ PurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& product) {
                  OnPurchaseFailed(product, {product.id, reason, message});
              }});
     } catch (const platform::IoError& error) {
-        // The grant was not kept, so the store keeps the purchase unconfirmed and delivers it again.
+        // The grant stands in the game, as the listeners heard and the player sees, and is written with the next save
+        // that works. The store keeps the purchase unconfirmed and delivers it again at the next start, where it is
+        // granted if the game stopped before that save, and only confirmed if not.
         purchaseInProgress = false;
-        Log::Error("The purchase of {} could not be saved, and comes again at the next start: {}", product.id,
-                   error.what());
-        platform::Notices::Post({notCompleted, fmt::format("Your purchase could not be saved ({}). It is not lost: "
-                                                           "the store hands it over again when the game next starts.",
-                                                           error.what())});
+        Log::Error("The purchase of {} could not be saved yet; it is saved with the next batch, and comes again at "
+                   "the next start: {}",
+                   product.id, error.what());
+        platform::Notices::Post(
+            {"Purchase not saved yet",
+             fmt::format("Your purchase is in your game, but it could not be saved ({}). The game saves it as soon as "
+                         "it can. Should the game close before then, the store hands the purchase over again when the "
+                         "game next starts, so it is never lost.",
+                         error.what())});
         return PurchaseProcessing::Pending;
     }
+}
+
+// The store forgets a purchase once it hears that it is complete, so its grant must then be in the file itself: in
+// memory or in the journal only, a crash and a lost journal would take away what the player paid for.
+PurchaseProcessing IAPManager::ConfirmGranted(const StoreProduct& product) {
+    try {
+        LocalData::Ins()->SaveAll(false);
+        if (platform::Database::Shared().Sync()) {
+            Log::Info("ProcessPurchase: {} was granted before, and is only confirmed", product.id);
+            return PurchaseProcessing::Complete;
+        }
+    } catch (const platform::IoError& error) {
+        platform::SaveProblems::Report(error);
+    }
+    Log::Info("ProcessPurchase: {} was granted before, and is confirmed once its grant has been saved", product.id);
+    return PurchaseProcessing::Pending;
 }
 
 // This runs inside the write of the grant, so a listener's own grant is kept with it or not at all. A listener that

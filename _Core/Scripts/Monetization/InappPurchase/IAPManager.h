@@ -55,6 +55,7 @@ private:
     void OnPurchaseFailed(const platform::StoreProduct& product, const platform::PurchaseFailure& failure) override;
 
     void OnGranted(const platform::StoreProduct& product, platform::PurchaseProcessing result);
+    platform::PurchaseProcessing ConfirmGranted(const platform::StoreProduct& product);
     std::shared_ptr<InStorePackage> TakeProcessingPackage(const std::string& productId);
     void OnPromotionalPurchase(const platform::StoreProduct& product);
     Routine ContinuePromotionalPurchases();
