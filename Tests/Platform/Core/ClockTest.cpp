@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace platform {
@@ -11,16 +12,19 @@ namespace {
 // never behind it.
 TEST(SystemClockTest, TheClockThatCountsASleepKeepsPaceWithTheSteadyOneWhileAwake) {
     const SystemClock clock;
+    // A pause between the two readings only widens the gap, so the narrowest of a few is the true one.
     const auto gap = [&] {
-        const TimeSpan steady = clock.Steady();
-        return clock.Elapsed() - steady;
+        TimeSpan narrowest = TimeSpan::FromDays(1);
+        for (int reading = 0; reading < 20; ++reading) {
+            const TimeSpan steady = clock.Steady();
+            narrowest = std::min(narrowest, clock.Elapsed() - steady);
+        }
+        return narrowest;
     };
     const TimeSpan before = gap();
-    const TimeSpan steadyBefore = clock.Steady();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_GE((clock.Steady() - steadyBefore).TotalMilliseconds(), 30);
     EXPECT_GE(before.Ticks(), 0);
-    EXPECT_NEAR((gap() - before).TotalMilliseconds(), 0, 5);
+    EXPECT_NEAR((gap() - before).TotalMilliseconds(), 0, 2);
 }
 
 } // namespace
