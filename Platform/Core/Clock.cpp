@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <time.h>
 
 namespace platform {
 namespace {
@@ -34,6 +35,18 @@ AppStatic<State> state;
 
 TimeSpan SystemClock::Steady() const {
     return SinceEpoch<std::chrono::steady_clock>();
+}
+
+TimeSpan SystemClock::Elapsed() const {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return TimeSpan(now.tv_sec * TimeSpan::TicksPerSecond +
+                        now.tv_nsec / (1'000'000'000 / TimeSpan::TicksPerSecond));
+    }
+#endif
+    // Without a clock that counts a sleep, a sleep reads as a clock set on: it pays nothing, and costs nothing.
+    return Steady();
 }
 
 DateTime SystemClock::UtcNow() const {

@@ -12,8 +12,12 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    /// Time since an arbitrary moment; it never goes back.
+    /// Time since an arbitrary moment; it never goes back. It stands while the machine sleeps, so that the frame after
+    /// a sleep is an ordinary one.
     virtual TimeSpan Steady() const = 0;
+    /// Time since an arbitrary moment that counts the time the machine slept too; it never goes back either. What must
+    /// know how much time passed, rather than how long the program ran, counts on this one.
+    virtual TimeSpan Elapsed() const = 0;
     virtual DateTime UtcNow() const = 0;
     /// Local time minus UTC.
     virtual TimeSpan UtcOffsetAt(DateTime utc) const = 0;
@@ -22,6 +26,7 @@ public:
 class SystemClock final : public Clock {
 public:
     TimeSpan Steady() const override;
+    TimeSpan Elapsed() const override;
     DateTime UtcNow() const override;
     TimeSpan UtcOffsetAt(DateTime utc) const override;
 };

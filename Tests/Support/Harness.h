@@ -16,15 +16,22 @@
 class VirtualClock final : public platform::Clock {
 public:
     platform::TimeSpan Steady() const override { return steady; }
+    platform::TimeSpan Elapsed() const override { return elapsed; }
     platform::DateTime UtcNow() const override { return utc; }
     platform::TimeSpan UtcOffsetAt(platform::DateTime) const override { return utcOffset; }
 
     void Advance(platform::TimeSpan span) {
+        Sleep(span);
         steady = steady + span;
+    }
+    /// Time passes while the machine sleeps: all but the steady clock move.
+    void Sleep(platform::TimeSpan span) {
+        elapsed = elapsed + span;
         utc = utc + span;
     }
 
     platform::TimeSpan steady;
+    platform::TimeSpan elapsed;
     platform::DateTime utc{2031, 3, 12, 10};
     platform::TimeSpan utcOffset = platform::TimeSpan::FromHours(2);
 };

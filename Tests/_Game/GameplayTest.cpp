@@ -134,20 +134,28 @@ TEST_F(GameStorage, GemsSpentJustBeforeACrashStaySpent) {
     EXPECT_EQ(Gem::Value(), 30);
 }
 
-TEST_F(GameIncome, AMonthAwayIsCreditedWholeOrUpToTheTractorsCap) {
-    StartWith({{0, 2}}, R"("coin":0)");
-    const float perSecond = Game().GetTotalCPS();
-    Restart(TimeSpan::FromDays(30));
-    RunFrames(3);
-    EXPECT_FLOAT_EQ(Data().coin, perSecond * static_cast<float>(30 * 86400));
-    EXPECT_FALSE(Sees("when away"));
+TEST_F(GameIncome, AMonthAwayOrAsleepIsCreditedWholeOrUpToTheTractorsCap) {
+    // The machine may sleep with the game open: a month of that is a month away too.
+    for (const bool asleep : {false, true}) {
+        SCOPED_TRACE(asleep ? "asleep" : "away");
+        const auto aMonth = [&] {
+            const TimeSpan month = TimeSpan::FromDays(30);
+            asleep ? clock->Sleep(month) : Restart(month);
+        };
+        StartWith({{0, 2}}, R"("coin":0)");
+        const float perSecond = Game().GetTotalCPS();
+        aMonth();
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(Data().coin, perSecond * static_cast<float>(30 * 86400));
+        EXPECT_FALSE(Sees("when away"));
 
-    StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
-    Restart(TimeSpan::FromDays(30));
-    RunFrames(3);
-    const float capped = perSecond * 720000;
-    EXPECT_FLOAT_EQ(Data().coin, capped);
-    EXPECT_TRUE(Sees("You got " + UtilsFunc::FormatCurrency(capped) + " coins"));
+        StartWith({{0, 2}}, R"("coin":0,"arrUpgrades":[0,0,1,0])");
+        aMonth();
+        RunFrames(3);
+        const float capped = perSecond * 720000;
+        EXPECT_FLOAT_EQ(Data().coin, capped);
+        EXPECT_TRUE(Sees("You got " + UtilsFunc::FormatCurrency(capped) + " coins"));
+    }
 }
 
 TEST_F(GameIncome, HugeIncomeSaturatesAndTheTopLevelCompletesTheCollection) {
@@ -183,12 +191,13 @@ TEST_F(GameIncome, ACoinIsPaidEvenAfterItsAreaIsLeft) {
 }
 
 /// One move of the device's clock, or of the player. The clock moves in no time; an absence quits, or crashes, lets
-/// that much time pass and starts again.
+/// that much time pass and starts again; a sleep lets it pass with the game open, and no frame meanwhile.
 struct ClockStep {
     double play = 0;
     double clockHours = 0;
     std::optional<double> away;
     bool crash = false;
+    double asleep = 0;
 };
 
 ClockStep Play(double seconds) {
@@ -205,6 +214,10 @@ ClockStep Away(double seconds, double clockHours = 0) {
 
 ClockStep Crash(double seconds, double clockHours = 0) {
     return {.clockHours = clockHours, .away = seconds, .crash = true};
+}
+
+ClockStep Sleep(double seconds, double clockHours = 0) {
+    return {.clockHours = clockHours, .asleep = seconds};
 }
 
 TEST_F(GameIncome, OnlyTimeThatPassedPaysAndTheDoublerKeepsItsRealMinutes) {
@@ -237,6 +250,18 @@ TEST_F(GameIncome, OnlyTimeThatPassedPaysAndTheDoublerKeepsItsRealMinutes) {
          {Play(30), Away(60, 1), Play(30), SetClock(-1), Play(30)},
          60 + 3660 + 60,
          0},
+        // The leap must be in the record before a crash can lose it.
+        {"set on while playing and killed at once",
+         {Play(30), SetClock(2), Play(0.3), Crash(0), Play(30)},
+         120.6,
+         239.7},
+        // A sleep is time that passed, which the doubler spends and the Tractor pays as an absence.
+        {"asleep a minute while playing", {Play(30), Sleep(60), Play(30)}, 240, 180},
+        {"asleep an hour while playing", {Play(30), Sleep(3600), Play(30)}, 60 + 3600 + 30, 0},
+        {"asleep an hour, and the clock set on an hour more meanwhile",
+         {Play(30), Sleep(3600, 1), Play(30)},
+         60 + 3600 + 30,
+         0},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -247,6 +272,7 @@ TEST_F(GameIncome, OnlyTimeThatPassedPaysAndTheDoublerKeepsItsRealMinutes) {
         for (const ClockStep& step : row.steps) {
             if (step.away) step.crash ? Kill() : Quit();
             clock->utc = clock->utc + TimeSpan::FromHours(step.clockHours);
+            clock->Sleep(TimeSpan::FromSeconds(step.asleep));
             if (step.away) {
                 Restart(TimeSpan::FromSeconds(*step.away));
                 RunFrames();

@@ -175,7 +175,8 @@ void Gameplay::CreditTimeAway() {
 }
 
 /// The stamps of what runs move on with a clock set on while the game runs, so that the leap pays nothing and ends no
-/// doubler. A clock set back needs nothing: the stamps go on by the steady clock.
+/// doubler. A leap that matters is written at once: a start that found the old stamps after a crash would pay it after
+/// all. A clock set back needs nothing: the stamps go on by the clock that counts a sleep.
 void Gameplay::FollowAClockSetOn() {
     const std::int64_t counted = UtilsFunc::NowMS();
     const std::int64_t leap = UtilsFunc::KeepUpWithWallClock();
@@ -183,12 +184,30 @@ void Gameplay::FollowAClockSetOn() {
     if (m_gameData.rainbowExpire > counted) m_gameData.rainbowExpire += leap;
     m_gameData.lastCollectCoinTimeMS += leap;
     SaveProfile();
+    // The two clocks are read a moment apart and rounded apart, so a leap of a millisecond or so is a crumb of that,
+    // and waits for the next periodic save like any change.
+    if (leap < msPerSecond) return;
+    Log::Info("The clock was set on by {:.0f} s while the game ran: the income and the doubler go on from the new time",
+              static_cast<double>(leap) / msPerSecond);
+    SaveProfile(true);
+}
+
+/// A sleep of the machine with the game open is time away: the Tractor pays it, up to its cap, as it pays an absence,
+/// and without the upgrade the income step pays it whole. Frames go on by the steady clock, which stood meanwhile, so
+/// nothing that counts frame time jumps.
+void Gameplay::CreditTimeAsleep() {
+    const std::int64_t slept = UtilsFunc::TakeTimeAsleepMS();
+    if (slept < msPerSecond) return;
+    Log::Info("The machine slept for {:.0f} s with the game open: that time counts as time away",
+              static_cast<double>(slept) / msPerSecond);
+    CreditTimeAway();
 }
 
 void Gameplay::EveryFrame() {
     ShowNotices();
     FollowAClockSetOn();
     m_lastTimeMS = UtilsFunc::NowMS();
+    CreditTimeAsleep();
     if (++currentFrame >= framesBetweenSaves) {
         SaveProfile(true);
         currentFrame = 0;

@@ -199,6 +199,7 @@ protected:
 private:
     void EveryFrame() override;
     void CreditTimeAway();
+    void CreditTimeAsleep();
     void FollowAClockSetOn();
     void PromptFusionBonus();
     void StepCrateTimer();

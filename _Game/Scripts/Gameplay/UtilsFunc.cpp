@@ -5,14 +5,28 @@
 namespace UtilsFunc {
 namespace {
 
-/// Where this run's time stamps start: a reading of the wall clock, or a later stamp, and the steady clock's reading
-/// at that moment.
+/// Where this run's time stamps start: a reading of the wall clock, or a later stamp, and the reading at that moment of
+/// the clock that counts a sleep. And how far that clock was ahead of the steady one when last asked: what it gains on
+/// it is the time that the machine slept.
 struct StampOrigin {
     std::optional<std::int64_t> stampMS;
-    TimeSpan steady;
+    TimeSpan elapsed;
+    TimeSpan asleep;
 };
 
 AppStatic<StampOrigin> stampOrigin;
+
+/// Starts the stamps on the wall clock when this run has none yet.
+StampOrigin& Origin() {
+    StampOrigin& origin = *stampOrigin;
+    if (!origin.stampMS) {
+        const platform::Clock& clock = Time::Source();
+        origin.elapsed = clock.Elapsed();
+        origin.asleep = origin.elapsed - clock.Steady();
+        origin.stampMS = ToUnixTimeMS(DateTime::Now());
+    }
+    return origin;
+}
 
 Routine WaitAndDo(float second, std::function<void()> action) {
     co_await Seconds(second);
@@ -42,13 +56,8 @@ DateTime FromUnixTimeMS(std::int64_t unixTime) {
 }
 
 std::int64_t NowMS() {
-    StampOrigin& origin = *stampOrigin;
-    const TimeSpan steady = Time::Source().Steady();
-    if (!origin.stampMS) {
-        origin.stampMS = ToUnixTimeMS(DateTime::Now());
-        origin.steady = steady;
-    }
-    return *origin.stampMS + (steady - origin.steady).Ticks() / TimeSpan::TicksPerMillisecond;
+    const StampOrigin& origin = Origin();
+    return *origin.stampMS + (Time::Source().Elapsed() - origin.elapsed).Ticks() / TimeSpan::TicksPerMillisecond;
 }
 
 std::int64_t KeepUpWithWallClock() {
@@ -61,6 +70,16 @@ std::int64_t KeepUpWithWallClock() {
 void CatchUpWith(std::int64_t seenMS) {
     const std::int64_t behind = seenMS - NowMS();
     if (behind > 0) *stampOrigin->stampMS += behind;
+}
+
+std::int64_t TakeTimeAsleepMS() {
+    StampOrigin& origin = Origin();
+    const platform::Clock& clock = Time::Source();
+    const std::int64_t slept =
+        (clock.Elapsed() - clock.Steady() - origin.asleep).Ticks() / TimeSpan::TicksPerMillisecond;
+    if (slept <= 0) return 0;
+    origin.asleep = origin.asleep + TimeSpan(slept * TimeSpan::TicksPerMillisecond);
+    return slept;
 }
 
 void WaitToDo(Component& mb, float second, std::function<void()> action) {

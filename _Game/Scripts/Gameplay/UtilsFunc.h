@@ -15,8 +15,9 @@ std::int64_t ToUnixTimeMS(DateTime date);
 DateTime FromUnixTimeMS(std::int64_t unixTime);
 
 /// The save record's time stamp for this moment: local time counted as if it were UTC. A run reads the wall clock once,
-/// and the steady clock counts on from there: a clock set back while the game runs leaves the stamps alone, and one set
-/// on moves them only through KeepUpWithWallClock. So the wall clock adds only the absence between two runs.
+/// and a clock that counts the machine's sleep as well counts on from there: a clock set back while the game runs
+/// leaves the stamps alone, and one set on moves them only through KeepUpWithWallClock. So the wall clock adds only the
+/// absence between two runs, while a sleep with the game open counts as the time that it is.
 std::int64_t NowMS();
 /// Moves the time stamps on to the wall clock when it reads later than they do, and says by how many milliseconds.
 /// While the game runs that leap is a clock set on, not time that passed: stamps of what runs must move by as much.
@@ -24,6 +25,9 @@ std::int64_t KeepUpWithWallClock();
 /// Moves the time stamps on to one already seen, when they read earlier: the clock was set back while the game was
 /// away, and the time up to that stamp has been counted before. Never moves them back.
 void CatchUpWith(std::int64_t seenMS);
+/// The milliseconds that the machine has slept since the last call, or since this run's first stamp. The stamps count
+/// them, but no frame ran meanwhile: to the game they are time away.
+std::int64_t TakeTimeAsleepMS();
 
 /// Runs the action after that much game time, or at once for none. It never runs when the component is not live now
 /// or its object is deactivated meanwhile.
