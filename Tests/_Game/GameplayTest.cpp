@@ -87,7 +87,7 @@ TEST_F(GameStorage, NoticesOverTheTitleStandOneAtATimeAndThoseLeftCarryOverToThe
     Quit();
     setup.firstScene = "Boot";
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Sees("Tap to play"); }, 30));
+    ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     for (const char* title : {"First notice", "Second notice", "Third notice"}) {
         platform::Notices::Post({title, "Something about the device."});
     }
@@ -110,9 +110,16 @@ TEST_F(GameStorage, NoticesOverTheTitleStandOneAtATimeAndThoseLeftCarryOverToThe
 
     Tap({0, 0});
     platform::Notices::Post({"Late notice", "Posted while the field loads."});
+    platform::Notices::Post({"Later notice", "Posted after it."});
     ASSERT_TRUE(RunUntil([] { return Gameplay::Instance() && Game().IsStarted(); }));
     RunFrames(2);
+    // In the game too, one at a time and the oldest first.
     EXPECT_TRUE(Sees("Late notice"));
+    EXPECT_FALSE(Sees("Later notice"));
+    Press("OK");
+    RunFrames(2);
+    EXPECT_TRUE(Sees("Later notice"));
+    EXPECT_FALSE(Sees("Late notice"));
 }
 
 TEST_F(GameStorage, TheRecordRaisesTheGemBalanceButNeverLowersIt) {

@@ -81,10 +81,18 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     // The player has the gems, and hears that they are not saved yet, never that the purchase failed.
     RunSeconds(3);
     EXPECT_EQ(Counter(), "67");
-    EXPECT_TRUE(Sees("Purchase not saved yet"));
-    EXPECT_FALSE(Sees("Purchase not completed"));
-    EXPECT_TRUE(Sees("Cannot save"));
-    while (Sees("OK")) Press("OK");
+    // The notices stand one at a time.
+    bool notSavedYet = false;
+    bool cannotSave = false;
+    while (Sees("OK")) {
+        notSavedYet |= Sees("Purchase not saved yet");
+        cannotSave |= Sees("Cannot save");
+        EXPECT_FALSE(Sees("Purchase not completed"));
+        Press("OK");
+        RunSeconds(0.2);
+    }
+    EXPECT_TRUE(notSavedYet);
+    EXPECT_TRUE(cannotSave);
 
     platform::Database::Shared().writeFault = nullptr;
     RunSeconds(3);

@@ -24,12 +24,6 @@ void CommonPopup::ShowOkCancelPopup(std::string_view header, std::string_view ms
     Offer(*m_cancelButton, std::move(cancelCB));
 }
 
-Ref<CommonPopup> CommonPopup::ShowNotices(SceneObject& parent) {
-    Ref<CommonPopup> newest;
-    while (const auto shown = ShowNextNotice(parent)) newest = shown;
-    return newest;
-}
-
 Ref<CommonPopup> CommonPopup::ShowNextNotice(SceneObject& parent) {
     auto notice = platform::Notices::Take();
     if (!notice) return {};

@@ -15,9 +15,6 @@ public:
     void ShowOkPopup(std::string_view header, std::string_view msg, Handler<> okCB = {});
     void ShowOkCancelPopup(std::string_view header, std::string_view msg, Handler<> okCB = {}, Handler<> cancelCB = {});
     void ResizeHeight(float h);
-    /// Shows each notice that the device has for the player in a message of its own under the parent, oldest
-    /// lowest. Gives the newest, or none when none waited.
-    static Ref<CommonPopup> ShowNotices(SceneObject& parent);
     /// Shows the oldest notice waiting, alone, and leaves the rest waiting. Gives none when none waited.
     static Ref<CommonPopup> ShowNextNotice(SceneObject& parent);
 

@@ -287,6 +287,8 @@ private:
     Ref<UltimatePetObject> m_ultimatePetObject;
     /// By level + 1.
     Ref<platform::SpriteSet> m_dragonPictures;
+    /// The device's notice that stands, while it does.
+    Ref<CommonPopup> m_notice;
     Ref<MotherPetObject> m_motherPetObject;
     Ref<platform::Button> m_rebornButton;
     Ref<EvolveEffect> m_evolveEffect;

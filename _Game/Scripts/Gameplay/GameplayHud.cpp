@@ -200,7 +200,8 @@ Ref<CommonPopup> Gameplay::NewMessage() {
 }
 
 void Gameplay::ShowNotices() {
-    CommonPopup::ShowNotices(Object());
+    // One at a time and oldest first, as over the title, so that they read in the order that they happened.
+    if (!m_notice) m_notice = CommonPopup::ShowNextNotice(Object());
 }
 
 void Gameplay::ShowAreaFullPopup() {
