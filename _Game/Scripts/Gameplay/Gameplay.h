@@ -210,8 +210,12 @@ private:
     /// first opened, whose templates are read here, a frame apart, so that opening one only copies it, and last the
     /// framework's own.
     Routine PrefetchScreens();
-    /// Keeps the pictures and glyphs of the areas that the player can go to at hand.
+    /// Keeps the pictures and glyphs of the areas that the player can go to at hand, but for their backgrounds.
     Routine KeepAreasAhead();
+    /// The picture that an area's view fills the field with.
+    std::shared_ptr<platform::Sprite> Background(int world) const;
+    /// Shows the new area and zooms to it once its pictures are at hand, or after a moment at most.
+    Routine ZoomWhenReady(int oldWorld, platform::PicturesToShow pictures);
     /// What an area shows once it is open: its view, and the dragons that opening it brings out of the pools.
     std::vector<std::shared_ptr<platform::Sprite>> AreaPictures(int world) const;
     /// Seconds of play before pictures are read ahead, so that those of the field come first.
@@ -321,6 +325,9 @@ private:
     Vec2 m_beginDragPos{0};
     Vec2 m_centerWorld{0};
     int m_curWorld = 0;
+    /// The area that shows while the one changed to waits for its pictures (m_areaReadying).
+    int m_areaShown = 0;
+    platform::RoutineHandle m_areaReadying;
     /// The time stamp of this frame.
     std::int64_t m_lastTimeMS = 0;
     /// Frames since the last periodic save.

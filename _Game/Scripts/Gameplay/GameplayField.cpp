@@ -1,6 +1,7 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
@@ -14,10 +15,12 @@
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/Main.h"
 
 #include <glm/common.hpp>
 
 #include <array>
+#include <chrono>
 #include <limits>
 
 SceneObject& Gameplay::WorldView(int world) const {
@@ -80,11 +83,22 @@ void Gameplay::OnChangeWorld(int dir) {
 }
 
 void Gameplay::OnSetWorld(int world) {
-    const int old = std::exchange(m_curWorld, world);
+    int old = std::exchange(m_curWorld, world);
+    // A change that still waits for its area's pictures has shown nothing yet: this one goes on from the area shown.
+    if (m_areaReadying.IsRunning()) {
+        m_areaReadying.Stop();
+        old = m_areaShown;
+        m_worldBarCanvasGroup->SetBlocksPointer(true);
+    }
     SetWorldBar();
     GetStartPositions();
     if (world > 0) UnlockAchievement(static_cast<AchievementType::Value>(AchievementType::Adventurer + world - 1));
-    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == world || i == old);
+    // An area whose pictures are not at hand shows once they are, with the old one standing meanwhile, as a scene
+    // that loads does.
+    const platform::PicturesToShow pictures(world == old ? std::vector<std::shared_ptr<platform::Sprite>>()
+                                                         : AreaPictures(world));
+    const bool ready = pictures.IsReady();
+    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == old || (i == world && ready));
     m_worldArrow->SetParent(m_worldIcons[world]);
     m_worldArrow->SetLocalPosition(Vec3(0));
 
@@ -94,12 +108,26 @@ void Gameplay::OnSetWorld(int world) {
         FillPets(world);
         m_worldArrow->SetLocalPosition(m_worldIcons[old]->LocalPosition() - m_worldIcons[world]->LocalPosition());
         platform::Tweens::LocalMove(m_worldArrow, Vec3(0), 0.2f);
-        ZoomFrom(old);
+        if (ready) {
+            ZoomFrom(old);
+        } else {
+            m_areaShown = old;
+            m_areaReadying = StartRoutine(ZoomWhenReady(old, pictures));
+        }
         kessor::ads::Ads::ShowInterstitial();
     } else if (m_bCollapsedWorldBar) {
         OnCollapseButtonClicked();
     }
     DamageHintMgr::Instance()->ClearAll();
+}
+
+Routine Gameplay::ZoomWhenReady(int oldWorld, platform::PicturesToShow pictures) {
+    // Nothing else changes the area meanwhile but the game itself.
+    m_worldBarCanvasGroup->SetBlocksPointer(false);
+    const auto giveUpAt = std::chrono::steady_clock::now() + Main::pictureWait;
+    while (!pictures.IsReady() && std::chrono::steady_clock::now() < giveUpAt) co_await NextFrame();
+    WorldView(m_curWorld).SetActive(true);
+    ZoomFrom(oldWorld);
 }
 
 Routine Gameplay::KeepAreasAhead() {
@@ -108,14 +136,25 @@ Routine Gameplay::KeepAreasAhead() {
         co_await Seconds(prefetchDelay);
         auto* renderer = platform::FindService<platform::Renderer>();
         if (!renderer) continue;
-        // The world bar lets the player jump to any of them.
+        // The world bar lets the player jump to any of them. A background too large to pack is left out: each takes
+        // as much as the window, and one is read while the change of area waits for it. A packed one takes only the
+        // room that the pages have, and readied then, it could push out the interstitial's pictures.
         for (int world = 0; world <= WorldOf(GetLastOwnPet()); ++world) {
             if (world == m_curWorld) continue;
             platform::ScreenContents contents(WorldView(world));
             contents.AddPictures(AreaPictures(world));
-            platform::ReadAhead(contents);
+            std::vector<std::shared_ptr<platform::Sprite>> pictures = contents.Pictures();
+            if (const auto background = Background(world); background && renderer->StandsAlone(*background))
+                std::erase(pictures, background);
+            renderer->Prefetch(std::move(pictures));
+            renderer->PrefetchGlyphs(contents.Glyphs());
         }
     }
+}
+
+std::shared_ptr<platform::Sprite> Gameplay::Background(int world) const {
+    const auto image = WorldView(world).Get<platform::Image>();
+    return image ? image->GetSprite() : nullptr;
 }
 
 std::vector<std::shared_ptr<platform::Sprite>> Gameplay::AreaPictures(int world) const {
@@ -148,6 +187,8 @@ void Gameplay::ZoomFrom(int oldWorld) {
         if (oldWorld == m_curWorld) return;
         WorldView(oldWorld).SetActive(false);
         WorldView(oldWorld).SetLocalScale(1);
+        // Its background goes at once, rather than once it has long been unused: going back reads it again.
+        if (auto* renderer = platform::FindService<platform::Renderer>()) renderer->Release({Background(oldWorld)});
     });
 }
 
