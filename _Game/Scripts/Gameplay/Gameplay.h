@@ -11,6 +11,7 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class Sprite;
+class SpriteRenderer;
 class SpriteSet;
 class Text;
 } // namespace platform
@@ -236,6 +237,13 @@ private:
     Vec2 FreeCratePlace(const BoxObject& crate);
     Ref<PoopObject> NewPoop(Vec2 pos, int level);
     void ZoomFrom(int oldWorld);
+    /// Draws all of an area over the others while a zoom shows two, or, with -1, each as it is at rest.
+    void PutInFront(int world);
+    /// Hides the dragons of an area that reach beyond the field while a zoom shows the area larger than it.
+    void HideBeyondField(int world);
+    static constexpr const char* zoomLayer = "Focus";
+    /// Below the dragons of that layer, which sort by their feet, and below what flies over the field.
+    static constexpr int zoomFieldOrder = -30000;
 
     void BindTouchEvents();
     void DispatchTouch();
@@ -328,6 +336,10 @@ private:
     /// The area that shows while the one changed to waits for its pictures (m_areaReadying).
     int m_areaShown = 0;
     platform::RoutineHandle m_areaReadying;
+    int m_zoomsRunning = 0;
+    /// What PutInFront moved, with the layers that they had.
+    std::vector<std::pair<Ref<platform::SpriteRenderer>, std::string>> m_spritesInFront;
+    std::vector<Ref<platform::SpriteRenderer>> m_spritesBeyondField;
     /// The time stamp of this frame.
     std::int64_t m_lastTimeMS = 0;
     /// Frames since the last periodic save.

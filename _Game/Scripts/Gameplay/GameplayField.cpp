@@ -1,11 +1,13 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
+#include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/CanvasGroup.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/SpriteRenderer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/GameObjectPool.h"
@@ -176,13 +178,21 @@ void Gameplay::ZoomFrom(int oldWorld) {
     AudioManager::Instance()->PlayInterfaceSound(outwards ? "snd_ingame_button_zoom_out" : "snd_ingame_button_zoom_in");
     m_worldBarCanvasGroup->SetBlocksPointer(false);
 
-    const auto zoom = [this, oldWorld, newWorld = m_curWorld, outwards](float v) {
+    // The smaller area is in front, all of it: its dragons sort by a layer of their own area, which puts those of a
+    // higher area in front of the smaller area's field.
+    const int front = std::min(oldWorld, m_curWorld);
+    const int back = std::max(oldWorld, m_curWorld);
+    PutInFront(front);
+    ++m_zoomsRunning;
+    const auto zoom = [this, oldWorld, newWorld = m_curWorld, outwards, back](float v) {
         WorldView(oldWorld).SetLocalScale(outwards ? 1 - v : 1 + v);
         WorldView(newWorld).SetLocalScale(outwards ? 2 - v : v);
+        HideBeyondField(back);
     };
     zoom(0);
     platform::Tweens::Value(this, 0, 1, 0.5f, zoom).OnComplete(this, [this, oldWorld] {
         m_worldBarCanvasGroup->SetBlocksPointer(true);
+        if (--m_zoomsRunning == 0) PutInFront(-1);
         // A second change may have gone back to it.
         if (oldWorld == m_curWorld) return;
         WorldView(oldWorld).SetActive(false);
@@ -190,6 +200,43 @@ void Gameplay::ZoomFrom(int oldWorld) {
         // Its background goes at once, rather than once it has long been unused: going back reads it again.
         if (auto* renderer = platform::FindService<platform::Renderer>()) renderer->Release({Background(oldWorld)});
     });
+}
+
+void Gameplay::PutInFront(int world) {
+    for (const auto& [sprite, layer] : std::exchange(m_spritesInFront, {})) {
+        // A dragon that the player holds keeps the focus that it has.
+        if (sprite && sprite->SortingLayer() == zoomLayer && !(m_draggingPet && m_draggingPet->sprite() == sprite))
+            sprite->SetSortingLayer(layer);
+    }
+    for (const Ref<platform::SpriteRenderer>& sprite : std::exchange(m_spritesBeyondField, {})) {
+        if (sprite) sprite->SetEnabled(true);
+    }
+    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) {
+        if (const auto canvas = WorldView(i).Get<platform::Canvas>()) canvas->SetOverrideSorting(i == world);
+    }
+    if (world < 0) return;
+    if (const auto canvas = WorldView(world).Get<platform::Canvas>()) {
+        canvas->SetSortingLayer(zoomLayer);
+        canvas->SetSortingOrder(zoomFieldOrder);
+    }
+    for (const auto& sprite : WorldView(world).FindAllInChildren<platform::SpriteRenderer>()) {
+        if (sprite->SortingLayer() == zoomLayer) continue;
+        m_spritesInFront.emplace_back(sprite, sprite->SortingLayer());
+        sprite->SetSortingLayer(zoomLayer);
+    }
+}
+
+void Gameplay::HideBeyondField(int world) {
+    // The field's rectangle cuts the areas' pictures, as the window does in one of the field's own shape; a dragon
+    // cannot be cut, so one that reaches out of it waits for the area to come within.
+    const platform::Rect field = WorldView(world).Parent()->Rectangle()->WorldRect();
+    for (const auto& sprite : WorldView(world).FindAllInChildren<platform::SpriteRenderer>()) {
+        const platform::Rect bounds = sprite->Bounds();
+        const bool within = field.Encloses(bounds.Min()) && field.Encloses(bounds.Max());
+        if (within == sprite->IsEnabled()) continue;
+        sprite->SetEnabled(within);
+        if (!within) m_spritesBeyondField.push_back(sprite);
+    }
 }
 
 platform::Rect Gameplay::BoundRect() const {
