@@ -1,6 +1,7 @@
 #include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/Image.h"
 #include "Platform/Graphics/SpriteRenderer.h"
+#include "Platform/Scene/Scene.h"
 #include "Tests/_Game/GameTest.h"
 
 #include <string>
@@ -40,6 +41,13 @@ TEST_F(AreaChange, WhileItZoomsAllOfTheAreaInFrontIsDrawnOverTheOther) {
         for (const auto& sprite : SpritesOf(back)) EXPECT_LT(sprite->DrawOrder(), field) << name;
         for (const auto& sprite : SpritesOf(front)) {
             if (sprite->Object().IsActiveInHierarchy()) EXPECT_GT(sprite->DrawOrder(), field) << name;
+        }
+        // As at rest, between the field in front and its dragons.
+        const platform::SortKey rainbow =
+            platform::Scene::Find("Field")->FindChild("Rainbow")->Get<platform::Image>()->DrawOrder();
+        EXPECT_GT(rainbow, field) << name;
+        for (const auto& sprite : SpritesOf(front)) {
+            if (sprite->Object().IsActiveInHierarchy()) EXPECT_LT(rainbow, sprite->DrawOrder()) << name;
         }
         // Larger than the field, the area behind is cut to it, and a dragon that reaches beyond waits.
         const platform::Rect within = back.Parent()->Rectangle()->WorldRect();

@@ -214,10 +214,17 @@ void Gameplay::PutInFront(int world) {
     for (int i = 0; i < GameDefines::MAX_WORLD; ++i) {
         if (const auto canvas = WorldView(i).Get<platform::Canvas>()) canvas->SetOverrideSorting(i == world);
     }
+    // The rainbow lies over whichever field is in front, and under its dragons.
+    const auto rainbow = m_rainbowImage->Object().Get<platform::Canvas>();
+    if (rainbow) rainbow->SetOverrideSorting(world >= 0);
     if (world < 0) return;
     if (const auto canvas = WorldView(world).Get<platform::Canvas>()) {
         canvas->SetSortingLayer(zoomLayer);
         canvas->SetSortingOrder(zoomFieldOrder);
+    }
+    if (rainbow) {
+        rainbow->SetSortingLayer(zoomLayer);
+        rainbow->SetSortingOrder(zoomFieldOrder + 1);
     }
     for (const auto& sprite : WorldView(world).FindAllInChildren<platform::SpriteRenderer>()) {
         if (sprite->SortingLayer() == zoomLayer) continue;
