@@ -68,8 +68,6 @@ void ScreenContents::AddTree(const SceneObject& tree) {
 
 void ScreenContents::Visit(const SceneObject& object, Vec2 scale) {
     for (const auto& component : object.Components()) {
-        if (const auto* set = dynamic_cast<const SpriteSet*>(component.get()); set && parts_ == Parts::All)
-            AddPictures(set->All());
         if (const auto* text = dynamic_cast<const Text*>(component.get()); text && scale.x > 0 && scale.y > 0) {
             std::string shown = text->GetText();
             if (const auto localized = object.Get<LocalizedText>(); localized && !localized->Term().empty()) {
@@ -177,22 +175,27 @@ void ScreenContents::AddCharacters(const TextLook& look, std::string_view text) 
     if (same->characters.empty()) glyphs_.erase(same);
 }
 
-SceneAhead::SceneAhead(const std::string& name) {
-    const SceneObject& tree = Scene::Prepare(name);
+PicturesToShow::PicturesToShow(std::vector<std::shared_ptr<Sprite>> pictures) {
     auto* renderer = FindService<Renderer>();
     if (!renderer) return;
-    // Its glyphs are left to its first frame, which rasterises only those that it shows: read ahead for each of its
-    // looks, they would take room in the first page of the atlas that its pictures need, and then the frames of the
-    // scene draw from two pages in turn.
-    pictures_ = ScreenContents(tree, Parts::Active).Pictures();
+    std::erase(pictures, nullptr);
+    pictures_ = std::move(pictures);
     renderer->PrefetchToShow(pictures_);
 }
 
-bool SceneAhead::IsReady() const {
+bool PicturesToShow::IsReady() const {
     auto* renderer = FindService<Renderer>();
     if (!renderer || renderer->HasAtHand(pictures_)) return true;
     renderer->PrefetchToShow(pictures_);
     return false;
+}
+
+SceneAhead::SceneAhead(const std::string& name) {
+    const SceneObject& tree = Scene::Prepare(name);
+    // Its glyphs are left to its first frame, which rasterises only those that it shows: read ahead for each of its
+    // looks, they would take room in the first page of the atlas that its pictures need, and then the frames of the
+    // scene draw from two pages in turn.
+    if (FindService<Renderer>()) pictures_ = PicturesToShow(ScreenContents(tree, Parts::Active).Pictures());
 }
 
 void ReadAhead(const SceneObject& tree) {

@@ -17,7 +17,8 @@ class Text;
 
 /// Pictures that a screen's code puts into its images, declared in the screen's template, so that the code and
 /// whatever reads the screen ahead take them from one place. Numbered members follow a pattern, as
-/// "sprites/play_screen/dragons/{}" from 1 to 23; named ones are listed.
+/// "sprites/play_screen/dragons/{}" from 1 to 23; named ones are listed. Reading a screen ahead takes none of them by
+/// itself: which members show depends on the game, so the component that picks them says which (`ForeseesContents`).
 class SpriteSet final : public Component {
 public:
     /// Empty outside the numbers, or when no sprite has that path.
@@ -37,13 +38,14 @@ private:
     OrderedMap<std::string, std::shared_ptr<Sprite>> named_;
 };
 
-/// What a tree will draw once it shows: the sprites of its images, buttons, sprite renderers and sprite sets, and for
-/// each look of its texts, the characters that they show in the current language.
+/// What a tree will draw once it shows: the sprites of its images, buttons and sprite renderers, the members of sprite
+/// sets that its components foresee, and for each look of its texts, the characters that they show in the current
+/// language.
 class ScreenContents {
 public:
     /// Gathers what the tree and the components in it that foresee more (`ForeseesContents`) will show. With
-    /// `Parts::Active`, only what it shows as it wakes, as a scene about to load: its active parts, without the sprite
-    /// sets that code picks from, and what the components in those parts foresee for their first frame.
+    /// `Parts::Active`, only what it shows as it wakes, as a scene about to load: its active parts, and what the
+    /// components in those parts foresee for their first frame.
     explicit ScreenContents(const SceneObject& tree, Parts parts = Parts::All);
 
     /// Which parts of the tree it gathers from.
@@ -94,21 +96,35 @@ protected:
     ~ForeseesContents() = default;
 };
 
+/// Pictures about to show, decoded from the next frame on before what is only read ahead, and taking the room that they
+/// need, as those of a frame that shows them would. Whoever is to show them waits until they are ready, with the old
+/// picture standing meanwhile, so that no frame shows them missing. Without a window they are always ready.
+class PicturesToShow {
+public:
+    PicturesToShow() = default;
+    explicit PicturesToShow(std::vector<std::shared_ptr<Sprite>> pictures);
+
+    /// Whether a frame that showed them now would find all of them at hand. Those that went meanwhile are asked for
+    /// again, and those at hand count as used.
+    bool IsReady() const;
+
+private:
+    std::vector<std::shared_ptr<Sprite>> pictures_;
+};
+
 /// A scene built asleep ahead of its load (`Scene::Prepare`), with the pictures of its first frame being decoded, so
 /// that the frames before the load go on showing the scene that stands while they are read, and the scene's first
-/// frame waits for none of them. They take the room that they need, as those of a frame that shows them would. Without
-/// a window it only builds the scene.
+/// frame waits for none of them. Without a window it only builds the scene.
 class SceneAhead {
 public:
     /// Raises as the scene's load would fail, for a scene that is missing or malformed.
     explicit SceneAhead(const std::string& name);
 
     /// Whether a frame that showed the scene now would find all of its pictures at hand; always, without a window.
-    /// Those that went meanwhile are asked for again, and those at hand count as used.
-    bool IsReady() const;
+    bool IsReady() const { return pictures_.IsReady(); }
 
 private:
-    std::vector<std::shared_ptr<Sprite>> pictures_;
+    PicturesToShow pictures_;
 };
 
 /// Has the renderer decode the pictures of a tree and rasterise its glyphs in its spare time, so that the screen

@@ -141,6 +141,15 @@ bool Atlas::IsAtHand(const Sprite& sprite) const {
            !Lost(packed->second);
 }
 
+void Atlas::Release(const Sprite& sprite) {
+    standalone_.erase(sprite.ObjectId());
+}
+
+bool Atlas::StandsAloneAtRest(const Sprite& sprite) const {
+    return !sprite.SourceTexture() &&
+           StandsAlone(sprite, LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount));
+}
+
 int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
     if (present == levelCount) return atRest;
     if (wanted >= present) {

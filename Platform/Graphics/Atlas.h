@@ -88,6 +88,11 @@ public:
     void Prefetch(const Sprite& sprite, bool toShow = false);
     /// Whether a frame at this one's scale would find the sprite at hand at its size at rest, with nothing to wait for.
     bool IsAtHand(const Sprite& sprite) const;
+    /// Lets go of a sprite that stands alone now, rather than once it has long been unused; shown again, it is read
+    /// again. A packed one stays with its page.
+    void Release(const Sprite& sprite);
+    /// Whether a frame at this one's scale would show the sprite standing alone at its size at rest.
+    bool StandsAloneAtRest(const Sprite& sprite) const;
     /// Queues a glyph to be rasterised ahead of the text that is likely to ask for it soon. One at hand is skipped.
     void PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, int pixelSize, float spread);
     /// Rasterises queued glyphs for about that long, unless this frame has rasterised glyphs of its own or left a

@@ -71,6 +71,15 @@ void Renderer::PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites) {
     toShow_.insert(toShow_.end(), sprites.begin(), sprites.end());
 }
 
+void Renderer::Release(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    for (const auto& sprite : sprites) {
+        if (!sprite) continue;
+        std::erase(prefetching_, sprite);
+        std::erase(toShow_, sprite);
+        atlas_.Release(*sprite);
+    }
+}
+
 bool Renderer::HasAtHand(const std::vector<std::shared_ptr<Sprite>>& sprites) const {
     return std::ranges::all_of(sprites, [this](const auto& sprite) { return !sprite || atlas_.IsAtHand(*sprite); });
 }

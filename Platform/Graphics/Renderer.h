@@ -56,6 +56,11 @@ public:
     void PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites);
     /// Whether a picture at the last one's scale would find all of these at hand at their size at rest.
     bool HasAtHand(const std::vector<std::shared_ptr<Sprite>>& sprites) const;
+    /// Lets go at once of the large pictures of a screen that will not show for a while, as the title once play has
+    /// begun, instead of keeping them until they have long been unused. What still asks for them reads them again.
+    void Release(const std::vector<std::shared_ptr<Sprite>>& sprites);
+    /// Whether a picture at the last one's scale would show the sprite on a texture of its own, too large to pack.
+    bool StandsAlone(const Sprite& sprite) const { return atlas_.StandsAloneAtRest(sprite); }
     /// Rasterises the glyphs that texts of these looks will ask for at rest for these characters, from the next picture
     /// on, a little in each picture that has rasterised none of its own and left no sprite out.
     void PrefetchGlyphs(const std::vector<TextGlyphs>& texts);

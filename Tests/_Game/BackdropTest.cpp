@@ -2,6 +2,7 @@
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
+#include "Platform/Scene/Resources.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/Support/DiscardingBackend.h"
 #include "Tests/_Game/GameTest.h"
@@ -51,6 +52,10 @@ TEST_P(Backdrop, TheFieldSoftensOnlyTheEdgesThatTheWindowShowsBeyond) {
     };
     for (const int world : {0, 1}) {
         Game().OnSetWorld(world);
+        // The area shows once its pictures are at hand.
+        ASSERT_TRUE(RunUntilInRealTime(
+            [&] { return static_cast<bool>(platform::Scene::Find(fmt::format("View{}", world + 1))); },
+            readAheadPatience));
         // Also while the area zooms in.
         for (const double seconds : {0.1, 2.0}) {
             RunSeconds(seconds);
@@ -62,6 +67,24 @@ TEST_P(Backdrop, TheFieldSoftensOnlyTheEdgesThatTheWindowShowsBeyond) {
         }
     }
 }
+
+/// In a window of the field's own shape the areas cover it whole, even while a change of area zooms one of them down
+/// to nothing: no surround shows, and none is read ahead.
+class BackdropAtTheFieldsShape : public Backdrop {};
+
+TEST_P(BackdropAtTheFieldsShape, ReadsNoSurroundAheadThroughTheZooms) {
+    StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
+    // Back and forth, so that the surrounds' turn to be asked for falls within a zoom.
+    for (int change = 0; change < 12; ++change) {
+        Game().OnSetWorld(change % 2 == 0 ? 1 + change % 3 : 0);
+        RunSeconds(0.25);
+    }
+    ASSERT_TRUE(RunUntilInRealTime([&] { return !renderer->IsReadingAhead(); }, readAheadPatience));
+    for (const char* surround : {"sprites/field/surround_2", "sprites/field/surround_3", "sprites/field/surround_4"})
+        EXPECT_FALSE(renderer->HasAtHand({platform::Resources::Load<platform::Sprite>(surround)})) << surround;
+}
+
+INSTANTIATE_TEST_SUITE_P(NineBySixteen, BackdropAtTheFieldsShape, testing::Values(platform::Resolution{1080, 1920}));
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Backdrop,
                          testing::Values(platform::Resolution{1280, 720}, platform::Resolution{1080, 2400}),

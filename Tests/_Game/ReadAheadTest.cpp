@@ -14,6 +14,8 @@
 #include "_Game/Scripts/Gameplay/UpgradePopup.h"
 #include "_Game/Scripts/Main.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -203,6 +205,25 @@ TEST_P(GameReadAhead, PlayBeginsWithAllOfItsPicturesAfterTheTitle) {
         EXPECT_TRUE(renderer->IsComplete()) << "frame " << frame << " of play";
         RunFrames();
     }
+    // The title never comes back once play has begun.
+    EXPECT_FALSE(renderer->HasAtHand({sprite("sprites/title/background")}));
+}
+
+TEST_P(GameReadAhead, WhatIsHeldAheadIsWhatOneTapCanShow) {
+    StartWith({{0, 3}, {6, 1}, {12, 1}});
+    Settle();
+    const auto atHand = [&](const std::string& path) {
+        return renderer->HasAtHand({platform::Resources::Load<platform::Sprite>(path)});
+    };
+    // The other areas' dragons, and what the book shows for a dragon never obtained.
+    for (const char* shown :
+         {"sprites/play_screen/dragons/7", "sprites/play_screen/dragons/13", "sprites/play_screen/unknown_dragon"})
+        EXPECT_TRUE(atHand(shown)) << shown;
+    // No screen shows a dragon never obtained, and an area's background is read while the change to it waits.
+    for (const char* unseen :
+         {"sprites/play_screen/dragons/21", "sprites/play_screen/dragons/22", "sprites/play_screen/dragons/23",
+          "sprites/field/background_2", "sprites/field/background_3"})
+        EXPECT_FALSE(atHand(unseen)) << unseen;
 }
 
 TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
@@ -212,17 +233,34 @@ TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
     RunSeconds(61);
     Settle();
     bool sawAd = false;
+    const auto background = [](int world) {
+        return platform::Resources::Load<platform::Sprite>(fmt::format("sprites/field/background_{}", world + 1));
+    };
     for (const int world : {1, 2, 3}) {
         platform::FrameCosts::Take();
         Game().OnSetWorld(world);
-        // The zoom, the achievement's banner and whatever ad the change brings.
         platform::FrameCosts::Seconds spent{};
-        for (int frame = 0; frame < 60; ++frame) {
-            RunFrames();
-            EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
-            sawAd |= bool(platform::AdScreen::Showing());
+        int frame = 0;
+        const auto checkFrame = [&] {
+            // The ad comes some forty frames after the zoom, and shows its icon larger than the screens that read it
+            // ahead do: that is the ad's own opening, not the area's.
+            const bool underAnAd = bool(platform::AdScreen::Showing());
+            if (!underAnAd) EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
+            sawAd |= underAnAd;
             const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             for (int step = 0; step < platform::FrameCosts::count; ++step) spent[step] += costs[step];
+        };
+        // The old area stands while the new one's background is read, in the time of the machine.
+        ASSERT_TRUE(RunUntilInRealTime(
+            [&] {
+                checkFrame();
+                return Game().WorldView(world).IsActive();
+            },
+            readAheadPatience));
+        // The zoom, the achievement's banner and whatever ad the change brings.
+        for (frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            checkFrame();
             // The last area's texts pass finer sizes as it zooms in from twice its size; only their size at rest is
             // read ahead.
             if (world == Gameplay::UltimateWorld && frame < 30) spent[int(platform::FrameCost::Glyphs)] = 0;
@@ -235,8 +273,21 @@ TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
         // Until what has been shown long enough to be read finer is.
         RunSeconds(1);
         ASSERT_TRUE(RunUntilInRealTime([&] { return renderer->IsComplete(); }));
+        // The area left shows again only after a change of its own, which reads its background again.
+        EXPECT_FALSE(renderer->HasAtHand({background(world - 1)})) << "area " << world;
     }
     EXPECT_TRUE(sawAd);
+    Game().OnSetWorld(0);
+    ASSERT_TRUE(RunUntilInRealTime(
+        [&] {
+            EXPECT_TRUE(renderer->IsComplete()) << "back in the first area";
+            return Game().WorldView(0).IsActive();
+        },
+        readAheadPatience));
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        EXPECT_TRUE(renderer->IsComplete()) << "back in the first area, frame " << frame;
+    }
 }
 
 TEST_P(GameReadAhead, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand) {

@@ -1,6 +1,8 @@
 #include "_Game/Scripts/Main.h"
 
 #include "Platform/Canvas/ScreenContents.h"
+#include "Platform/Core/Service.h"
+#include "Platform/Graphics/Renderer.h"
 #include "Platform/Scene/Scene.h"
 #include "_Game/Scripts/CommonPopup/LoadingLayer.h"
 #include "_Game/Scripts/Helper/UIHelper.h"
@@ -20,6 +22,17 @@ void Main::LoadScene(std::string sceneName, Handler<> cb) {
     StartRoutine(LoadAsyncScene(std::move(sceneName), {}, std::move(cb)));
 }
 
+void Main::LetGoOf(std::vector<std::shared_ptr<platform::Sprite>> pictures) {
+    auto* renderer = platform::FindService<platform::Renderer>();
+    if (!renderer) return;
+    // What the new scene and the objects that outlive scenes show stays, whatever the old one showed.
+    for (const Ref<SceneObject>& object : platform::Scene::TopLevel()) {
+        if (!object) continue;
+        for (const auto& kept : platform::PicturesIn(*object)) std::erase(pictures, kept);
+    }
+    renderer->Release(pictures);
+}
+
 Routine Main::LoadAsyncScene(std::string sceneName, Ref<LoadingLayer> loadingLayer, Handler<> cb) {
     // A scene loads in one piece between two frames, so there is no progress between none and all.
     if (loadingLayer) loadingLayer->UpdateProcessStep(0);
@@ -29,7 +42,12 @@ Routine Main::LoadAsyncScene(std::string sceneName, Ref<LoadingLayer> loadingLay
     const platform::SceneAhead ahead(sceneName);
     const auto giveUpAt = std::chrono::steady_clock::now() + pictureWait;
     while (!ahead.IsReady() && std::chrono::steady_clock::now() < giveUpAt) co_await NextFrame();
+    std::vector<std::shared_ptr<platform::Sprite>> leaving;
+    for (const Ref<SceneObject>& object : platform::Scene::TopLevel()) {
+        if (object) std::ranges::move(platform::PicturesIn(*object), std::back_inserter(leaving));
+    }
     co_await platform::Scene::Load(sceneName);
+    LetGoOf(std::move(leaving));
     if (loadingLayer) loadingLayer->Object().Destroy();
     cb();
 }

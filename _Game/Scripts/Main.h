@@ -3,8 +3,14 @@
 #include "_Core/Scripts/Engine.h"
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 class LoadingLayer;
+
+namespace platform {
+class Sprite;
+}
 
 /// Loads scenes. It is built on first use and outlives them, so its routines see a load through.
 class Main final : public Component {
@@ -21,5 +27,9 @@ public:
     static constexpr std::chrono::seconds pictureWait{2};
 
 private:
+    /// A scene that has gone takes its large pictures with it at once, rather than once they have long been unused:
+    /// the title never comes back once play has begun. Those that the new scene shows stay.
+    static void LetGoOf(std::vector<std::shared_ptr<platform::Sprite>> pictures);
+
     static inline AppStatic<Ref<Main>> s_instance;
 };

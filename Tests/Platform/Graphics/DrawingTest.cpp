@@ -493,11 +493,7 @@ TEST_F(DrawingTest, AScreenReadAheadTakesTheCharactersOfItsTextsInTheLanguageInU
                                                         "named": {"medal": "sprites/play_screen/medal"}}}}]})");
     RunFrames();
     const ScreenContents contents(*screen);
-    std::vector<std::string> paths;
-    for (const auto& sprite : contents.Pictures()) paths.push_back(sprite->Path());
-    EXPECT_THAT(paths, testing::ElementsAre("sprites/play_screen/map_1_icon", "sprites/play_screen/map_2_icon",
-                                            "sprites/play_screen/map_3_icon", "sprites/play_screen/medal"))
-        << "the members that exist";
+    EXPECT_TRUE(contents.Pictures().empty()) << "which members of a set show is for the code that picks them to say";
     // Each look with no more than what it shows; the turned text never shows at rest.
     ASSERT_EQ(contents.Glyphs().size(), 3u);
     EXPECT_EQ(contents.Glyphs()[0], (TextGlyphs{{nullptr, 44, 3, true, 1}, U"Buy"}));

@@ -11,6 +11,7 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class Sprite;
+class SpriteRenderer;
 class SpriteSet;
 class Text;
 } // namespace platform
@@ -213,8 +214,12 @@ private:
     /// first opened, whose templates are read here, a frame apart, so that opening one only copies it, and last the
     /// framework's own.
     Routine PrefetchScreens();
-    /// Keeps the pictures and glyphs of the areas that the player can go to at hand.
+    /// Keeps the pictures and glyphs of the areas that the player can go to at hand, but for their backgrounds.
     Routine KeepAreasAhead();
+    /// The picture that an area's view fills the field with.
+    std::shared_ptr<platform::Sprite> Background(int world) const;
+    /// Shows the new area and zooms to it once its pictures are at hand, or after a moment at most.
+    Routine ZoomWhenReady(int oldWorld, platform::PicturesToShow pictures);
     /// What an area shows once it is open: its view, and the dragons that opening it brings out of the pools.
     std::vector<std::shared_ptr<platform::Sprite>> AreaPictures(int world) const;
     /// Seconds of play before pictures are read ahead, so that those of the field come first.
@@ -235,6 +240,13 @@ private:
     Vec2 FreeCratePlace(const BoxObject& crate);
     Ref<PoopObject> NewPoop(Vec2 pos, int level);
     void ZoomFrom(int oldWorld);
+    /// Draws all of an area over the others while a zoom shows two, or, with -1, each as it is at rest.
+    void PutInFront(int world);
+    /// Hides the dragons of an area that reach beyond the field while a zoom shows the area larger than it.
+    void HideBeyondField(int world);
+    static constexpr const char* zoomLayer = "Focus";
+    /// Below the dragons of that layer, which sort by their feet, and below what flies over the field.
+    static constexpr int zoomFieldOrder = -30000;
 
     void BindTouchEvents();
     void DispatchTouch();
@@ -326,6 +338,13 @@ private:
     Vec2 m_beginDragPos{0};
     Vec2 m_centerWorld{0};
     int m_curWorld = 0;
+    /// The area that shows while the one changed to waits for its pictures (m_areaReadying).
+    int m_areaShown = 0;
+    platform::RoutineHandle m_areaReadying;
+    int m_zoomsRunning = 0;
+    /// What PutInFront moved, with the layers that they had.
+    std::vector<std::pair<Ref<platform::SpriteRenderer>, std::string>> m_spritesInFront;
+    std::vector<Ref<platform::SpriteRenderer>> m_spritesBeyondField;
     /// The time stamp of this frame.
     std::int64_t m_lastTimeMS = 0;
     /// Frames since the last periodic save.

@@ -1,10 +1,13 @@
 #include "Platform/Animation/Tween.h"
 #include "Platform/Canvas/Button.h"
+#include "Platform/Canvas/Canvas.h"
 #include "Platform/Canvas/CanvasGroup.h"
+#include "Platform/Canvas/Image.h"
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/Service.h"
 #include "Platform/Graphics/Renderer.h"
+#include "Platform/Graphics/SpriteRenderer.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
 #include "_Game/Scripts/GameObjectPool.h"
@@ -14,10 +17,12 @@
 #include "_Game/Scripts/Gameplay/Gameplay.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
 #include "_Game/Scripts/Gameplay/SpecialPets.h"
+#include "_Game/Scripts/Main.h"
 
 #include <glm/common.hpp>
 
 #include <array>
+#include <chrono>
 #include <limits>
 
 SceneObject& Gameplay::WorldView(int world) const {
@@ -80,11 +85,22 @@ void Gameplay::OnChangeWorld(int dir) {
 }
 
 void Gameplay::OnSetWorld(int world) {
-    const int old = std::exchange(m_curWorld, world);
+    int old = std::exchange(m_curWorld, world);
+    // A change that still waits for its area's pictures has shown nothing yet: this one goes on from the area shown.
+    if (m_areaReadying.IsRunning()) {
+        m_areaReadying.Stop();
+        old = m_areaShown;
+        m_worldBarCanvasGroup->SetBlocksPointer(true);
+    }
     SetWorldBar();
     GetStartPositions();
     if (world > 0) UnlockAchievement(static_cast<AchievementType::Value>(AchievementType::Adventurer + world - 1));
-    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == world || i == old);
+    // An area whose pictures are not at hand shows once they are, with the old one standing meanwhile, as a scene
+    // that loads does.
+    const platform::PicturesToShow pictures(world == old ? std::vector<std::shared_ptr<platform::Sprite>>()
+                                                         : AreaPictures(world));
+    const bool ready = pictures.IsReady();
+    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == old || (i == world && ready));
     m_worldArrow->SetParent(m_worldIcons[world]);
     m_worldArrow->SetLocalPosition(Vec3(0));
 
@@ -94,12 +110,26 @@ void Gameplay::OnSetWorld(int world) {
         FillPets(world);
         m_worldArrow->SetLocalPosition(m_worldIcons[old]->LocalPosition() - m_worldIcons[world]->LocalPosition());
         platform::Tweens::LocalMove(m_worldArrow, Vec3(0), 0.2f);
-        ZoomFrom(old);
+        if (ready) {
+            ZoomFrom(old);
+        } else {
+            m_areaShown = old;
+            m_areaReadying = StartRoutine(ZoomWhenReady(old, pictures));
+        }
         kessor::ads::Ads::ShowInterstitial();
     } else if (m_bCollapsedWorldBar) {
         OnCollapseButtonClicked();
     }
     DamageHintMgr::Instance()->ClearAll();
+}
+
+Routine Gameplay::ZoomWhenReady(int oldWorld, platform::PicturesToShow pictures) {
+    // Nothing else changes the area meanwhile but the game itself.
+    m_worldBarCanvasGroup->SetBlocksPointer(false);
+    const auto giveUpAt = std::chrono::steady_clock::now() + Main::pictureWait;
+    while (!pictures.IsReady() && std::chrono::steady_clock::now() < giveUpAt) co_await NextFrame();
+    WorldView(m_curWorld).SetActive(true);
+    ZoomFrom(oldWorld);
 }
 
 Routine Gameplay::KeepAreasAhead() {
@@ -108,14 +138,25 @@ Routine Gameplay::KeepAreasAhead() {
         co_await Seconds(prefetchDelay);
         auto* renderer = platform::FindService<platform::Renderer>();
         if (!renderer) continue;
-        // The world bar lets the player jump to any of them.
+        // The world bar lets the player jump to any of them. A background too large to pack is left out: each takes
+        // as much as the window, and one is read while the change of area waits for it. A packed one takes only the
+        // room that the pages have, and readied then, it could push out the interstitial's pictures.
         for (int world = 0; world <= WorldOf(GetLastOwnPet()); ++world) {
             if (world == m_curWorld) continue;
             platform::ScreenContents contents(WorldView(world));
             contents.AddPictures(AreaPictures(world));
-            platform::ReadAhead(contents);
+            std::vector<std::shared_ptr<platform::Sprite>> pictures = contents.Pictures();
+            if (const auto background = Background(world); background && renderer->StandsAlone(*background))
+                std::erase(pictures, background);
+            renderer->Prefetch(std::move(pictures));
+            renderer->PrefetchGlyphs(contents.Glyphs());
         }
     }
+}
+
+std::shared_ptr<platform::Sprite> Gameplay::Background(int world) const {
+    const auto image = WorldView(world).Get<platform::Image>();
+    return image ? image->GetSprite() : nullptr;
 }
 
 std::vector<std::shared_ptr<platform::Sprite>> Gameplay::AreaPictures(int world) const {
@@ -137,18 +178,75 @@ void Gameplay::ZoomFrom(int oldWorld) {
     AudioManager::Instance()->PlayInterfaceSound(outwards ? "snd_ingame_button_zoom_out" : "snd_ingame_button_zoom_in");
     m_worldBarCanvasGroup->SetBlocksPointer(false);
 
-    const auto zoom = [this, oldWorld, newWorld = m_curWorld, outwards](float v) {
+    // The smaller area is in front, all of it: its dragons sort by a layer of their own area, which puts those of a
+    // higher area in front of the smaller area's field.
+    const int front = std::min(oldWorld, m_curWorld);
+    const int back = std::max(oldWorld, m_curWorld);
+    PutInFront(front);
+    ++m_zoomsRunning;
+    const auto zoom = [this, oldWorld, newWorld = m_curWorld, outwards, back](float v) {
         WorldView(oldWorld).SetLocalScale(outwards ? 1 - v : 1 + v);
         WorldView(newWorld).SetLocalScale(outwards ? 2 - v : v);
+        HideBeyondField(back);
     };
     zoom(0);
     platform::Tweens::Value(this, 0, 1, 0.5f, zoom).OnComplete(this, [this, oldWorld] {
         m_worldBarCanvasGroup->SetBlocksPointer(true);
+        if (--m_zoomsRunning == 0) PutInFront(-1);
         // A second change may have gone back to it.
         if (oldWorld == m_curWorld) return;
         WorldView(oldWorld).SetActive(false);
         WorldView(oldWorld).SetLocalScale(1);
+        // Its background goes at once, rather than once it has long been unused: going back reads it again.
+        if (auto* renderer = platform::FindService<platform::Renderer>()) renderer->Release({Background(oldWorld)});
     });
+}
+
+void Gameplay::PutInFront(int world) {
+    for (const auto& [sprite, layer] : std::exchange(m_spritesInFront, {})) {
+        // A dragon that the player holds keeps the focus that it has.
+        if (sprite && sprite->SortingLayer() == zoomLayer && !(m_draggingPet && m_draggingPet->sprite() == sprite))
+            sprite->SetSortingLayer(layer);
+    }
+    for (const Ref<platform::SpriteRenderer>& sprite : std::exchange(m_spritesBeyondField, {})) {
+        if (sprite) sprite->SetEnabled(true);
+    }
+    for (int i = 0; i < GameDefines::MAX_WORLD; ++i) {
+        if (const auto canvas = WorldView(i).Get<platform::Canvas>()) canvas->SetOverrideSorting(i == world);
+    }
+    // The field's rectangle cuts a zoom, as a window of the field's shape does; at rest the area's edges reach past it
+    // to soften into the surround.
+    if (const auto clip = WorldView(0).Parent()->Get<platform::Clip>()) clip->SetEnabled(world >= 0);
+    // The rainbow lies over whichever field is in front, and under its dragons.
+    const auto rainbow = m_rainbowImage->Object().Get<platform::Canvas>();
+    if (rainbow) rainbow->SetOverrideSorting(world >= 0);
+    if (world < 0) return;
+    if (const auto canvas = WorldView(world).Get<platform::Canvas>()) {
+        canvas->SetSortingLayer(zoomLayer);
+        canvas->SetSortingOrder(zoomFieldOrder);
+    }
+    if (rainbow) {
+        rainbow->SetSortingLayer(zoomLayer);
+        rainbow->SetSortingOrder(zoomFieldOrder + 1);
+    }
+    for (const auto& sprite : WorldView(world).FindAllInChildren<platform::SpriteRenderer>()) {
+        if (sprite->SortingLayer() == zoomLayer) continue;
+        m_spritesInFront.emplace_back(sprite, sprite->SortingLayer());
+        sprite->SetSortingLayer(zoomLayer);
+    }
+}
+
+void Gameplay::HideBeyondField(int world) {
+    // The field's rectangle cuts the areas' pictures, as the window does in one of the field's own shape; a dragon
+    // cannot be cut, so one that reaches out of it waits for the area to come within.
+    const platform::Rect field = WorldView(world).Parent()->Rectangle()->WorldRect();
+    for (const auto& sprite : WorldView(world).FindAllInChildren<platform::SpriteRenderer>()) {
+        const platform::Rect bounds = sprite->Bounds();
+        const bool within = field.Encloses(bounds.Min()) && field.Encloses(bounds.Max());
+        if (within == sprite->IsEnabled()) continue;
+        sprite->SetEnabled(within);
+        if (!within) m_spritesBeyondField.push_back(sprite);
+    }
 }
 
 platform::Rect Gameplay::BoundRect() const {

@@ -47,6 +47,13 @@ void PetShopEntry::ShowPicture(int level) {
 
 void PetShopEntry::AddContents(platform::ScreenContents& contents) const {
     ShopEntry::AddContents(contents);
+    // The shop lists only the levels that it offers now.
+    if (const auto game = Gameplay::Instance()) {
+        for (int level = 0; level < game->ShopLevelCount(); ++level) {
+            contents.AddPicture(m_dragonPictures->Numbered(level + 1));
+            contents.AddPicture(m_areaBadges->Numbered(Gameplay::WorldOf(level) + 1));
+        }
+    }
     for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) contents.AddText(*m_nameText, row.m_name);
     contents.AddPattern(*m_descText, descriptionPattern);
 }

@@ -52,13 +52,18 @@ Routine Backdrop::KeepSurroundsAhead() {
 }
 
 bool Backdrop::ShowsBeside() const {
+    // A zoom between sources scales them for a moment, to nothing or to twice their size: what shows beside them at
+    // rest decides, so each is taken at its own scale of 1.
     const auto front = std::ranges::find_if(sources_.rbegin(), sources_.rend(), [](const Ref<platform::Image>& source) {
-        return source && source->Object().IsActiveInHierarchy() && source->Object().Rectangle();
+        if (!source || !source->Object().IsActiveInHierarchy() || !source->Object().Rectangle()) return false;
+        const Vec3 scale = source->Object().LocalScale();
+        return scale.x > 0 && scale.y > 0;
     });
     if (front == sources_.rend()) return false;
-    const platform::Rect area = (*front)->Rectangle().WorldRect();
-    const Vec2 one = platform::Canvas::WorldToScreen({area.Min(), 0});
-    const Vec2 other = platform::Canvas::WorldToScreen({area.Max(), 0});
+    const platform::Rect shown = (*front)->Rectangle().WorldRect();
+    const Vec2 halfAtRest = shown.Size() / (2.0f * Vec2((*front)->Object().LocalScale()));
+    const Vec2 one = platform::Canvas::WorldToScreen({shown.Center() - halfAtRest, 0});
+    const Vec2 other = platform::Canvas::WorldToScreen({shown.Center() + halfAtRest, 0});
     const Vec2 window = platform::Screen::Size();
     // Within a pixel, the source covers the window.
     constexpr float pixel = 1;

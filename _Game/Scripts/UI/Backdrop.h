@@ -33,7 +33,8 @@ private:
     void Show(const std::shared_ptr<platform::Sprite>& sprite);
     /// Asks again and again, so that they stay while one source stays in front.
     Routine KeepSurroundsAhead();
-    /// Whether the window shows anything beyond the frontmost active source.
+    /// Whether the window shows anything beyond the frontmost active source at its size at rest, as it stands between
+    /// the zooms of a change of source.
     bool ShowsBeside() const;
     /// The surround of the frontmost active source, or `sprite` while none is active.
     const std::shared_ptr<platform::Sprite>& Shown(const std::function<bool(const SceneObject&)>& isActive) const;

@@ -36,6 +36,8 @@ void AchievementEntry::AddContents(platform::ScreenContents& contents) const {
     contents.AddText(*m_rewardText, claimedText);
     contents.AddNumbers(*m_rewardText);
     contents.AddNumbers(*m_processText);
+    // Every entry shows one of them, and which changes as the player goes on.
+    contents.AddPictures(m_medals->All());
 }
 
 void AchievementEntry::ShowProgress(int idx, const AchievementConfig& config) {

@@ -42,6 +42,14 @@ void EncyclopediaPage::ShowUnknown() {
 }
 
 void EncyclopediaPage::AddContents(platform::ScreenContents& contents) const {
+    // A dragon never obtained shows as unknown, and its own picture is never shown.
+    if (const auto game = Gameplay::Instance()) {
+        for (int level = 0; const int obtained : game->gameData().arrStatictisCows) {
+            contents.AddPicture(obtained >= 1 ? m_dragonPictures->Numbered(level + 1)
+                                              : m_dragonPictures->Named("unknown"));
+            ++level;
+        }
+    }
     for (const CowConfig& row : DataConfigMrg::Instance()->CowConfigs()) {
         contents.AddText(*m_nameText, row.m_name);
         contents.AddText(*m_sizeValueText, row.m_size);
