@@ -4,7 +4,10 @@
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Resources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <set>
 #include <fstream>
 #include <iterator>
 
@@ -25,14 +28,47 @@ struct State {
 
 AppStatic<State> state;
 
+/// The "{name}" places of a text, each once.
+std::set<std::string_view> PlacesOf(std::string_view text) {
+    std::set<std::string_view> places;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find_first_of("{}", open + 1);
+        if (close != std::string_view::npos && text[close] == '}') places.insert(text.substr(open, close - open + 1));
+    }
+    return places;
+}
+
+/// Every language of a term fills the places of its text in the first language: a translation with another place
+/// would show it as it stands, or leave out what the screen fills in.
+void RequireSamePlaces(const std::string& term, const TextsByLanguage& texts, const DataContext& context) {
+    const std::string* first = texts.Find(DefaultLanguage);
+    if (!first) return;
+    const auto wanted = PlacesOf(*first);
+    for (const auto& [language, text] : texts) {
+        if (language == DefaultLanguage || PlacesOf(text) == wanted) continue;
+        std::vector<std::string> names(wanted.begin(), wanted.end());
+        std::vector<std::string> found;
+        for (const std::string_view place : PlacesOf(text)) found.emplace_back(place);
+        context.Flag(fmt::format("{}.{}: expected the places of its \"{}\" text, {}, found {}", term, language,
+                                 DefaultLanguage, names.empty() ? "none" : Join(names, " "),
+                                 found.empty() ? "none" : Join(found, " ")));
+    }
+}
+
 Table ReadTable(const JsonValue& stored, const std::string& source) {
     Table table;
+    const DataContext context(Strictness::Authored, source);
     for (const auto& [term, texts] : FromJson<JsonValue::Object>(stored, Strictness::Authored, source)) {
         if (term.starts_with('$')) continue;
         if (texts.IsText()) {
             table[term][DefaultLanguage] = texts.AsText();
-        } else {
-            ReadJson(texts, table[term], Strictness::Authored, source + ": " + term);
+        } else if (!texts.IsObject()) {
+            table[term]; // known, so that what names it is not blamed as well
+            context.Flag(fmt::format("{}: expected a text, or an object with a text per language such as {{\"{}\": "
+                                     "\"Free\", \"de\": \"Gratis\"}}, found {}",
+                                     term, DefaultLanguage, texts.IsNumber() ? texts.ToString() : texts.KindName()));
+        } else if (ReadNoting([&] { ReadJson(texts, table[term], Strictness::Authored, source + ": " + term); })) {
+            RequireSamePlaces(term, table[term], context);
         }
     }
     return table;
