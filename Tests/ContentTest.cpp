@@ -308,10 +308,14 @@ TEST_F(Content, EachMistakeOfAFileIsNamedWithWhatToWriteInstead) {
           R"(scenes/Title.json > Canvas > Tap: Text: unknown field "outlineWidht")",
           R"(scenes/Title.json > Camera: unknown component class "Camra")",
           R"(scenes/Title.json: children[0]: every child needs a "name")"}},
+        {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("type": "Hard")", R"("type": "Hadr")")}},
+         {R"(GameAssets/GameDefinitionAsset.json: currencies[0].type: expected one of )",
+          R"(GameAssets/GameDefinitionAsset.json: currencies[2].type: expected one of )"}},
         {{{"scenes/Title.json", Replace(R"("position": [0, -500])", R"("position": [0])")}},
-         {R"(scenes/Title.json > Canvas > Tap: rect: position: expected a list of 2 numbers, such as )"
-          R"("position": [x, y], found [0])"}},
-        {{{"GameAssets/GameDefinitionAsset.json", Replace("\"canEditName\": false\n    },", "\"canEditName\": false\n    ,")}},
+         {R"(scenes/Title.json > Canvas > Tap: rect: position: expected a list of 2 numbers, found [0]: write it )"
+          R"(as "position": [x, y])"}},
+        {{{"GameAssets/GameDefinitionAsset.json",
+           Replace("\"canEditName\": false\n    },", "\"canEditName\": false\n    ,")}},
          {"GameAssets/GameDefinitionAsset.json: line 9, column 5: expected a key in double quotes after the comma, "
           "found '{': a '}' may be missing to close the object before it"}},
         {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("name": "Gem")", "\"name\": \u201CGem\u201D")}},

@@ -22,7 +22,7 @@ double ReadReal(const JsonValue& stored, DataContext& context) {
 
 /// What a list of that many numbers is, for a message: "[x, y]".
 std::string_view PartsOf(int length) {
-    constexpr std::string_view parts[] = {"[x]", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
+    constexpr std::string_view parts[] = {"[x]", "[x, y]", "[x, y, z]", "[0, 0, 0, 0]"};
     return parts[std::clamp(length, 1, 4) - 1];
 }
 
@@ -36,9 +36,8 @@ void ReadVector(const JsonValue& stored, Vector& value, std::size_t fewest, Data
     const std::size_t count = stored.IsArray() ? stored.AsArray().size() : 0;
     if (count < fewest || std::cmp_greater(count, Vector::length())) {
         const std::string_view field = context.FieldName();
-        context.Expected(fmt::format("a list of {} numbers, such as {}{}", Vector::length(),
-                                     field.empty() ? "" : fmt::format("\"{}\": ", field), parts),
-                         stored);
+        context.Expected(fmt::format("a list of {} numbers", Vector::length()), stored,
+                         fmt::format("write it as {}{}", field.empty() ? "" : fmt::format("\"{}\": ", field), parts));
     }
     for (std::size_t i = 0; i < count; ++i) ReadInside(i, stored.AsArray()[i], value[static_cast<int>(i)], context);
 }
@@ -153,13 +152,14 @@ std::vector<NamedRecord> Heard() {
 
 } // namespace NamedRecords
 
-void DataContext::Expected(std::string_view what, const JsonValue& found) const {
+void DataContext::Expected(std::string_view what, const JsonValue& found, std::string_view advice) const {
     // Only our own content is quoted: a save or an answer may hold what does not belong in a log. A short list is
     // shown as it stands, since what is wrong with it is mostly how many items it has.
     constexpr std::size_t shortList = 40;
     const bool quote = IsAuthored() && (found.IsText() || found.IsNumber() ||
                                         (found.IsArray() && found.ToString().size() <= shortList));
-    Fail(fmt::format("expected {}, found {}", what, quote ? found.ToString() : std::string(found.KindName())));
+    Fail(fmt::format("expected {}, found {}{}{}", what, quote ? found.ToString() : std::string(found.KindName()),
+                     advice.empty() ? "" : ": ", advice));
 }
 
 namespace detail {

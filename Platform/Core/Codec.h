@@ -44,7 +44,7 @@ public:
 
     /// Both raise a DataError that reads "source: path: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
-    [[noreturn]] void Expected(std::string_view what, const JsonValue& found) const;
+    [[noreturn]] void Expected(std::string_view what, const JsonValue& found, std::string_view advice = {}) const;
     /// The same for a mistake that a reader can go past, such as an unknown field: while ContentMistakes gathers, it
     /// is noted and the call returns.
     void Flag(std::string_view problem) const;

@@ -89,7 +89,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const { context_->Fail(problem); }
     /// While reading: rejects the value of one field, naming the file and the place down to the field.
     [[noreturn]] void FailAt(std::string_view name, std::string_view problem) const;
-    /// The same for a value that the reader can go past: while ContentMistakes gathers, it is noted and the call returns.
+    /// The same for a value that the reader can go past: while ContentMistakes gathers, it is noted and the call
+    /// returns.
     void FlagAt(std::string_view name, std::string_view problem) const;
     /// While reading our own content, which must hold what it names, and not a save that may be older.
     bool IsReadingAuthored() const { return mode_ == Mode::Read && context_->IsAuthored(); }

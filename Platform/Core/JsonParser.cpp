@@ -103,9 +103,10 @@ private:
                                place, block ? "/* ... */" : "// and what follows it on the line");
         }
         if (const std::string_view quote = says("invalid literal") ? CurlyQuote() : ""; !quote.empty()) {
-            return fmt::format("{}: expected a text in straight double quotes, \"like this\", found the curly quote {}: "
-                               "type the quotes again as \", or switch off the editor's smart quotes",
-                               place, quote);
+            return fmt::format(
+                "{}: expected a text in straight double quotes, \"like this\", found the curly quote {}: "
+                "type the quotes again as \", or switch off the editor's smart quotes",
+                place, quote);
         }
         if (open_.empty()) return {};
         const JsonValue& innermost = *open_.back();

@@ -36,7 +36,8 @@ std::shared_ptr<Sprite> Sprite::LoadFrom(const std::string& path) {
 }
 
 std::string Sprite::WhatIsMissing(const std::string& path) {
-    std::string what = fmt::format(": sprites are SVG files, such as {}.svg, which the build turns into pictures", path);
+    std::string what =
+        fmt::format(": sprites are SVG files, such as {}.svg, which the build turns into pictures", path);
     if (Resources::Locate(path, ".svg")) return what + fmt::format("; {}.svg has not been built since it came", path);
     for (const char* other : {".png", ".jpg", ".jpeg", ".webp"}) {
         if (Resources::Locate(path, other)) return what + fmt::format("; found {}{}, which is not read", path, other);

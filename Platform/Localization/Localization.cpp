@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <set>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace platform::Localization {
 namespace {

@@ -33,8 +33,8 @@ void CheckPlaces(const SceneObject& object, const std::string& place, std::vecto
         const auto parameters = object.Get<LocalizedParameters>();
         std::set<std::string> told;
         // A translation whose places differ from the first language's is the texts file's mistake, named there.
-        const auto first =
-            Localization::TryTranslate(text->Term(), {.fixRightToLeft = false, .language = std::string(Localization::DefaultLanguage)});
+        const auto first = Localization::TryTranslate(
+            text->Term(), {.fixRightToLeft = false, .language = std::string(Localization::DefaultLanguage)});
         const std::vector<std::string> firstPlaces = first ? PlacesIn(*first) : std::vector<std::string>();
         for (const std::string& language : Localization::Languages()) {
             const auto shown =

@@ -202,10 +202,12 @@ bool CSVSheet::CheckLayout() const {
         return std::ranges::all_of(cells, [](const std::string& cell) { return platform::Trim(cell).empty(); });
     };
     // A spreadsheet that saves "Unicode text" puts a NUL byte beside each letter, and a byte order mark first.
-    const bool wide = !m_data.empty() && !m_data.front().empty() &&
-                      (m_data.front().front().starts_with("\xFF\xFE") || m_data.front().front().starts_with("\xFE\xFF"));
+    const bool wide =
+        !m_data.empty() && !m_data.front().empty() &&
+        (m_data.front().front().starts_with("\xFF\xFE") || m_data.front().front().starts_with("\xFE\xFF"));
     if (wide || std::ranges::any_of(m_data, [](const std::vector<std::string>& cells) {
-            return std::ranges::any_of(cells, [](const std::string& cell) { return platform::Contains(cell, std::string_view("\0", 1)); });
+            return std::ranges::any_of(
+                cells, [](const std::string& cell) { return platform::Contains(cell, std::string_view("\0", 1)); });
         })) {
         Complain("expected text in UTF-8, found UTF-16: save the file as UTF-8 (in a spreadsheet, as \"CSV UTF-8\")");
         return false;
