@@ -27,6 +27,19 @@ protected:
         return CheckGameContent();
     }
 
+    /// Starts, and once the title shows, taps it and plays on a second: whether the start stopped within a second.
+    bool StartsAndStopsWithinASecond() {
+        Start();
+        const auto stopped = [this] { return !App().StartFailures().empty(); };
+        const bool inTime = RunUntil(stopped, 1);
+        if (Scene::Name() == "Title") {
+            Tap({0, 0});
+            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
+            RunSeconds(1);
+        }
+        return inTime;
+    }
+
     /// Hides a shipped resource with a copy that has one edit.
     void Edit(const std::string& file, const std::function<std::string(std::string)>& edit) {
         WriteResource(file, edit(ReadWholeFile(SourceFolder() / "_Game/Resources" / file)));
@@ -457,15 +470,7 @@ TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.said);
         for (const Change& change : mistake.changes) Edit(change.file, change.edit);
-        Start();
-        const auto stopped = [this] { return !App().StartFailures().empty(); };
-        const bool inTime = RunUntil(stopped, 1);
-        if (Scene::Name() == "Title") {
-            Tap({0, 0});
-            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
-            RunSeconds(1);
-        }
-        EXPECT_TRUE(inTime) << "the start went on for a second";
+        EXPECT_TRUE(StartsAndStopsWithinASecond()) << "the start went on for a second";
         EXPECT_THAT(App().StartFailures(), testing::ElementsAre(HasSubstr(mistake.said)));
         EXPECT_THAT(TakeAllErrors(), testing::ElementsAreArray(App().StartFailures()));
         Quit();
@@ -501,15 +506,7 @@ TEST_F(Content, AStartStopsOnAMistakeWithWhatToWriteInstead) {
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.said);
         Edit(mistake.file, mistake.edit);
-        Start();
-        const auto stopped = [this] { return !App().StartFailures().empty(); };
-        const bool inTime = RunUntil(stopped, 1);
-        if (Scene::Name() == "Title") {
-            Tap({0, 0});
-            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
-            RunSeconds(1);
-        }
-        EXPECT_TRUE(inTime) << "the start went on for a second";
+        EXPECT_TRUE(StartsAndStopsWithinASecond()) << "the start went on for a second";
         EXPECT_THAT(App().StartFailures(), testing::Contains(HasSubstr(mistake.said)));
         Quit();
         Edit(mistake.file, [](std::string shipped) { return shipped; });
