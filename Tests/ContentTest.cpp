@@ -348,7 +348,8 @@ TEST_F(Content, EachMistakeOfAFileIsNamedWithWhatToWriteInstead) {
            Replace(R"("Text": {"text": "Reborn"})", R"("Text": {"text": "Reborn"}, )"
                                                     R"("LocalizedText": {"term": "TXT_EMAIL_INVALID"}, )"
                                                     R"("LocalizedParameters": {"values": {"what": "it"}})")}},
-         {R"(texts/account.json: TXT_EMAIL_INVALID.de: expected the places of its "en" text, {what}, found {was})"},
+         {R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
+          R"({was}, which it has not)"},
          "{was}"},
         {{{"cow_configs.csv", utf16}},
          {R"(cow_configs.csv: expected text in UTF-8, found UTF-16: save the file as UTF-8 (in a spreadsheet, as )"
@@ -491,7 +492,8 @@ TEST_F(Content, AStartStopsOnAMistakeWithWhatToWriteInstead) {
          "texts/account.json: TXT_EMAIL_INVALID: expected a text, or an object with a text per language"},
         {"texts/account.json",
          Replace(R"("That is not an e-mail address.")", R"({"en": "That is {what}.", "de": "Das ist {was}."})"),
-         R"(texts/account.json: TXT_EMAIL_INVALID.de: expected the places of its "en" text, {what}, found {was})"},
+         R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
+         R"({was}, which it has not)"},
         {"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 103, "name": "Gem")", R"("name": "Gem")"),
          "GameAssets/GameDefinitionAsset.json: currencies[0].id: expected the id by which saves and screens know"},
         {"GameAssets/GameDefinitionAsset.json", Replace(R"("name": "Gem")", "\"name\": \u201CGem\u201D"),

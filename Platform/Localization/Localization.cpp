@@ -38,20 +38,22 @@ std::set<std::string_view> PlacesOf(std::string_view text) {
     return places;
 }
 
-/// Every language of a term fills the places of its text in the first language: a translation with another place
-/// would show it as it stands, or leave out what the screen fills in.
-void RequireSamePlaces(const std::string& term, const TextsByLanguage& texts, const DataContext& context) {
+/// A translation may leave out a place of the first language's text, but one that the text lacks is filled by nothing
+/// and shows as it stands: mostly a place misspelt in the translation.
+void RequireKnownPlaces(const std::string& term, const TextsByLanguage& texts, const DataContext& context) {
     const std::string* first = texts.Find(DefaultLanguage);
     if (!first) return;
-    const auto wanted = PlacesOf(*first);
+    const auto known = PlacesOf(*first);
     for (const auto& [language, text] : texts) {
-        if (language == DefaultLanguage || PlacesOf(text) == wanted) continue;
-        std::vector<std::string> names(wanted.begin(), wanted.end());
-        std::vector<std::string> found;
-        for (const std::string_view place : PlacesOf(text)) found.emplace_back(place);
-        context.Flag(fmt::format("{}.{}: expected the places of its \"{}\" text, {}, found {}", term, language,
-                                 DefaultLanguage, names.empty() ? "none" : Join(names, " "),
-                                 found.empty() ? "none" : Join(found, " ")));
+        std::vector<std::string> strange;
+        for (const std::string_view place : PlacesOf(text)) {
+            if (!known.contains(place)) strange.emplace_back(place);
+        }
+        if (strange.empty()) continue;
+        const std::vector<std::string> names(known.begin(), known.end());
+        context.Flag(fmt::format("{}.{}: expected only the places of its \"{}\" text, {}, found {}, which it has not",
+                                 term, language, DefaultLanguage, names.empty() ? "none" : Join(names, " "),
+                                 Join(strange, " ")));
     }
 }
 
@@ -68,7 +70,7 @@ Table ReadTable(const JsonValue& stored, const std::string& source) {
                                      "\"Free\", \"de\": \"Gratis\"}}, found {}",
                                      term, DefaultLanguage, texts.IsNumber() ? texts.ToString() : texts.KindName()));
         } else if (ReadNoting([&] { ReadJson(texts, table[term], Strictness::Authored, source + ": " + term); })) {
-            RequireSamePlaces(term, table[term], context);
+            RequireKnownPlaces(term, table[term], context);
         }
     }
     return table;
