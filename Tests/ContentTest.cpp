@@ -28,6 +28,19 @@ protected:
         return CheckGameContent();
     }
 
+    /// Starts, and once the title shows, taps it and plays on a second: whether the start stopped within a second.
+    bool StartsAndStopsWithinASecond() {
+        Start();
+        const auto stopped = [this] { return !App().StartFailures().empty(); };
+        const bool inTime = RunUntil(stopped, 1);
+        if (Scene::Name() == "Title") {
+            Tap({0, 0});
+            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
+            RunSeconds(1);
+        }
+        return inTime;
+    }
+
     /// Hides a shipped resource with a copy that has one edit.
     void Edit(const std::string& file, const std::function<std::string(std::string)>& edit) {
         WriteResource(file, edit(ReadWholeFile(SourceFolder() / "_Game/Resources" / file)));
@@ -298,6 +311,101 @@ TEST_F(Content, EachMistakeIsNamedWithItsFileAndPlace) {
     }
 }
 
+// Each mistake of a file is named, not only its first, and each message says what to write instead.
+TEST_F(Content, EachMistakeOfAFileIsNamedWithWhatToWriteInstead) {
+    struct Mistake {
+        std::vector<std::pair<std::string, std::function<std::string(std::string)>>> edits;
+        std::vector<std::string> said;
+        /// A word that only one problem may name: the mistake is told once, where it is.
+        std::string once;
+    };
+    const auto utf16 = [](const std::string& text) {
+        std::string wide = "\xFF\xFE";
+        for (const char c : text) wide.append({c, '\0'});
+        return wide;
+    };
+    const std::vector<Mistake> mistakes = {
+        {{{"scenes/Title.json",
+           [](std::string text) {
+               text = Replace(R"("duration": 1.8)", R"("duraton": 1.8)")(text);
+               text = Replace(R"("outlineWidth": 5)", R"("outlineWidht": 5)")(text);
+               text = Replace(R"("components": {"Camera": {}})", R"("components": {"Camra": {}})")(text);
+               return Replace(R"({"name": "Camera",)", R"({"nmae": "Spare"}, {"name": "Camera",)")(text);
+           }}},
+         {R"(scenes/Title.json > Canvas > Logo: TweenAnimation: unknown field "duraton")",
+          R"(scenes/Title.json > Canvas > Tap: Text: unknown field "outlineWidht")",
+          R"(scenes/Title.json > Camera: unknown component class "Camra")",
+          R"(scenes/Title.json: children[0]: every child needs a "name")"}},
+        {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("type": "Hard")", R"("type": "Hadr")")}},
+         {R"(GameAssets/GameDefinitionAsset.json: currencies[0].type: expected one of )",
+          R"(GameAssets/GameDefinitionAsset.json: currencies[2].type: expected one of )"}},
+        {{{"scenes/Title.json", Replace(R"("position": [0, -500])", R"("position": [0])")}},
+         {R"(scenes/Title.json > Canvas > Tap: rect: position: expected a list of 2 numbers, found [0]: write it )"
+          R"(as "position": [x, y])"}},
+        {{{"GameAssets/GameDefinitionAsset.json",
+           Replace("\"canEditName\": false\n    },", "\"canEditName\": false\n    ,")}},
+         {"GameAssets/GameDefinitionAsset.json: line 9, column 5: expected a key in double quotes after the comma, "
+          "found '{': a '}' may be missing to close the object before it"}},
+        {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("name": "Gem")", "\"name\": \u201CGem\u201D")}},
+         {"GameAssets/GameDefinitionAsset.json: line 18, column 26: expected a text in straight double quotes, "
+          "\"like this\", found the curly quote \u201C"}},
+        {{{"GameAssets/GameDefinitionAsset.json", [](std::string text) { return text.substr(0, text.rfind(']')); }}},
+         {"expected ']' to close a list, found the end of the file: a ']' is missing"}},
+        {{{"services/store_prices.json", Replace(R"("price": "1.99")", R"("price": "1,99")")}},
+         {R"(services/store_prices.json: products.kessor.dragons.gem1.price: expected an amount such as "1.99", )"
+          R"(with "." before the cents and no currency sign, found "1,99")"}},
+        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")", "6")}},
+         {R"(texts/account.json: TXT_EMAIL_INVALID: expected a text, or an object with a text per language such as )"
+          R"({"en": "Free", "de": "Gratis"}, found 6)"}},
+        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")",
+                                         R"({"en": "That is not {what}.", "de": "Das ist nicht {was}."})")},
+          {"scenes/Gameplay.json",
+           Replace(R"("Text": {"text": "Reborn"})", R"("Text": {"text": "Reborn"}, )"
+                                                    R"("LocalizedText": {"term": "TXT_EMAIL_INVALID"}, )"
+                                                    R"("LocalizedParameters": {"values": {"what": "it"}})")}},
+         {R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
+          R"({was}, which it has not)"},
+         "{was}"},
+        {{{"cow_configs.csv", utf16}},
+         {R"(cow_configs.csv: expected text in UTF-8, found UTF-16: save the file as UTF-8 (in a spreadsheet, as )"
+          R"("CSV UTF-8"))"},
+         "UTF"},
+        {{{"cow_configs.csv", Replace("Level,Name,Location,", "Level,Name,Name,")}},
+         {R"(cow_configs.csv: line 1: expected each column once, found the column "Name" 2 times in the header: the )"
+          "game reads only the first",
+          R"(cow_configs.csv: line 1: expected a column "Location", found none)"}},
+        {{{"achievement_configs.csv", SetCell(3, "Active", "yes")}},
+         {R"(achievement_configs.csv: line 3, column "Active": expected 0 or 1: 1 for an active row, 0 for one )"
+          R"(switched off, found "yes", which the game reads as 0)"},
+         "line 3"},
+        {{{"sprites/icons/extra.png", [](const std::string&) { return std::string("\x89PNG"); }},
+          {"prefabs/hud/Top.json", Replace(R"("sprite": "sprites/icons/gem")", R"("sprite": "sprites/icons/extra")")}},
+         {R"(no such resource: "sprites/icons/extra": sprites are SVG files, such as sprites/icons/extra.svg, which )"
+          "the build turns into pictures; found sprites/icons/extra.png, which is not read"}},
+        {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 103, "name": "Gem")", R"("name": "Gem")")}},
+         {"GameAssets/GameDefinitionAsset.json: currencies[0].id: expected the id by which saves and screens know "
+          "this currency, such as \"id\": 104, found none"}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said.front());
+        for (const auto& [file, edit] : mistake.edits) {
+            const auto shipped = SourceFolder() / "_Game/Resources" / file;
+            WriteResource(file, edit(std::filesystem::exists(shipped) ? ReadWholeFile(shipped) : std::string()));
+        }
+        const std::vector<std::string> problems = FindProblems();
+        for (const std::string& said : mistake.said) {
+            EXPECT_THAT(problems, testing::Contains(HasSubstr(said)));
+        }
+        if (!mistake.once.empty()) EXPECT_THAT(problems, testing::Contains(HasSubstr(mistake.once)).Times(1));
+        Quit();
+        for (const auto& [file, edit] : mistake.edits) {
+            const auto shipped = SourceFolder() / "_Game/Resources" / file;
+            WriteResource(file, std::filesystem::exists(shipped) ? ReadWholeFile(shipped) : std::string());
+        }
+        std::ignore = TakeAllErrors();
+    }
+}
+
 TEST_F(Content, APlaceOfATextThatNothingFillsIsNamed) {
     UseGallery();
     const auto edit = [this](const std::string& file, const std::string& from, const std::string& to) {
@@ -378,19 +486,47 @@ TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.said);
         for (const Change& change : mistake.changes) Edit(change.file, change.edit);
-        Start();
-        const auto stopped = [this] { return !App().StartFailures().empty(); };
-        const bool inTime = RunUntil(stopped, 1);
-        if (Scene::Name() == "Title") {
-            Tap({0, 0});
-            RunUntil([&] { return stopped() || Scene::Name() == "Gameplay"; });
-            RunSeconds(1);
-        }
-        EXPECT_TRUE(inTime) << "the start went on for a second";
+        EXPECT_TRUE(StartsAndStopsWithinASecond()) << "the start went on for a second";
         EXPECT_THAT(App().StartFailures(), testing::ElementsAre(HasSubstr(mistake.said)));
         EXPECT_THAT(TakeAllErrors(), testing::ElementsAreArray(App().StartFailures()));
         Quit();
         for (const Change& change : mistake.changes) Edit(change.file, [](std::string shipped) { return shipped; });
+        std::ignore = TakeAllErrors();
+    }
+}
+
+// A start on one of these mistakes stops within a second, with the words of the check.
+TEST_F(Content, AStartStopsOnAMistakeWithWhatToWriteInstead) {
+    struct Mistake {
+        std::string file;
+        std::function<std::string(std::string)> edit;
+        std::string said;
+    };
+    const Mistake mistakes[] = {
+        {"texts/account.json", Replace(R"("That is not an e-mail address.")", "6"),
+         "texts/account.json: TXT_EMAIL_INVALID: expected a text, or an object with a text per language"},
+        {"texts/account.json",
+         Replace(R"("That is not an e-mail address.")", R"({"en": "That is {what}.", "de": "Das ist {was}."})"),
+         R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
+         R"({was}, which it has not)"},
+        {"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 103, "name": "Gem")", R"("name": "Gem")"),
+         "GameAssets/GameDefinitionAsset.json: currencies[0].id: expected the id by which saves and screens know"},
+        {"GameAssets/GameDefinitionAsset.json", Replace(R"("name": "Gem")", "\"name\": \u201CGem\u201D"),
+         "GameAssets/GameDefinitionAsset.json: line 18, column 26: expected a text in straight double quotes"},
+        {"services/store_prices.json", Replace(R"("price": "1.99")", R"("price": "1,99")"),
+         R"(services/store_prices.json: products.kessor.dragons.gem1.price: expected an amount such as "1.99")"},
+        {"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("text": "Reborn", "size": [40])"),
+         "scenes/Gameplay.json > Hud > Reborn > Label: Text: size: expected a number, found [40]"},
+        {"achievement_configs.csv", SetCell(2, "Active", "yes"),
+         R"(achievement_configs.csv: line 2, column "Active": expected 0 or 1)"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.said);
+        Edit(mistake.file, mistake.edit);
+        EXPECT_TRUE(StartsAndStopsWithinASecond()) << "the start went on for a second";
+        EXPECT_THAT(App().StartFailures(), testing::Contains(HasSubstr(mistake.said)));
+        Quit();
+        Edit(mistake.file, [](std::string shipped) { return shipped; });
         std::ignore = TakeAllErrors();
     }
 }
@@ -672,7 +808,9 @@ TEST_F(Content, EveryRecordReadsBackWhatItWrites) {
         }
     }
     // Two are refused as content until a designer fills them in.
-    EXPECT_THAT(problems, testing::UnorderedElementsAre("StorePrices: unlisted: the price is no amount",
+    EXPECT_THAT(problems, testing::UnorderedElementsAre("StorePrices: unlisted.price: expected an amount such as "
+                                                        "\"1.99\", with \".\" before the cents and no currency sign, "
+                                                        "found \"\"",
                                                         "kessor.LuckyBoxesDetail: expected nine boxes"));
 }
 

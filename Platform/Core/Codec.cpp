@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -19,15 +20,24 @@ double ReadReal(const JsonValue& stored, DataContext& context) {
     context.Expected("a number", stored);
 }
 
+/// What a list of that many numbers is, for a message: "[x, y]".
+std::string_view PartsOf(int length) {
+    constexpr std::string_view parts[] = {"[x]", "[x, y]", "[x, y, z]", "[0, 0, 0, 0]"};
+    return parts[std::clamp(length, 1, 4) - 1];
+}
+
 template <class Vector>
-void ReadVector(const JsonValue& stored, Vector& value, std::size_t fewest, DataContext& context) {
+void ReadVector(const JsonValue& stored, Vector& value, std::size_t fewest, DataContext& context,
+                std::string_view parts = PartsOf(Vector::length())) {
     if (stored.IsNumber()) {
         value = Vector(static_cast<float>(stored.AsDouble()));
         return;
     }
     const std::size_t count = stored.IsArray() ? stored.AsArray().size() : 0;
     if (count < fewest || std::cmp_greater(count, Vector::length())) {
-        context.Expected(fmt::format("a list of {} numbers", Vector::length()), stored);
+        const std::string_view field = context.FieldName();
+        context.Expected(fmt::format("a list of {} numbers", Vector::length()), stored,
+                         fmt::format("write it as {}{}", field.empty() ? "" : fmt::format("\"{}\": ", field), parts));
     }
     for (std::size_t i = 0; i < count; ++i) ReadInside(i, stored.AsArray()[i], value[static_cast<int>(i)], context);
 }
@@ -50,6 +60,13 @@ T ReadFromText(const JsonValue& stored, Parser parse, std::string_view expected,
 
 } // namespace
 
+std::string_view DataContext::FieldName() const {
+    for (const Step* step = innermost_; step; step = step->outer_) {
+        if (step->name_.data()) return step->name_;
+    }
+    return {};
+}
+
 std::string DataContext::Place() const {
     std::string path;
     for (const Step* step = innermost_; step; step = step->outer_) {
@@ -67,6 +84,14 @@ void DataContext::Fail(std::string_view problem) const {
     throw DataError(std::move(message));
 }
 
+void DataContext::Flag(std::string_view problem) const {
+    try {
+        Fail(problem);
+    } catch (const ContentError& mistake) {
+        if (!ContentMistakes::Note(mistake)) throw;
+    }
+}
+
 namespace {
 
 struct NameLog {
@@ -76,7 +101,38 @@ struct NameLog {
 
 AppStatic<NameLog> nameLog;
 
+AppStatic<ContentMistakes*> gathering;
+
 } // namespace
+
+ContentMistakes::ContentMistakes() : outer_(std::exchange(*gathering, this)) {}
+
+ContentMistakes::~ContentMistakes() {
+    *gathering = outer_;
+}
+
+bool ContentMistakes::Note(const ContentError& mistake) {
+    ContentMistakes* innermost = *gathering;
+    if (!innermost) return false;
+    if (std::ranges::find(innermost->noted_, mistake.what()) == innermost->noted_.end())
+        innermost->noted_.emplace_back(mistake.what());
+    return true;
+}
+
+bool ContentMistakes::Gathering() {
+    return *gathering != nullptr;
+}
+
+std::vector<std::string> ContentMistakes::Take() {
+    return std::exchange(noted_, {});
+}
+
+void ContentMistakes::HandOn() {
+    for (std::string& mistake : Take()) {
+        if (outer_ && std::ranges::find(outer_->noted_, mistake) == outer_->noted_.end())
+            outer_->noted_.push_back(std::move(mistake));
+    }
+}
 
 void DataContext::Names(std::string_view kind, std::int64_t id) const {
     if (IsAuthored() && nameLog->listening) nameLog->heard.push_back({std::string(kind), id, Place()});
@@ -96,10 +152,14 @@ std::vector<NamedRecord> Heard() {
 
 } // namespace NamedRecords
 
-void DataContext::Expected(std::string_view what, const JsonValue& found) const {
-    // Only our own content is quoted: a save or an answer may hold what does not belong in a log.
-    const bool quote = IsAuthored() && (found.IsText() || found.IsNumber());
-    Fail(fmt::format("expected {}, found {}", what, quote ? found.ToString() : std::string(found.KindName())));
+void DataContext::Expected(std::string_view what, const JsonValue& found, std::string_view advice) const {
+    // Only our own content is quoted: a save or an answer may hold what does not belong in a log. A short list is
+    // shown as it stands, since what is wrong with it is mostly how many items it has.
+    constexpr std::size_t shortList = 40;
+    const bool quote = IsAuthored() && (found.IsText() || found.IsNumber() ||
+                                        (found.IsArray() && found.ToString().size() <= shortList));
+    Fail(fmt::format("expected {}, found {}{}{}", what, quote ? found.ToString() : std::string(found.KindName()),
+                     advice.empty() ? "" : ": ", advice));
 }
 
 namespace detail {
@@ -258,7 +318,7 @@ JsonValue Codec<Vec4>::Write(const Vec4& value, DataContext& context) {
 
 void Codec<Rect>::Read(const JsonValue& stored, Rect& value, DataContext& context) {
     Vec4 parts;
-    ReadVector(stored, parts, 4, context);
+    ReadVector(stored, parts, 4, context, "[x, y, width, height]");
     value = {parts.x, parts.y, parts.z, parts.w};
 }
 
@@ -272,7 +332,7 @@ void Codec<Color>::Read(const JsonValue& stored, Color& value, DataContext& cont
         return;
     }
     Vec4 channels(1);
-    ReadVector(stored, channels, 3, context);
+    ReadVector(stored, channels, 3, context, "[r, g, b, a]");
     value = {channels.r, channels.g, channels.b, channels.a};
 }
 

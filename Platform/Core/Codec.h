@@ -44,10 +44,15 @@ public:
 
     /// Both raise a DataError that reads "source: path: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
-    [[noreturn]] void Expected(std::string_view what, const JsonValue& found) const;
+    [[noreturn]] void Expected(std::string_view what, const JsonValue& found, std::string_view advice = {}) const;
+    /// The same for a mistake that a reader can go past, such as an unknown field: while ContentMistakes gathers, it
+    /// is noted and the call returns.
+    void Flag(std::string_view problem) const;
     /// Authored data at this place names the record `id` of a kind, such as "currency": a content check that listens
     /// looks for it once everything is loaded.
     void Names(std::string_view kind, std::int64_t id) const;
+    /// The name of the innermost field of the place reached, or empty at the top.
+    std::string_view FieldName() const;
 
     /// One step of the path, for as long as it exists: a name that outlives it, or a position in a list.
     class Step {
@@ -77,6 +82,31 @@ private:
     Strictness strictness_;
     std::string source_;
     const Step* innermost_ = nullptr;
+};
+
+/// While one lives, a part of our own content that does not fit its reader is noted here, and the reader goes on with
+/// the next field, list item or component, so that a check names every mistake of a file at once. Without one, the
+/// first mistake raises its ContentError, as a start wants. They nest; the innermost one gathers.
+class ContentMistakes {
+public:
+    ContentMistakes();
+    ~ContentMistakes();
+    ContentMistakes(const ContentMistakes&) = delete;
+    ContentMistakes& operator=(const ContentMistakes&) = delete;
+
+    /// Whether one lives.
+    static bool Gathering();
+    /// Notes the mistake and gives true while one gathers; else gives false, and the caller raises it.
+    static bool Note(const ContentError& mistake);
+    /// What was noted so far, in the order met, each once.
+    const std::vector<std::string>& Noted() const { return noted_; }
+    std::vector<std::string> Take();
+    /// Moves what was noted to the one that was gathering when this one began.
+    void HandOn();
+
+private:
+    ContentMistakes* outer_;
+    std::vector<std::string> noted_;
 };
 
 /// A record that authored data names by its id, and the place, "file: path", that names it.
@@ -159,6 +189,27 @@ template <class Place, class T>
 bool ReadInside(Place place, const JsonValue& stored, T& value, DataContext& context) {
     const DataContext::Step step(context, place);
     return ReadTolerantly(stored, value, context);
+}
+
+/// Runs the read of one part of our own content: while ContentMistakes gathers, a ContentError that it raises is noted
+/// and gives false, so that the caller goes on with the next part.
+template <class Read>
+bool ReadNoting(Read&& read) {
+    try {
+        read();
+        return true;
+    } catch (const ContentError& mistake) {
+        if (!ContentMistakes::Note(mistake)) throw;
+        return false;
+    }
+}
+
+/// ReadInside for one field or item among others, which a gathered mistake leaves as it was.
+template <class Place, class T>
+bool ReadPart(Place place, const JsonValue& stored, T& value, DataContext& context) {
+    bool read = false;
+    if (!context.IsAuthored()) return ReadInside(place, stored, value, context);
+    return ReadNoting([&] { read = ReadInside(place, stored, value, context); }) && read;
 }
 
 namespace detail {
@@ -244,8 +295,8 @@ struct Codec<std::vector<T>> : detail::ListWriter<std::vector<T>> {
         list.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
             if constexpr (std::same_as<T, bool>) {
-                if (bool flag = false; ReadInside(i, elements[i], flag, context)) list.push_back(flag);
-            } else if (!ReadInside(i, elements[i], list.emplace_back(), context)) {
+                if (bool flag = false; ReadPart(i, elements[i], flag, context)) list.push_back(flag);
+            } else if (!ReadPart(i, elements[i], list.emplace_back(), context)) {
                 list.pop_back();
             }
         }
@@ -292,7 +343,7 @@ struct Codec<OrderedMap<Key, T>> {
             Key key = Key();
             T value = T();
             if (ReadInside(std::string_view(name), number ? JsonValue(*number) : JsonValue(name), key, context) &&
-                ReadInside(std::string_view(name), member, value, context)) {
+                ReadPart(std::string_view(name), member, value, context)) {
                 map.Set(std::move(key), std::move(value));
             }
         }

@@ -55,6 +55,11 @@ void Fields::FailAt(std::string_view name, std::string_view problem) const {
     context_->Fail(problem);
 }
 
+void Fields::FlagAt(std::string_view name, std::string_view problem) const {
+    const DataContext::Step step(*context_, name);
+    context_->Flag(problem);
+}
+
 bool Fields::Has(std::string_view name) const {
     if (mode_ != Mode::CopyIn) return source_ && source_->Find(name);
     for (std::size_t i = 0; i < gatheredFrom_->gatheredCount_; ++i) {
@@ -65,7 +70,7 @@ bool Fields::Has(std::string_view name) const {
 
 void Fields::Require(std::string_view name) const {
     if (mode_ == Mode::Read && context_->IsAuthored() && (*source_)[name].IsNull()) {
-        Fail(fmt::format("the field \"{}\" is required", name));
+        context_->Flag(fmt::format("the field \"{}\" is required", name));
     }
 }
 
@@ -85,7 +90,7 @@ void Fields::Read(const JsonValue& stored, void* record, Describer describe, Dat
     for (const auto& [name, value] : stored.AsObject()) {
         // "$type" and notes for the designer begin with a dollar sign.
         if (!name.starts_with('$') && std::ranges::find(fields.taken_, &value) == fields.taken_.end()) {
-            context.Fail(fmt::format("unknown field \"{}\"", name));
+            context.Flag(fmt::format("unknown field \"{}\"", name));
         }
     }
 }

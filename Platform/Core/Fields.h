@@ -33,7 +33,7 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value) {
         if (mode_ == Mode::Read) {
-            if (const JsonValue* stored = Take(name)) ReadInside(name, *stored, value, *context_);
+            if (const JsonValue* stored = Take(name)) ReadPart(name, *stored, value, *context_);
         } else if (mode_ == Mode::Write) {
             Put(name, Codec<T>::Write(value, *context_));
         } else if (mode_ == Mode::Gather) {
@@ -89,6 +89,9 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const { context_->Fail(problem); }
     /// While reading: rejects the value of one field, naming the file and the place down to the field.
     [[noreturn]] void FailAt(std::string_view name, std::string_view problem) const;
+    /// The same for a value that the reader can go past: while ContentMistakes gathers, it is noted and the call
+    /// returns.
+    void FlagAt(std::string_view name, std::string_view problem) const;
     /// While reading our own content, which must hold what it names, and not a save that may be older.
     bool IsReadingAuthored() const { return mode_ == Mode::Read && context_->IsAuthored(); }
     /// While reading: the data's field `name` names the record `id` of a kind, for the content check to look for.

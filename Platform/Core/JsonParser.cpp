@@ -70,7 +70,9 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::json::exception& error) override {
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::json::exception& error) override {
+        errorAt_ = std::min(position, text_.size());
         // Leave out the library's error number, and the excerpt, which could carry a secret into the log.
         std::string_view message = error.what();
         message.remove_prefix(message.find("] ") + 2);
@@ -100,8 +102,24 @@ private:
                                "with \"$\", such as \"$note\"",
                                place, block ? "/* ... */" : "// and what follows it on the line");
         }
+        if (const std::string_view quote = says("invalid literal") ? CurlyQuote() : ""; !quote.empty()) {
+            return fmt::format(
+                "{}: expected a text in straight double quotes, \"like this\", found the curly quote {}: "
+                "type the quotes again as \", or switch off the editor's smart quotes",
+                place, quote);
+        }
         if (open_.empty()) return {};
         const JsonValue& innermost = *open_.back();
+        if (says("unexpected end of input")) {
+            return fmt::format("{}: expected '{}' to close {}, found the end of the file: a '{}' is missing", place,
+                               innermost.IsObject() ? '}' : ']', innermost.IsObject() ? "an object" : "a list",
+                               innermost.IsObject() ? '}' : ']');
+        }
+        if (says("while parsing object key - unexpected '{'") || says("while parsing object key - unexpected '['")) {
+            return fmt::format("{}: expected a key in double quotes after the comma, found {}: a '}}' may be missing "
+                               "to close the object before it",
+                               place, Found(message));
+        }
         if (says("while parsing object - unexpected") && !says("end of input") && innermost.IsObject() &&
             innermost.AsObject().size() > 0) {
             return fmt::format("{}: expected ',' or '}}' after the value of \"{}\", found {} — a comma may be missing",
@@ -120,6 +138,16 @@ private:
             return fmt::format("{}: expected another value after the comma, found ']': take away the comma after the "
                                "last item of the list",
                                place);
+        }
+        return {};
+    }
+
+    /// The curly quote near the place where the parser stopped, if it stopped at one.
+    std::string_view CurlyQuote() const {
+        const std::size_t from = errorAt_ < 8 ? 0 : errorAt_ - 8;
+        const std::string_view near = text_.substr(from, errorAt_ + 4 - from);
+        for (const std::string_view quote : {"\u201C", "\u201D", "\u2018", "\u2019", "\u201E"}) {
+            if (Contains(near, quote)) return quote;
         }
         return {};
     }
@@ -168,6 +196,7 @@ private:
 
     std::string_view text_;
     const char* reached_;
+    std::size_t errorAt_ = 0;
     JsonValue::DuplicateKeys duplicates_;
     std::vector<JsonValue*> open_;
     std::string key_;

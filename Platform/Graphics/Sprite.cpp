@@ -4,6 +4,8 @@
 #include "Platform/Graphics/FileFormats.h"
 #include "Platform/Graphics/Texture.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -69,6 +71,16 @@ std::vector<std::string> Sprite::CheckBuiltFiles() {
         }
     }
     return problems;
+}
+
+std::string Sprite::WhatIsMissing(const std::string& path) {
+    std::string what =
+        fmt::format(": sprites are SVG files, such as {}.svg, which the build turns into pictures", path);
+    if (Resources::Locate(path, ".svg")) return what + fmt::format("; {}.svg has not been built since it came", path);
+    for (const char* other : {".png", ".jpg", ".jpeg", ".webp"}) {
+        if (Resources::Locate(path, other)) return what + fmt::format("; found {}{}, which is not read", path, other);
+    }
+    return what;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprite::LoadAll(std::string_view folder) {

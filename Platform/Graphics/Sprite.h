@@ -32,6 +32,8 @@ public:
     /// Covers a whole texture, one unit to the pixel.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
     static std::shared_ptr<Sprite> LoadFrom(const std::string& path);
+    /// For a sprite that is not found: what its source would be, and what stands in its place.
+    static std::string WhatIsMissing(const std::string& path);
     /// Every sprite in a folder and below it, by name, with numbers in their natural order: 1, 2, 10.
     static std::vector<std::shared_ptr<Sprite>> LoadAll(std::string_view folder);
     /// Each built picture file that is not a whole PNG, as "sprites/icons/gem.png: expected ...". A sprite's pixels are

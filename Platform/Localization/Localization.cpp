@@ -4,9 +4,12 @@
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/Resources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace platform::Localization {
 namespace {
@@ -25,14 +28,49 @@ struct State {
 
 AppStatic<State> state;
 
+/// The "{name}" places of a text, each once.
+std::set<std::string_view> PlacesOf(std::string_view text) {
+    std::set<std::string_view> places;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find_first_of("{}", open + 1);
+        if (close != std::string_view::npos && text[close] == '}') places.insert(text.substr(open, close - open + 1));
+    }
+    return places;
+}
+
+/// A translation may leave out a place of the first language's text, but one that the text lacks is filled by nothing
+/// and shows as it stands: mostly a place misspelt in the translation.
+void RequireKnownPlaces(const std::string& term, const TextsByLanguage& texts, const DataContext& context) {
+    const std::string* first = texts.Find(DefaultLanguage);
+    if (!first) return;
+    const auto known = PlacesOf(*first);
+    for (const auto& [language, text] : texts) {
+        std::vector<std::string> strange;
+        for (const std::string_view place : PlacesOf(text)) {
+            if (!known.contains(place)) strange.emplace_back(place);
+        }
+        if (strange.empty()) continue;
+        const std::vector<std::string> names(known.begin(), known.end());
+        context.Flag(fmt::format("{}.{}: expected only the places of its \"{}\" text, {}, found {}, which it has not",
+                                 term, language, DefaultLanguage, names.empty() ? "none" : Join(names, " "),
+                                 Join(strange, " ")));
+    }
+}
+
 Table ReadTable(const JsonValue& stored, const std::string& source) {
     Table table;
+    const DataContext context(Strictness::Authored, source);
     for (const auto& [term, texts] : FromJson<JsonValue::Object>(stored, Strictness::Authored, source)) {
         if (term.starts_with('$')) continue;
         if (texts.IsText()) {
             table[term][DefaultLanguage] = texts.AsText();
-        } else {
-            ReadJson(texts, table[term], Strictness::Authored, source + ": " + term);
+        } else if (!texts.IsObject()) {
+            table[term]; // known, so that what names it is not blamed as well
+            context.Flag(fmt::format("{}: expected a text, or an object with a text per language such as {{\"{}\": "
+                                     "\"Free\", \"de\": \"Gratis\"}}, found {}",
+                                     term, DefaultLanguage, texts.IsNumber() ? texts.ToString() : texts.KindName()));
+        } else if (ReadNoting([&] { ReadJson(texts, table[term], Strictness::Authored, source + ": " + term); })) {
+            RequireKnownPlaces(term, table[term], context);
         }
     }
     return table;

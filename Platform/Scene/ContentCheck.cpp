@@ -32,11 +32,16 @@ void CheckPlaces(const SceneObject& object, const std::string& place, std::vecto
     if (const auto text = object.Get<LocalizedText>(); text && !text->Term().empty()) {
         const auto parameters = object.Get<LocalizedParameters>();
         std::set<std::string> told;
+        // A translation whose places differ from the first language's is the texts file's mistake, named there.
+        const auto first = Localization::TryTranslate(
+            text->Term(), {.fixRightToLeft = false, .language = std::string(Localization::DefaultLanguage)});
+        const std::vector<std::string> firstPlaces = first ? PlacesIn(*first) : std::vector<std::string>();
         for (const std::string& language : Localization::Languages()) {
             const auto shown =
                 Localization::TryTranslate(text->Term(), {.fixRightToLeft = false, .language = language});
             if (!shown || (parameters && parameters->Values().size() == 0)) break;
             for (const std::string& name : PlacesIn(*shown)) {
+                if (first && std::ranges::find(firstPlaces, name) == firstPlaces.end()) continue;
                 if ((parameters && parameters->Values().Find(name)) || !told.insert(name).second) continue;
                 problems.push_back(fmt::format("{}: LocalizedText: term: expected a value for {{{}}} in the text of {} "
                                                "among the \"values\" of a LocalizedParameters beside it, found {}",
@@ -110,12 +115,16 @@ public:
     }
 
 private:
+    /// Each mistake of the step's file, those that its readers went past and then the one that stopped them.
     void Try(const std::function<void()>& step) {
+        ContentMistakes mistakes;
         try {
             step();
         } catch (const Error& error) {
+            std::ranges::move(mistakes.Take(), std::back_inserter(problems_));
             problems_.emplace_back(error.what());
         }
+        std::ranges::move(mistakes.Take(), std::back_inserter(problems_));
     }
 
     void Check(const std::string& path) {
@@ -141,9 +150,18 @@ std::vector<std::string> CheckScene(const std::string& path) {
     const JsonValue stored = Deref(Resources::ReadJson(path));
     std::vector<std::string> problems;
     CheckTerms(stored, path + ".json: ", problems);
-    SceneObject& scene = ObjectBuilder::Build(stored, path + ".json", Stage::Current().Shelf());
-    std::ranges::move(CheckWhole(path, stored, &scene), std::back_inserter(problems));
-    scene.DestroyNow();
+    ContentMistakes mistakes;
+    SceneObject* scene = nullptr;
+    try {
+        scene = &ObjectBuilder::Build(stored, path + ".json", Stage::Current().Shelf());
+    } catch (const ContentError& error) {
+        std::ranges::move(mistakes.Take(), std::back_inserter(problems));
+        problems.emplace_back(error.what());
+        return problems;
+    }
+    std::ranges::move(mistakes.Take(), std::back_inserter(problems));
+    std::ranges::move(CheckWhole(path, stored, scene), std::back_inserter(problems));
+    scene->DestroyNow();
     return problems;
 }
 

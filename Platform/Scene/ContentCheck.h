@@ -17,7 +17,7 @@ struct ContentReport {
 
 /// Loads every scene, template, definition asset and text table with the real loaders, which reject unknown classes
 /// and fields, repeated keys, dangling references, missing sprites and sounds, and terms that no text table has. It
-/// needs a running application with no scene, and goes on past each problem to find the next.
+/// needs a running application with no scene, and goes on past each problem to find the next, within a file too.
 ContentReport CheckContent();
 
 /// Loads every asset and template of the build as its first use would, and raises the ContentError of the first that
@@ -27,8 +27,9 @@ ContentReport CheckContent();
 void ReadAllAhead();
 
 /// Builds the scene at `path` ("scenes/NAME") apart, on the shelf, and gives what only the whole of it shows: terms
-/// that no text table has and places of its texts that nothing fills. What does not fit its reader raises, as at its
-/// load. The records that it names are heard as by any authored read.
+/// that no text table has and places of its texts that nothing fills. Each mistake of the file is given, the readers
+/// going on past one that they can; a file that cannot be read at all raises. The records that it names are heard as
+/// by any authored read.
 std::vector<std::string> CheckScene(const std::string& path);
 
 /// While reading our own content: fails at the field `name` when a "{0}" place of its pattern has no value, for a

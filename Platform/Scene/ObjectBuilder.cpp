@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace platform {
@@ -17,19 +19,28 @@ namespace {
 
 constexpr int deepestNode = 100; // counts bases too, and so ends a template that contains itself
 
-AppStatic<std::set<std::string, std::less<>>> basesBeingBuilt;
+struct Bases {
+    std::set<std::string, std::less<>> beingBuilt;
+    /// The first mistake of each template that was built with mistakes noted, by its path.
+    std::map<std::string, std::string, std::less<>> withMistakes;
+};
+
+AppStatic<Bases> bases;
 
 /// Builds a base on its own first, so that a mistake in it is told once, at its own file and place, and not again
-/// at every node that starts from it. A base that is still being built is left to the depth limit.
+/// at every node that starts from it: a node on a base with mistakes is not built. A base that is still being built
+/// is left to the depth limit.
 void BuildBaseAlone(const std::string& path) {
-    if (!basesBeingBuilt->insert(path).second) return;
+    if (!bases->beingBuilt.insert(path).second) return;
     try {
         Resources::Load<Template>(path);
     } catch (...) {
-        basesBeingBuilt->erase(path);
+        bases->beingBuilt.erase(path);
         throw;
     }
-    basesBeingBuilt->erase(path);
+    bases->beingBuilt.erase(path);
+    if (const auto broken = bases->withMistakes.find(path); broken != bases->withMistakes.end())
+        throw ContentError(broken->second);
 }
 
 /// Members of objects merge; anything else replaces.
@@ -74,7 +85,8 @@ void Expand(JsonValue& result, const JsonValue& node, const std::string& place, 
             // A child without a name can only be told by where it stands in the list.
             const DataContext::Step list(context, "children");
             const DataContext::Step at(context, i);
-            context.Fail("every child needs a \"name\"");
+            context.Flag("every child needs a \"name\"");
+            continue;
         }
         const auto last = merged.begin() + inheritedCount;
         const auto same = std::find_if(merged.begin(), last, [&](const JsonValue& old) { return old["name"] == name; });
@@ -127,7 +139,23 @@ SceneObject& ObjectBuilder::BuildTemplate(const JsonValue& node, const std::stri
     const CostSpan span(FrameCost::BuildTemplates);
     JsonValue named = node;
     if (named.IsObject() && !named.Find("name")) named.Set("name", path.substr(path.rfind('/') + 1));
-    return BuildNamed(named, path + ".json", Stage::Current().Shelf(), path);
+    // A template's mistakes are gathered apart, to remember it as a base with mistakes, and then handed on.
+    std::optional<ContentMistakes> mistakes;
+    if (ContentMistakes::Gathering()) mistakes.emplace();
+    const auto remember = [&] {
+        if (!mistakes) return;
+        if (!mistakes->Noted().empty()) bases->withMistakes.emplace(path, mistakes->Noted().front());
+        mistakes->HandOn();
+    };
+    SceneObject* built = nullptr;
+    try {
+        built = &BuildNamed(named, path + ".json", Stage::Current().Shelf(), path);
+    } catch (...) {
+        remember();
+        throw;
+    }
+    remember();
+    return *built;
 }
 
 SceneObject& ObjectBuilder::BuildNamed(const JsonValue& node, const std::string& source, SceneObject& parent,
@@ -146,7 +174,7 @@ SceneObject& ObjectBuilder::BuildNamed(const JsonValue& node, const std::string&
             DataContext context(Strictness::Authored, std::move(entry.place));
             context.links = &links;
             links.origin = &entry.component->Object();
-            Codec<Component>::Read(*entry.fields, *entry.component, context);
+            ReadNoting([&] { Codec<Component>::Read(*entry.fields, *entry.component, context); });
         }
         RefreshRectangles(root);
     });
@@ -154,7 +182,8 @@ SceneObject& ObjectBuilder::BuildNamed(const JsonValue& node, const std::string&
 
 void ObjectBuilder::Populate(SceneObject& object, const JsonValue& node, const std::string& place,
                              std::vector<Unread>& unread) {
-    auto own = FromJson<NodeFields>(node, Strictness::Authored, place);
+    NodeFields own;
+    ReadNoting([&] { own = FromJson<NodeFields>(node, Strictness::Authored, place); });
     object.name_ = std::move(own.name);
     object.active_ = own.active;
     object.layer_ = own.layer;
@@ -171,7 +200,10 @@ void ObjectBuilder::Populate(SceneObject& object, const JsonValue& node, const s
         for (const auto& [key, fields] : components->AsObject()) {
             if (fields.IsNull()) continue; // takes away a component of the base
             auto component = Types::CreateAs<Component>(key.substr(0, key.find('#')));
-            if (!component) context.Fail("unknown component class \"" + key + '"');
+            if (!component) {
+                context.Flag("unknown component class \"" + key + '"');
+                continue;
+            }
             unread.push_back({&object.Attach(std::move(component)), &fields, fmt::format("{}: {}", place, key)});
         }
     }

@@ -101,7 +101,12 @@ struct Codec<std::shared_ptr<T>> {
         Codec<std::string>::Read(stored, path, context);
         resource = path.empty() ? nullptr : Resources::Load<T>(path);
         // A save may name something that a later version no longer ships; that must not cost the whole save.
-        if (!resource && !path.empty() && context.IsAuthored()) context.Fail("no such resource: \"" + path + '"');
+        if (!resource && !path.empty() && context.IsAuthored()) {
+            std::string problem = "no such resource: \"" + path + '"';
+            // A kind may say what its files are, for a designer who made one of another sort.
+            if constexpr (requires { T::WhatIsMissing(path); }) problem += T::WhatIsMissing(path);
+            context.Fail(problem);
+        }
     }
 
     static JsonValue Write(const std::shared_ptr<T>& resource, DataContext& context) {

@@ -2,6 +2,8 @@
 
 #include "Platform/Scene/Resources.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 
 struct StorePrices : Asset {
@@ -12,7 +14,11 @@ struct StorePrices : Asset {
         void Describe(Fields& fields) {
             fields.Required("title", title);
             fields.Required("price", price);
-            if (fields.IsReading() && !Decimal::Parse(price)) fields.Fail("the price is no amount");
+            if (fields.IsReading() && !Decimal::Parse(price)) {
+                fields.FlagAt("price", fmt::format("expected an amount such as \"1.99\", with \".\" before the cents "
+                                                   "and no currency sign, found \"{}\"",
+                                                   price));
+            }
         }
     };
 

@@ -9,6 +9,11 @@
 namespace kessor {
 
 void CurrencyDefinition::Describe(Fields& fields) {
+    // Saves keep balances by the id, and screens name the currency by it: one left out would be taken as 0.
+    if (fields.IsReadingAuthored() && !fields.Has("id")) {
+        fields.FailAt("id", "expected the id by which saves and screens know this currency, such as \"id\": 104, "
+                            "found none");
+    }
     BaseDefinition::Describe(fields);
     fields("type", type);
     fields("numericType", numericType);

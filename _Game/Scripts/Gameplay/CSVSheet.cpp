@@ -146,13 +146,13 @@ std::string CSVSheet::GetValue(int row, std::string_view colName) const {
     return column == header.end() ? std::string() : GetValue(row, static_cast<int>(column - header.begin()));
 }
 
-int CSVSheet::GetInt(int row, std::string_view colName) const {
+int CSVSheet::GetInt(int row, std::string_view colName, std::string_view wanted) const {
     const std::string cell = GetValue(row, colName);
     const auto value = platform::ParseInt(cell);
     if (!value && IsChecking() && !IsBlank(row) && !m_missingColumns.contains(colName)) {
         const auto number = platform::ParseDouble(cell);
         if (cell.empty()) {
-            Note(row, colName, "expected a whole number, found an empty cell, which the game reads as 0");
+            Note(row, colName, fmt::format("expected {}, found an empty cell, which the game reads as 0", wanted));
         } else if (number && *number == std::trunc(*number) &&
                    (*number > std::numeric_limits<int>::max() || *number < std::numeric_limits<int>::min())) {
             Note(row, colName,
@@ -161,7 +161,7 @@ int CSVSheet::GetInt(int row, std::string_view colName) const {
                              platform::FormatValue(std::numeric_limits<int>::min(), "N0"),
                              platform::FormatValue(std::numeric_limits<int>::max(), "N0"), cell));
         } else {
-            Note(row, colName, fmt::format("expected a whole number, found \"{}\", which the game reads as 0", cell));
+            Note(row, colName, fmt::format("expected {}, found \"{}\", which the game reads as 0", wanted, cell));
         }
     }
     return value.value_or(0);
@@ -201,6 +201,17 @@ bool CSVSheet::CheckLayout() const {
     const auto blank = [](const std::vector<std::string>& cells) {
         return std::ranges::all_of(cells, [](const std::string& cell) { return platform::Trim(cell).empty(); });
     };
+    // A spreadsheet that saves "Unicode text" puts a NUL byte beside each letter, and a byte order mark first.
+    const bool wide =
+        !m_data.empty() && !m_data.front().empty() &&
+        (m_data.front().front().starts_with("\xFF\xFE") || m_data.front().front().starts_with("\xFE\xFF"));
+    if (wide || std::ranges::any_of(m_data, [](const std::vector<std::string>& cells) {
+            return std::ranges::any_of(
+                cells, [](const std::string& cell) { return platform::Contains(cell, std::string_view("\0", 1)); });
+        })) {
+        Complain("expected text in UTF-8, found UTF-16: save the file as UTF-8 (in a spreadsheet, as \"CSV UTF-8\")");
+        return false;
+    }
     if (std::ranges::all_of(m_data, blank)) {
         Complain("the file is empty: expected a first line that names the columns, then a line for each row");
         return false;
@@ -220,6 +231,17 @@ bool CSVSheet::CheckLayout() const {
                                "table as comma-separated values, with commas between the fields",
                                name));
             return false;
+        }
+    }
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        const std::string& name = header[column];
+        const auto times = std::ranges::count(header, name);
+        const bool first = std::ranges::find(header, name) == header.begin() + static_cast<std::ptrdiff_t>(column);
+        if (times > 1 && first && !platform::Trim(name).empty()) {
+            Record(0, {},
+                   fmt::format("expected each column once, found the column \"{}\" {} times in the header: the game "
+                               "reads only the first",
+                               name, times));
         }
     }
     for (int row = 0; row < NumberRow(); ++row) {
@@ -276,7 +298,7 @@ void CSVSheet::Require(int row, std::string_view colName, bool (*holds)(double),
 void CSVSheet::Skip(int row, std::string_view why) const {
     if (!IsChecking() || IsBlank(row)) return;
     m_shifted = true;
-    Note(row, {}, why);
+    if (!why.empty()) Note(row, {}, why);
 }
 
 void CSVSheet::Bind(int row, std::string_view place) const {

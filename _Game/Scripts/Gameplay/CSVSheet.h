@@ -26,8 +26,8 @@ public:
 
     std::string GetValue(int row, int col) const;
     std::string GetValue(int row, std::string_view colName) const;
-    /// A cell that is no number gives 0.
-    int GetInt(int row, std::string_view colName) const;
+    /// A cell that is no number gives 0. `wanted` says what the column takes, for the note about such a cell.
+    int GetInt(int row, std::string_view colName, std::string_view wanted = "a whole number") const;
     float GetFloat(int row, std::string_view colName) const;
 
     /// From now on the sheet notes whatever the game would take wrongly without a word: a quote that the end of its
@@ -43,7 +43,7 @@ public:
     /// Each note reads "file: line N, column "Name": what was expected, what was found". They come in the order of
     /// the lines, and those about the whole table after them.
     std::vector<std::string> Problems() const;
-    /// For a reader: the row is left out, and why.
+    /// For a reader: the row is left out, and why; an empty `why` leaves that to a note already made about the row.
     void Skip(int row, std::string_view why) const;
     /// For a reader of a table whose rows are bound by their order: it takes the row as `place`, which the row's
     /// column "Type" must name. The game never reads that column.

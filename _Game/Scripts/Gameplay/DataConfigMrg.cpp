@@ -37,7 +37,7 @@ constexpr ColumnRule cowRules[] = {
      "a coin level from 0 to 6, or -1 for a dragon that drops no coins"},
 };
 constexpr ColumnRule achievementRules[] = {
-    {"Active", [](double v) { return v == 0 || v == 1; }, "1 for an active row, or 0"},
+    {"Active", [](double v) { return v == 0 || v == 1; }, "0 or 1: 1 for an active row, 0 for one switched off"},
     {"TargetValue", [](double v) { return v == -1 || v >= 1; },
      "a goal of 1 or more, or -1 for one that an event unlocks"},
     {"RewardRuby", [](double v) { return v >= 0; }, "a reward of 0 gems or more"},
@@ -193,8 +193,11 @@ std::vector<AchievementConfig> DataConfigMrg::ReadAchievements(const CSVSheet& s
             sheet.Skip(row, fmt::format("expected the name of an achievement, found none{}", shifts));
             continue;
         }
-        if (sheet.GetInt(row, "Active") == 0) {
-            sheet.Skip(row, fmt::format("expected an active row, found one switched off (Active 0){}", shifts));
+        if (sheet.GetInt(row, "Active", achievementRules[0].expected) == 0) {
+            // A cell that is no number is noted as such already, and that is the one reason for the skip.
+            const bool number = platform::ParseInt(sheet.GetValue(row, "Active")).has_value();
+            sheet.Skip(row, number ? fmt::format("expected an active row, found one switched off (Active 0){}", shifts)
+                                   : std::string());
             continue;
         }
         if (achievements.size() < AchievementType::Count) {
