@@ -211,9 +211,9 @@ public:
         constexpr double mebibyte = 1 << 20;
         Report("pages-mib", static_cast<double>(renderer_->AtlasPageBytes()) / mebibyte);
         Report("standalone-mib", static_cast<double>(renderer_->StandaloneBytes()) / mebibyte);
-        Report("fresh-starts", static_cast<double>(renderer_->AtlasFreshStarts()));
+        Report("fresh-starts", static_cast<double>(renderer_->AtlasPagesCleared()));
         Report("fresh-starts-after-first-minute",
-               static_cast<double>(renderer_->AtlasFreshStarts() - freshStartsAtFirstMinute_));
+               static_cast<double>(renderer_->AtlasPagesCleared() - freshStartsAtFirstMinute_));
         Report("incomplete-frames", incompleteFrames_);
         Report("play-start-worst-ms", worstPlayStart_ * 1000);
         Report("openings", static_cast<double>(openings_));
@@ -245,7 +245,7 @@ private:
         if (Gameplay::Instance()) {
             const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
             if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
-                freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+                freshStartsAtFirstMinute_ = renderer_->AtlasPagesCleared();
         } else if (!tapped_) {
             return false;
         }

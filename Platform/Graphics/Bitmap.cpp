@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -71,6 +72,70 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+namespace {
+
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers, and by how much.
+struct Cover {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> CoversOf(int from, int to) {
+    std::vector<Cover> covers(std::size_t(std::max(to, 0)));
+    const float step = float(from) / float(to);
+    for (int i = 0; i < to; ++i) {
+        const float start = float(i) * step;
+        const float end = std::min(start + step, float(from));
+        Cover& cover = covers[std::size_t(i)];
+        cover.first = int(start);
+        for (int source = cover.first; float(source) < end; ++source) {
+            const float overlap = std::min(end, float(source + 1)) - std::max(start, float(source));
+            cover.weights.push_back(overlap / step);
+        }
+    }
+    return covers;
+}
+
+} // namespace
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
+    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    if (newWidth == width && newHeight == height) return *this;
+    // Premultiplied, so that clear pixels lend no colour.
+    std::vector<glm::vec4> across(std::size_t(newWidth) * std::size_t(height));
+    const std::vector<Cover> columns = CoversOf(width, newWidth);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = Row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            glm::vec4 sum(0);
+            for (std::size_t i = 0; i < columns[x].weights.size(); ++i) {
+                const Pixel p = row[columns[x].first + int(i)];
+                sum += columns[x].weights[i] * float(p.a) * glm::vec4(float(p.r), float(p.g), float(p.b), 1);
+            }
+            across[std::size_t(y) * std::size_t(newWidth) + std::size_t(x)] = sum;
+        }
+    }
+    Bitmap shrunk(newWidth, newHeight);
+    const std::vector<Cover> rows = CoversOf(height, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        Pixel* row = shrunk.Row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            glm::vec4 sum(0);
+            for (std::size_t i = 0; i < rows[y].weights.size(); ++i)
+                sum += rows[y].weights[i] * across[std::size_t(rows[y].first + int(i)) * std::size_t(newWidth) + x];
+            // The last channel sums the opacity that each colour was weighted by.
+            if (sum.w <= 0) continue;
+            const auto channel = [&](float value) {
+                return std::uint8_t(std::clamp(value / sum.w + 0.5f, 0.0f, 255.0f));
+            };
+            row[x] = {channel(sum.r), channel(sum.g), channel(sum.b),
+                      std::uint8_t(std::clamp(sum.w + 0.5f, 0.0f, 255.0f))};
+        }
+    }
+    return shrunk;
 }
 
 Bitmap Bitmap::Padded() const {
