@@ -199,7 +199,8 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int rest) {
         // Finer than that, it stands alone.
         if (toRead && !StandsAlone(sprite, *toRead)) StartDecoding(sprite, entry, *toRead, ShownGroup());
     }
-    if (entry.decoding.valid() && IsReady(entry.decoding, Nearest(entry, level) < levelCount)) FinishPacking(entry);
+    if (entry.decoding.valid() && IsReady(entry.decoding, MeanwhileFor(Nearest(entry, level), level)))
+        FinishPacking(entry);
     const int shown = Nearest(entry, level);
     if (shown == levelCount) return {};
     pages_.Shown(entry.levels[shown].page);
@@ -241,7 +242,8 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int rest)
             }
         }
     }
-    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture || packed.texture))
+    if (entry.decoding.valid() &&
+        IsReady(entry.decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing))
         Guarded([&] { Upload(entry, entry.decoding.get()); });
     const AtlasRegion own = Use(entry, sprite);
     return own.texture ? own : packed;
@@ -306,8 +308,13 @@ void Atlas::FinishPacking(Packed& entry) {
     entry.readAhead = false;
 }
 
+Atlas::Meanwhile Atlas::MeanwhileFor(int standIn, int level) {
+    if (standIn == levelCount) return Meanwhile::Nothing;
+    return standIn < level ? Meanwhile::Finer : Meanwhile::Coarser;
+}
+
 template <class T>
-bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
+bool Atlas::IsReady(std::future<T>& decoding, Meanwhile meanwhile) {
     using namespace std::chrono;
     if (!decodeWait_ || frame_.waitsForAll) {
         frame_.waited = frame_.waited || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -316,11 +323,12 @@ bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     }
     const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
-    // A finer level that is on its way is not worth a wait: the coarser one has shown for a while already.
-    const bool ready =
-        decoding.wait_for(coarserAtHand ? microseconds(0) : frame_.waitLeft) == std::future_status::ready;
+    // A level that is on its way is not worth a wait while another has shown for a while already.
+    const auto wait = meanwhile == Meanwhile::Nothing ? frame_.waitLeft : microseconds(0);
+    const bool ready = decoding.wait_for(wait) == std::future_status::ready;
     frame_.waitLeft -= std::min(frame_.waitLeft, duration_cast<microseconds>(steady_clock::now() - start));
-    frame_.leftOut |= !ready;
+    // One shown finer meanwhile shows as it should.
+    frame_.leftOut |= !ready && meanwhile != Meanwhile::Finer;
     return ready;
 }
 

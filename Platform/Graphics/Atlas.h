@@ -209,10 +209,14 @@ private:
     void StartDecoding(const Sprite& sprite, Standalone& entry, int level, bool readAhead);
     /// Packs the level that has been decoded: one read ahead only where there is free room, else it is dropped.
     void FinishPacking(Packed& entry);
-    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while a coarser level
-    /// can show instead.
+    /// What shows of a sprite while the level asked for is being decoded.
+    enum class Meanwhile { Nothing, Coarser, Finer };
+    /// For the level at hand nearest the one shown, levelCount for none.
+    static Meanwhile MeanwhileFor(int standIn, int level);
+    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while another level
+    /// can show instead. A frame that shows a sprite coarser than asked meanwhile, or not at all, is left incomplete.
     template <class T>
-    bool IsReady(std::future<T>& decoding, bool coarserAtHand);
+    bool IsReady(std::future<T>& decoding, Meanwhile meanwhile);
     /// What the pictures that this frame is the first to ask for go into.
     const std::shared_ptr<PageGroup>& ShownGroup();
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.

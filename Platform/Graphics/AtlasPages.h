@@ -53,7 +53,7 @@ public:
     static constexpr float smallestBudgetScale = 0.75f;
     /// The windows' worth of pixels that the budget holds: the screen that shows, those that one tap opens over it, and
     /// room for what fills a page only in part.
-    static constexpr int screensHeld = 5;
+    static constexpr int screensHeld = 6;
     /// What the budget may grow to at most, however large the window.
     static constexpr std::size_t largestBudget = std::size_t(160) << 20;
     /// A page that has shown within that many frames is in use, and so is what is shown again within that many frames

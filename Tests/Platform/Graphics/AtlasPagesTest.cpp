@@ -124,7 +124,7 @@ TEST(AtlasPages, TheBudgetFollowsTheWindowAndWhatIsReadAheadNeitherClearsAPageNo
     AtlasPages pages(backend);
     pages.BeginFrame(large);
     const std::size_t budget = pages.Budget();
-    EXPECT_GT(budget, AtlasPages::smallestBudget) << "five windows' worth at twice the scale";
+    EXPECT_GT(budget, AtlasPages::smallestBudget) << "several windows' worth at twice the scale";
     std::vector<PageTag> tags{PackIn(pages, {fillsFirst, fillsFirst})};
     while (pages.HasRoomFor(fillsLater, fillsLater)) tags.push_back(PackIn(pages, {fillsLater, fillsLater}));
     const std::size_t bytes = pages.Bytes();
