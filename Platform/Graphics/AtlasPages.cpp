@@ -4,6 +4,7 @@
 #include "Platform/Core/FrameCosts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -23,6 +24,7 @@ constexpr std::size_t smallestScreenBytes = std::size_t(540) * 960 * sizeof(Pixe
 } // namespace
 
 void AtlasPages::BeginFrame(float heldScale) {
+    shownBefore_ = std::exchange(shownNow_, std::vector<int>(pages_.size()));
     if (heldScale != heldScale_) {
         // What the screens in use needed beyond the budget scales with their pixels, so it falls with the window.
         const double times = double(heldScale) / double(heldScale_);
@@ -57,7 +59,23 @@ bool AtlasPages::Holds(PageTag tag) const {
 }
 
 void AtlasPages::Shown(PageTag tag) {
-    if (tag.page >= 0) pages_[tag.page].lastShown = frame_;
+    if (tag.page < 0) return;
+    pages_[tag.page].lastShown = frame_;
+    if (std::size_t(tag.page) >= shownNow_.size()) shownNow_.resize(pages_.size());
+    ++shownNow_[tag.page];
+}
+
+std::optional<std::size_t> AtlasPages::MainPage() const {
+    std::optional<std::size_t> main;
+    int most = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const int shown = (i < shownNow_.size() ? shownNow_[i] : 0) + (i < shownBefore_.size() ? shownBefore_[i] : 0);
+        if (shown > most) {
+            main = i;
+            most = shown;
+        }
+    }
+    return main;
 }
 
 void AtlasPages::Missed(PageTag tag) {
@@ -67,10 +85,12 @@ void AtlasPages::Missed(PageTag tag) {
         needed_ = std::max(needed_, std::min(Bytes() + PageBytes(laterSide), Ceiling()));
 }
 
-std::optional<std::size_t> AtlasPages::BestFit(int width, int height, double area) const {
+std::optional<std::size_t> AtlasPages::BestFit(int width, int height, double area,
+                                               std::optional<std::size_t> passOver) const {
     std::optional<std::size_t> best;
     float bestRoom = 0;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i == passOver) continue;
         const Entry& entry = pages_[i];
         const auto side = float(entry.page.Side());
         const float room = (1 - entry.filled) * side * side;
@@ -90,21 +110,27 @@ std::size_t AtlasPages::Growth(int side) const {
     return side == laterSide && nextPage_ ? 0 : PageBytes(side);
 }
 
-std::optional<std::size_t> AtlasPages::PageFor(int width, int height, const PageGroup* group) const {
+std::optional<std::size_t> AtlasPages::PageFor(int width, int height, const PageGroup* group, bool shown) const {
     if (group && group->page.page >= 0 && Holds(group->page) && pages_[group->page.page].page.Fits(width, height))
         return std::size_t(group->page.page);
+    // What shows goes with what it shows beside; what is read ahead keeps out of the way of that.
+    const std::optional<std::size_t> main = MainPage();
+    if (shown && main && pages_[*main].page.Fits(width, height)) return main;
+    const std::optional<std::size_t> passOver = shown ? std::nullopt : main;
     const double area = AreaOf(width, height);
     if (group && group->areaLeft > area) {
-        if (const auto whole = BestFit(width, height, group->areaLeft)) return whole;
+        if (const auto whole = BestFit(width, height, group->areaLeft, passOver)) return whole;
         // No page holds the whole group: it starts one of its own, if the budget allows, rather than spread over the
         // gaps of others.
         if (Bytes() + Growth(SideFor(width, height)) <= Budget()) return std::nullopt;
     }
+    if (const auto fit = BestFit(width, height, area, passOver)) return fit;
+    if (!passOver || Bytes() + Growth(SideFor(width, height)) <= Budget()) return std::nullopt;
     return BestFit(width, height, area);
 }
 
 bool AtlasPages::HasRoomFor(int width, int height) const {
-    return PageFor(width, height, nullptr) || Bytes() + Growth(SideFor(width, height)) <= Budget();
+    return PageFor(width, height, nullptr, false) || Bytes() + Growth(SideFor(width, height)) <= Budget();
 }
 
 AtlasPages::Entry* AtlasPages::LeastRecentlyShown(int side, std::int64_t unshownFrames) {
@@ -159,14 +185,14 @@ PackedRegion AtlasPages::Put(Entry& entry, const Bitmap& pixels, const Rect& sol
 PackedRegion AtlasPages::Pack(const Bitmap& pixels, const Rect& solid, PageGroup* group) {
     if (std::max(pixels.width, pixels.height) + 2 > firstSide)
         throw ArgumentError("The picture is too large for an atlas");
-    const std::optional<std::size_t> fit = PageFor(pixels.width, pixels.height, group);
+    const std::optional<std::size_t> fit = PageFor(pixels.width, pixels.height, group, true);
     Entry& entry = fit ? pages_[*fit] : FreshPage(SideFor(pixels.width, pixels.height));
     return Put(entry, pixels, solid, group);
 }
 
 std::optional<PackedRegion> AtlasPages::PackInFreeRoom(const Bitmap& pixels, const Rect& solid, PageGroup* group) {
     if (std::max(pixels.width, pixels.height) + 2 > firstSide) return std::nullopt;
-    if (const std::optional<std::size_t> fit = PageFor(pixels.width, pixels.height, group))
+    if (const std::optional<std::size_t> fit = PageFor(pixels.width, pixels.height, group, false))
         return Put(pages_[*fit], pixels, solid, group);
     const int side = SideFor(pixels.width, pixels.height);
     if (Bytes() + Growth(side) > Budget()) return std::nullopt;

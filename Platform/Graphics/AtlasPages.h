@@ -32,9 +32,11 @@ struct PageGroup {
 /// The pages of one atlas, within a budget of bytes. The budget holds a few windows' worth of pixels, at the scale
 /// that art is held at, so it grows with the square of that scale, and falls with it when the window shrinks.
 ///
-/// Pages only fill up. A picture of a group goes into its group's page while that has room; the first of a group, and
-/// one alone, into the page with the least room left among those that hold it (the whole group, if a page does, or
-/// failing that the picture), so that the room left in earlier pages is used before a page is made or cleared. Once
+/// Pages only fill up. A picture of a group goes into its group's page while that has room. The first of a group, and
+/// one alone, goes into the page that the frames show most from, if it is shown and fits there; else into the page
+/// with the least room left among those that hold it (the whole group, if a page does, or failing that the picture),
+/// so that the room left in earlier pages is used before a page is made or cleared. What is read ahead keeps out of
+/// the page that the frames show most from while another will do, since what shows beside them needs its room. Once
 /// the budget is spent, the next picture that fits no page takes the one that has gone longest without showing
 /// anything, cleared, if it has shown nothing for recentFrames. While every page has shown since, the screens in use
 /// need more than the budget, and a page is made instead, up to twice the budget. Past that, the page shown longest
@@ -106,10 +108,14 @@ private:
     };
 
     /// Of the pages that a picture of that size fits, padding and all, and that have room for `area`, the one with the
-    /// least room left.
-    std::optional<std::size_t> BestFit(int width, int height, double area) const;
-    /// Where a picture goes without making or clearing a page: its group's page, or the best fit.
-    std::optional<std::size_t> PageFor(int width, int height, const PageGroup* group) const;
+    /// least room left, passing over one.
+    std::optional<std::size_t> BestFit(int width, int height, double area,
+                                       std::optional<std::size_t> passOver = std::nullopt) const;
+    /// The page that this frame and the last showed most from, if any.
+    std::optional<std::size_t> MainPage() const;
+    /// Where a picture goes without making or clearing a page, if it can: its group's page, or for one `shown`, the
+    /// main page; else the best fit, which for one read ahead is not the main page while another would do.
+    std::optional<std::size_t> PageFor(int width, int height, const PageGroup* group, bool shown) const;
     /// The side of the page made for a picture that fits none.
     int SideFor(int width, int height) const;
     /// What making a page of that side adds to the bytes: nothing for the one made ahead.
@@ -127,6 +133,9 @@ private:
     /// Made ahead for the next page that is not the first.
     std::unique_ptr<BackendTexture> nextPage_;
     std::int64_t frame_ = 0;
+    /// How often this frame and the last showed from each page.
+    std::vector<int> shownNow_;
+    std::vector<int> shownBefore_;
     float heldScale_ = smallestBudgetScale;
     /// What the pages have had to hold for what was in use, beyond the scaled budget.
     std::size_t needed_ = 0;

@@ -18,7 +18,11 @@ GlyphImage GlyphCache::Rasterise(const Font& font, const Key& key) {
 GlyphCache::Entry GlyphCache::Pack(const GlyphImage& image) {
     const Vec2 size(image.bitmap.width, image.bitmap.height);
     if (!(size.x > 0)) return {};
-    const PackedRegion packed = pages_.Pack(image.bitmap);
+    return EntryOf(image, pages_.Pack(image.bitmap));
+}
+
+GlyphCache::Entry GlyphCache::EntryOf(const GlyphImage& image, const PackedRegion& packed) {
+    const Vec2 size(image.bitmap.width, image.bitmap.height);
     return {{packed.region, {float(image.left), float(image.top) - size.y, size.x, size.y}}, packed.tag};
 }
 
@@ -53,8 +57,11 @@ void GlyphCache::RasteriseQueued(std::chrono::microseconds time) {
         queue_.pop_front();
         if (IsAtHand(queued.key)) continue;
         const GlyphImage image = Rasterise(*queued.font, queued.key);
-        if (image.bitmap.width == 0 || pages_.HasRoomFor(image.bitmap.width, image.bitmap.height))
-            glyphs_.insert_or_assign(queued.key, Pack(image));
+        if (image.bitmap.width == 0) {
+            glyphs_.insert_or_assign(queued.key, Entry{});
+        } else if (const auto packed = pages_.PackInFreeRoom(image.bitmap)) {
+            glyphs_.insert_or_assign(queued.key, EntryOf(image, *packed));
+        }
     }
 }
 

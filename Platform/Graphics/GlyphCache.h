@@ -69,7 +69,9 @@ private:
 
     static Key KeyOf(const Font& font, char32_t character, int pixelSize, float spread);
     static GlyphImage Rasterise(const Font& font, const Key& key);
+    /// Packs a glyph that is shown.
     Entry Pack(const GlyphImage& image);
+    static Entry EntryOf(const GlyphImage& image, const PackedRegion& packed);
     bool IsAtHand(const Key& key) const;
 
     AtlasPages& pages_;
