@@ -199,7 +199,7 @@ AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int rest) {
         // Finer than that, it stands alone.
         if (toRead && !StandsAlone(sprite, *toRead)) StartDecoding(sprite, entry, *toRead, ShownGroup());
     }
-    if (entry.decoding.valid() && IsReady(entry.decoding, MeanwhileFor(Nearest(entry, level), level)))
+    if (entry.decoding.valid() && AwaitDecoding(entry.decoding, MeanwhileFor(Nearest(entry, level), level)))
         FinishPacking(entry);
     const int shown = Nearest(entry, level);
     if (shown == levelCount) return {};
@@ -243,7 +243,7 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int rest)
         }
     }
     if (entry.decoding.valid() &&
-        IsReady(entry.decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing))
+        AwaitDecoding(entry.decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing))
         Guarded([&] { Upload(entry, entry.decoding.get()); });
     const AtlasRegion own = Use(entry, sprite);
     return own.texture ? own : packed;
@@ -314,7 +314,7 @@ Atlas::Meanwhile Atlas::MeanwhileFor(int standIn, int level) {
 }
 
 template <class T>
-bool Atlas::IsReady(std::future<T>& decoding, Meanwhile meanwhile) {
+bool Atlas::AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile) {
     using namespace std::chrono;
     if (!decodeWait_ || frame_.waitsForAll) {
         frame_.waited = frame_.waited || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;

@@ -216,7 +216,7 @@ private:
     /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while another level
     /// can show instead. A frame that shows a sprite coarser than asked meanwhile, or not at all, is left incomplete.
     template <class T>
-    bool IsReady(std::future<T>& decoding, Meanwhile meanwhile);
+    bool AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile);
     /// What the pictures that this frame is the first to ask for go into.
     const std::shared_ptr<PageGroup>& ShownGroup();
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.

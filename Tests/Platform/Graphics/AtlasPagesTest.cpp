@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -96,25 +97,45 @@ TEST(AtlasPages, PastTheBudgetOnlyAPageUnshownForLongIsClearedUntilTheCeiling) {
     }
 }
 
-TEST(AtlasPages, PicturesOfAGroupGoIntoOnePageRatherThanIntoTheGapsOfOthers) {
+TEST(AtlasPages, PicturesGoWithWhatTheyShowWithRatherThanIntoTheGapsOfOthers) {
+    struct Case {
+        std::string what;
+        bool grouped;
+        /// The page that the frame shows from, if any.
+        std::optional<int> shown;
+        bool readAhead;
+        std::vector<int> pages;
+    };
     // As above: the first page has a strip of 546 rows left, the third 422 rows; sixteen pictures fit the first, and
     // ten the third.
     const std::vector<Size> before{{2046, 1500}, {1000, 1000}, {1000, 600}};
     constexpr Size picture{200, 200};
     constexpr int count = 16;
-    for (const bool grouped : {true, false}) {
-        SCOPED_TRACE(grouped ? "grouped" : "one by one");
+    const std::vector<Case> cases{
+        {"one by one, each in the fullest page that it fits", false, {}, false, {2, 0}},
+        {"a group, in the page that holds it all", true, {}, false, {0}},
+        {"shown, beside what the frame shows", false, 0, false, {0}},
+        {"read ahead, out of the way of what the frame shows while another page has room", true, 0, true, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         DiscardingBackend backend;
         AtlasPages pages(backend);
         pages.BeginFrame(atRest);
-        for (const Size& size : before) PackIn(pages, size);
+        std::vector<PageTag> tags;
+        for (const Size& size : before) tags.push_back(PackIn(pages, size));
+        pages.BeginFrame(atRest);
+        if (c.shown) pages.Shown(tags[*c.shown]);
         PageGroup group{.areaLeft = count * double(picture.width + 2) * double(picture.height + 2)};
+        PageGroup* const joined = c.grouped ? &group : nullptr;
         std::vector<int> used;
         for (int i = 0; i < count; ++i) {
-            const int page = pages.Pack(Bitmap(picture.width, picture.height), {}, grouped ? &group : nullptr).tag.page;
-            if (std::ranges::find(used, page) == used.end()) used.push_back(page);
+            const Bitmap pixels(picture.width, picture.height);
+            const PageTag tag = c.readAhead ? pages.PackInFreeRoom(pixels, {}, joined).value().tag
+                                            : pages.Pack(pixels, {}, joined).tag;
+            if (std::ranges::find(used, tag.page) == used.end()) used.push_back(tag.page);
         }
-        EXPECT_EQ(used, (grouped ? std::vector{0} : std::vector{2, 0}));
+        EXPECT_EQ(used, c.pages);
     }
 }
 

@@ -565,7 +565,7 @@ TEST_F(DrawingTest, GlyphsReadAheadAreQueuedForTheirCharactersInEachStrokeOfTheL
     EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 10u);
 }
 
-TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh) {
+TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverClearAPage) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
             ++textures;
