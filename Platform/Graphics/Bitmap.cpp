@@ -104,35 +104,32 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
     newWidth = std::clamp(newWidth, 1, std::max(width, 1));
     newHeight = std::clamp(newHeight, 1, std::max(height, 1));
     if (newWidth == width && newHeight == height) return *this;
-    // Premultiplied, so that clear pixels lend no colour.
-    std::vector<glm::vec4> across(std::size_t(newWidth) * std::size_t(height));
     const std::vector<Cover> columns = CoversOf(width, newWidth);
-    for (int y = 0; y < height; ++y) {
-        const Pixel* row = Row(y);
-        for (int x = 0; x < newWidth; ++x) {
-            glm::vec4 sum(0);
-            for (std::size_t i = 0; i < columns[x].weights.size(); ++i) {
-                const Pixel p = row[columns[x].first + int(i)];
-                sum += columns[x].weights[i] * float(p.a) * glm::vec4(float(p.r), float(p.g), float(p.b), 1);
-            }
-            across[std::size_t(y) * std::size_t(newWidth) + std::size_t(x)] = sum;
-        }
-    }
-    Bitmap shrunk(newWidth, newHeight);
     const std::vector<Cover> rows = CoversOf(height, newHeight);
+    // A row at a time, premultiplied so that clear pixels lend no colour: a large picture needs no copy in floats.
+    std::vector<glm::vec4> sum(static_cast<std::size_t>(newWidth));
+    Bitmap shrunk(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sum, glm::vec4(0));
+        for (std::size_t j = 0; j < rows[y].weights.size(); ++j) {
+            const Pixel* row = Row(rows[y].first + int(j));
+            for (int x = 0; x < newWidth; ++x) {
+                glm::vec4 part(0);
+                for (std::size_t i = 0; i < columns[x].weights.size(); ++i) {
+                    const Pixel p = row[columns[x].first + int(i)];
+                    part += columns[x].weights[i] * float(p.a) * glm::vec4(float(p.r), float(p.g), float(p.b), 1);
+                }
+                sum[x] += rows[y].weights[j] * part;
+            }
+        }
         Pixel* row = shrunk.Row(y);
         for (int x = 0; x < newWidth; ++x) {
-            glm::vec4 sum(0);
-            for (std::size_t i = 0; i < rows[y].weights.size(); ++i)
-                sum += rows[y].weights[i] * across[std::size_t(rows[y].first + int(i)) * std::size_t(newWidth) + x];
             // The last channel sums the opacity that each colour was weighted by.
-            if (sum.w <= 0) continue;
-            const auto channel = [&](float value) {
-                return std::uint8_t(std::clamp(value / sum.w + 0.5f, 0.0f, 255.0f));
-            };
-            row[x] = {channel(sum.r), channel(sum.g), channel(sum.b),
-                      std::uint8_t(std::clamp(sum.w + 0.5f, 0.0f, 255.0f))};
+            const glm::vec4 total = sum[x];
+            if (total.w <= 0) continue;
+            const auto channel = [](float value) { return std::uint8_t(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+            row[x] = {channel(total.r / total.w), channel(total.g / total.w), channel(total.b / total.w),
+                      channel(total.w)};
         }
     }
     return shrunk;

@@ -16,8 +16,8 @@ GlyphImage GlyphCache::Rasterise(const Font& font, const Key& key) {
 }
 
 std::uint64_t GlyphCache::LookOf(const Key& key) {
-    return key.font * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(std::uint32_t(key.pixelSize)) << 16 |
-                                                std::uint32_t(key.spreadInQuarters & 0xFFFF));
+    return key.font * 0x9E3779B97F4A7C15ull ^
+           (std::uint64_t(std::uint32_t(key.pixelSize)) << 16 | std::uint32_t(key.spreadInQuarters & 0xFFFF));
 }
 
 GlyphCache::Entry GlyphCache::Pack(const Key& key, const GlyphImage& image) {

@@ -131,8 +131,8 @@ TEST(AtlasPages, PicturesGoWithWhatTheyShowWithRatherThanIntoTheGapsOfOthers) {
         std::vector<int> used;
         for (int i = 0; i < count; ++i) {
             const Bitmap pixels(picture.width, picture.height);
-            const PageTag tag = c.readAhead ? pages.PackInFreeRoom(pixels, {}, joined).value().tag
-                                            : pages.Pack(pixels, {}, joined).tag;
+            const PageTag tag =
+                c.readAhead ? pages.PackInFreeRoom(pixels, {}, joined).value().tag : pages.Pack(pixels, {}, joined).tag;
             if (std::ranges::find(used, tag.page) == used.end()) used.push_back(tag.page);
         }
         EXPECT_EQ(used, c.pages);

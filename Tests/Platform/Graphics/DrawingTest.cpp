@@ -162,6 +162,17 @@ Bitmap WithBlock(int width, int height, Rect block) {
     return pixels;
 }
 
+TEST_F(DrawingTest, AShrunkPictureKeepsItsColoursAndWhatItCovers) {
+    // Each pixel of two covers one and a half of three: a whole red one and half of a clear one.
+    Bitmap stripe(3, 1);
+    stripe.Row(0)[0] = stripe.Row(0)[2] = red;
+    const Bitmap shrunk = stripe.Shrunk(2, 1);
+    ASSERT_EQ(shrunk.width, 2);
+    for (const Pixel pixel : shrunk.pixels) EXPECT_EQ(pixel, (Pixel{255, 0, 0, 170})) << "no dark fringe";
+    // Never larger than it was.
+    EXPECT_EQ(Bitmap(4, 4, white).Shrunk(3, 9).pixels, Bitmap(3, 4, white).pixels);
+}
+
 TEST_F(DrawingTest, TheSolidPartOfAPictureLeavesOutWhatFilteringCanMakeTranslucent) {
     const auto withBlock = WithBlock;
     EXPECT_EQ(Bitmap(4, 3, red).SolidPart(), (Rect{0, 0, 4, 3}));
