@@ -129,7 +129,7 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow, const std::shared_ptr<Pa
     ForgetLost(entry, false);
     const bool read = std::ranges::any_of(entry.levels, [](const Level& level) { return level.scale > 0; });
     if (read) {
-        for (const Level& level : entry.levels) pages_.Shown(level.page);
+        for (const Level& level : entry.levels) pages_.Used(level.page);
         // One that failed to read is not read again.
         const float finest = std::max(FinestAtHand(entry), entry.levels[rest].scale);
         if (toShow && !Suffices(finest, sprite, rest)) StartDecoding(sprite, entry, rest, group);

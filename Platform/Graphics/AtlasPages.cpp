@@ -58,6 +58,10 @@ bool AtlasPages::Holds(PageTag tag) const {
     return tag.page < 0 || (std::size_t(tag.page) < pages_.size() && pages_[tag.page].filling == tag.filling);
 }
 
+void AtlasPages::Used(PageTag tag) {
+    if (tag.page >= 0) pages_[tag.page].lastShown = frame_;
+}
+
 void AtlasPages::Shown(PageTag tag) {
     if (tag.page < 0) return;
     pages_[tag.page].lastShown = frame_;

@@ -80,6 +80,8 @@ public:
     bool Holds(PageTag tag) const;
     /// Notes that the current frame shows from that page.
     void Shown(PageTag tag);
+    /// Notes that what is in that page is still wanted, as when it is read ahead again, though nothing shows from it.
+    void Used(PageTag tag);
     /// Notes that the current frame shows again what went with a page that was cleared.
     void Missed(PageTag tag);
     /// Makes the next page ahead, once the last is nearly full and the budget allows one more: making a page takes a
