@@ -37,10 +37,10 @@ int RunLongPlay() {
     const auto never = [] { return false; };
     bot.PlayUntil(never, hour);
     Report("heap-1h-mib", HeapMebibytes());
-    Report("fresh-starts-1h", static_cast<double>(renderer->AtlasFreshStarts()));
+    Report("pages-cleared-1h", static_cast<double>(renderer->AtlasPagesCleared()));
     bot.PlayUntil(never, 8 * hour);
     Report("heap-8h-mib", HeapMebibytes());
-    Report("fresh-starts-8h", static_cast<double>(renderer->AtlasFreshStarts()));
+    Report("pages-cleared-8h", static_cast<double>(renderer->AtlasPagesCleared()));
     harness.Quit();
     return 0;
 }

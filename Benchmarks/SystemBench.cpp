@@ -129,7 +129,7 @@ void PrintRows(Table& table, const AtSize& at) {
     // Run between the tour's own blocks of frames, so that the two frames meet the same load.
     const double frame = figures.at("floor-frame-ms");
     table.Row("frame of a full field, uncapped" + where, figures.at("frame-ms"), frame, 1.5 * frame, "ms");
-    table.Row("  its draw calls", figures.at("draw-calls"), none, 30, "");
+    table.Row("  its draw calls", figures.at("draw-calls"), none, 12, "");
     table.Row("  that frame without drawing", figures.at("logic-ms"), frame, 0.03 * frame, "ms");
     table.Row("worst frame while first opening screens and areas" + where, figures.at("worst-opening-ms"), frame,
               4 * frame, "ms");
@@ -142,10 +142,12 @@ void PrintRows(Table& table, const AtSize& at) {
     // each screen or area that the tour opens is the most that passes.
     table.Row("frames of the tour that left a picture out" + where, figures.at("incomplete-frames"), none,
               figures.at("openings"), "");
-    table.Row("times the atlas started afresh in the tour" + where, figures.at("fresh-starts-after-first-minute"), none,
-              0, "");
+    table.Row("times the atlas cleared a page after the tour's first minute" + where,
+              figures.at("pages-cleared-after-first-minute"), none, 0, "");
+    // The art of a larger window takes more pixels, up to the art's own scale.
+    const double memory = at.size.width > sizes.front().width ? 75 : 50;
     table.Row("peak memory after every area and screen" + where, figures.at("peak-mib"), at.floorPeak,
-              at.floorPeak + 50, "MiB");
+              at.floorPeak + memory, "MiB");
 }
 
 int RunAll(const fs::path& self) {
@@ -182,18 +184,21 @@ int RunAll(const fs::path& self) {
     for (const AtSize& at : tours) PrintRows(table, at);
     table.Row("heap growth from the 1st to the 8th hour of play",
               hours.values.at("heap-8h-mib") - hours.values.at("heap-1h-mib"), none, 1, "MiB");
-    table.Row("times the atlas started afresh from the 1st to the 8th hour of play",
-              hours.values.at("fresh-starts-8h") - hours.values.at("fresh-starts-1h"), none, 0, "");
+    table.Row("times the atlas cleared a page from the 1st to the 8th hour of play",
+              hours.values.at("pages-cleared-8h") - hours.values.at("pages-cleared-1h"), none, 0, "");
     table.Summary();
     for (const AtSize& at : tours) {
         const double stall = at.stalls.values.at("worst-frame-ms");
         fmt::print("At {}: the floor's own worst of as many frames as the openings took ({:.0f}): {:.3f} ms, {:.1f} x "
-                   "its mean; the atlas started afresh {:.0f} times in all.\n",
+                   "its mean; the atlas cleared a page {:.0f} times in all.\n",
                    at.size.Name(), at.tour.values.at("opening-frames"), stall, stall / at.stalls.values.at("frame-ms"),
-                   at.tour.values.at("fresh-starts"));
-        fmt::print("At {}: the textures at the end of the tour: {:.1f} MiB of atlas pages, {:.1f} MiB of pictures "
-                   "standing alone.\n",
-                   at.size.Name(), at.tour.values.at("pages-mib"), at.tour.values.at("standalone-mib"));
+                   at.tour.values.at("pages-cleared"));
+        const double pages = at.tour.values.at("pages-mib");
+        const double standalone = at.tour.values.at("standalone-mib");
+        fmt::print("At {}: the textures held at the end of the tour: {:.1f} MiB, {:.1f} of atlas pages and {:.1f} of "
+                   "pictures standing alone; the field's pictures and those that one tap on it shows take {:.1f} MiB "
+                   "decoded.\n",
+                   at.size.Name(), pages + standalone, pages, standalone, at.tour.values.at("one-tap-mib"));
     }
     fmt::print("Heap after the first hour of play: {:.1f} MiB, textures aside.\n", hours.values.at("heap-1h-mib"));
     fmt::print("Load average after: {}\n", LoadAverage());

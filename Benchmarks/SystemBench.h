@@ -32,14 +32,14 @@ struct Size {
 /// Plays the game in a real window of that size on the virtual clock: the frame of a full field, with and without
 /// drawing, the worst frame of the first second of play and while each screen and area opens for the first time, then
 /// opens them all again and again for two minutes of play, and gives the peak memory, the frames that left a picture
-/// for later and how often the atlas started afresh. Between its blocks of frames it runs the floor command for as
+/// for later and how often the atlas cleared a page. Between its blocks of frames it runs the floor command for as
 /// many, at the same size, so that the load of a shared machine falls on both alike. Given a folder for `shots`, it
 /// also writes there pictures of the window: the title, the field's first frame, and the first frame of each first
 /// opening and the frame a second later, with a list that tells which of those frames left a picture out. Reading the
 /// pixels takes time in those frames, so the figures of such a run are not to be compared with others.
 int RunTour(Size size, const std::string& floor, const std::filesystem::path& shots = {});
 
-/// Lets the bot play eight hours on the virtual clock, and gives the heap and the times that the atlas started afresh
+/// Lets the bot play eight hours on the virtual clock, and gives the heap and the times that the atlas cleared a page
 /// after the first hour and after the eighth.
 int RunLongPlay();
 

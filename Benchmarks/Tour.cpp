@@ -209,13 +209,14 @@ public:
         // back to them.
         while (playedSeconds_ < playSeconds) OpenEverything();
         Report("peak-mib", PeakMebibytes());
-        // What the textures took at the end, when every screen and area has been shown and read ahead.
         constexpr double mebibyte = 1 << 20;
+        Report("one-tap-mib", static_cast<double>(OneTapBytes()) / mebibyte);
+        // What the textures took at the end, when every screen and area has been shown and read ahead.
         Report("pages-mib", static_cast<double>(renderer_->AtlasPageBytes()) / mebibyte);
         Report("standalone-mib", static_cast<double>(renderer_->StandaloneBytes()) / mebibyte);
-        Report("fresh-starts", static_cast<double>(renderer_->AtlasFreshStarts()));
-        Report("fresh-starts-after-first-minute",
-               static_cast<double>(renderer_->AtlasFreshStarts() - freshStartsAtFirstMinute_));
+        Report("pages-cleared", static_cast<double>(renderer_->AtlasPagesCleared()));
+        Report("pages-cleared-after-first-minute",
+               static_cast<double>(renderer_->AtlasPagesCleared() - pagesClearedAtFirstMinute_));
         Report("incomplete-frames", incompleteFrames_);
         Report("play-start-worst-ms", worstPlayStart_ * 1000);
         Report("openings", static_cast<double>(openings_));
@@ -247,7 +248,7 @@ private:
         if (Gameplay::Instance()) {
             const double before = std::exchange(playedSeconds_, playedSeconds_ + frameSeconds);
             if (before < settlingSeconds && playedSeconds_ >= settlingSeconds)
-                freshStartsAtFirstMinute_ = renderer_->AtlasFreshStarts();
+                pagesClearedAtFirstMinute_ = renderer_->AtlasPagesCleared();
         } else if (!tapped_) {
             return false;
         }
@@ -310,6 +311,35 @@ private:
         for (const char* area : {"Area2", "Area3", "Area4"}) Open(area);
         Open("Reborn", [] { Gameplay::Instance()->OpenRebornPopup(false); });
         Open("Area1");
+    }
+
+    /// The bytes that the pictures of the field take decoded at their size at rest, with those of every screen and
+    /// area that one tap on the field opens: what the atlas needs to hold for the next tap to show at once. Glyphs
+    /// aside.
+    std::size_t OneTapBytes() {
+        std::unordered_map<std::uint64_t, std::size_t> needed;
+        const auto note = [&](const std::function<void()>& tap) {
+            renderer_->RecordShown(true);
+            tap();
+            RunSeconds(openingSeconds);
+            needed.insert(renderer_->Shown().begin(), renderer_->Shown().end());
+        };
+        note([] {});
+        for (const char* button : {"DragonShop", "UpgradeShop", "GemShop", "Doubler", "MenuButton"}) {
+            note([&] { Press(button); });
+            ReachField();
+        }
+        for (const char* area : {"Area2", "Area3", "Area4"}) {
+            note([&] { Press(area); });
+            ReachField();
+            Press("Area1");
+            RunSeconds(openingSeconds);
+            ReachField();
+        }
+        renderer_->RecordShown(false);
+        std::size_t bytes = 0;
+        for (const auto& [sprite, taken] : needed) bytes += taken;
+        return bytes;
     }
 
     void MeasureOpenings() {
@@ -465,7 +495,7 @@ private:
     int openings_ = 0;
     double incompleteFrames_ = 0;
     double playedSeconds_ = 0;
-    std::size_t freshStartsAtFirstMinute_ = 0;
+    std::size_t pagesClearedAtFirstMinute_ = 0;
     bool tapped_ = false;
     int playStartFramesLeft_ = playStartFrames;
     double worstPlayStart_ = 0;

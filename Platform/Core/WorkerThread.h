@@ -11,8 +11,9 @@
 namespace platform {
 
 /// A thread of its own that does work in the order given, such as decoding pictures. Work for its spare time, such as
-/// what is read ahead, waits until nothing else does, so that what is needed now never queues behind it. The work must
-/// hold all that it uses. Destroying the thread drops what has not begun, and waits for what has.
+/// what is read ahead, waits until no work given to Run is waiting, so that work given to Run queues behind none of
+/// it but the piece under way. Spare-time work keeps its place once given, even if it is needed sooner later. The work
+/// must hold all that it uses. Destroying the thread drops what has not begun, and waits for what has.
 class WorkerThread {
 public:
     WorkerThread();

@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr float largestPackedSide = 600;
+/// Pixels this much coarser than asked for still count as the same scale, as the rounding of a size leaves them.
+constexpr float sameScale = 0.99f;
 
 /// How often to halve a picture of which each pixel covers that many on the screen. Linear filtering copes with
 /// shrinking to a little over a half, and enlarging by a seventh does not show.
@@ -22,90 +24,101 @@ int LevelFor(float scale, int levelCount) {
     return level;
 }
 
+template <class T>
+bool IsDone(const std::future<T>& decoding) {
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
 void Atlas::BeginFrame(float pixelsPerUnit) {
     frame_ = {.number = frame_.number + 1,
               .pixelsPerUnit = pixelsPerUnit,
               .waitLeft = decodeWait_.value_or(std::chrono::microseconds(0))};
-    if (pixelsPerUnit != restScaleFor_) {
-        restScaleFor_ = pixelsPerUnit;
-        finestAtRest_ = 0;
-    }
-    // Sprites are read at whole halvings of their files, so the pixels packed for a window may be finer than the
-    // window: art of one and a half pixels to the unit stays whole in a window of one, and takes four times what it
-    // takes at three quarters. The budget follows what is packed, and never falls below what the window's scale gives.
-    pages_.BeginFrame(std::max(pixelsPerUnit, finestAtRest_));
+    // Art is never held finer than its files, so a window finer than the art needs no more room than the art's scale.
+    pages_.BeginFrame(finestArt_ > 0 ? std::min(pixelsPerUnit, finestArt_) : pixelsPerUnit);
+    shownGroup_.reset();
     replaced_.clear();
     std::erase_if(decodingPacked_, [this](std::uint64_t sprite) {
         Packed& entry = packed_.at(sprite);
-        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            FinishPacking(entry);
-        }
+        if (IsDone(entry.decoding)) FinishPacking(entry);
         return !entry.decoding.valid();
     });
+    // Read ahead or shown, a picture standing alone goes once nobody has asked for it for long.
     std::erase_if(standalone_, [this](const auto& entry) {
-        return !entry.second.source.IsAlive() ||
-               (!entry.second.readAhead && frame_.number - entry.second.lastFrame > FramesUntilRelease);
+        return !entry.second.source.IsAlive() || frame_.number - entry.second.lastFrame > FramesUntilRelease;
     });
     // Read ahead, or left for a later frame: at hand before they are looked up.
     for (auto& [sprite, entry] : standalone_) {
-        if (entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            Guarded([&] { Upload(entry, entry.decoding.get()); });
-        }
+        if (IsDone(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
     }
 }
 
+int Atlas::RestLevel(const Sprite& sprite) const {
+    return LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
+}
+
+float Atlas::HeldScale(const Sprite& sprite, int level) const {
+    const float file = sprite.PixelsPerUnit() / float(1 << level);
+    // At rest a level may be up to half again as fine as the window shows it: it is shrunk to the window's scale.
+    return level == RestLevel(sprite) ? std::min(file, frame_.pixelsPerUnit) : file;
+}
+
+bool Atlas::Suffices(float scale, const Sprite& sprite, int level) const {
+    return scale > 0 && scale >= HeldScale(sprite, level) * sameScale;
+}
+
+bool Atlas::StandsAlone(const Sprite& sprite, int level) const {
+    return std::max(sprite.Size().x, sprite.Size().y) * HeldScale(sprite, level) > largestPackedSide;
+}
+
+bool Atlas::HasWantedLong(std::uint64_t sprite, int level) {
+    Streak& streak = streaks_[sprite];
+    if (frame_.number - streak.lastFrame > 1 || streak.level != level) streak = {frame_.number, frame_.number, level};
+    streak.lastFrame = frame_.number;
+    return frame_.number - streak.firstFrame >= FramesUntilRefined;
+}
+
+std::optional<int> Atlas::LevelToRead(const Sprite& sprite, bool anyRead, float heldScale, int wanted, int rest) {
+    if (!anyRead) return rest;
+    if (Suffices(heldScale, sprite, wanted)) {
+        streaks_.erase(sprite.ObjectId());
+        return std::nullopt;
+    }
+    return HasWantedLong(sprite.ObjectId(), wanted) ? std::optional(wanted) : std::nullopt;
+}
+
 AtlasRegion Atlas::RegionOf(const Sprite& sprite, float shownScale) {
+    if (recordsShown_) NoteShown(sprite);
     if (sprite.SourceTexture()) return RegionOf(*sprite.SourceTexture(), shownScale);
     const int level = LevelFor(shownScale / sprite.PixelsPerUnit(), levelCount);
-    const int levelAtRest = LevelAtRest(sprite);
-    if (StandsAlone(sprite, std::min(level, levelAtRest)) && !ShowsPackedMeanwhile(sprite, level, levelAtRest))
-        return RegionOfStandalone(sprite, level, levelAtRest);
-    return RegionOfPacked(sprite, level, levelAtRest);
+    const int rest = RestLevel(sprite);
+    if (StandsAlone(sprite, rest)) return RegionOfStandalone(sprite, level, rest);
+    if (StandsAlone(sprite, level)) return RegionOfZoomed(sprite, level, rest);
+    return RegionOfPacked(sprite, level, rest);
 }
 
-bool Atlas::ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRest) {
-    if (StandsAlone(sprite, levelAtRest)) return false;
-    const auto packed = packed_.find(sprite.ObjectId());
-    if (packed == packed_.end() || packed->second.finestLevel == levelCount || Lost(packed->second)) return false;
-    if (const auto alone = standalone_.find(sprite.ObjectId()); alone != standalone_.end())
-        return !alone->second.texture;
-    if (LevelToRead(sprite.ObjectId(), level, levelAtRest, packed->second.finestLevel) == levelCount) return true;
-    // It has stayed large: it is read finer, to stand alone, while what is packed shows.
-    Standalone& entry = standalone_[sprite.ObjectId()];
-    entry.source = sprite.GetLifetime();
-    entry.lastFrame = frame_.number;
-    StartDecoding(sprite, entry, level);
-    return true;
-}
-
-int Atlas::LevelAtRest(const Sprite& sprite) {
-    const int level = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
-    finestAtRest_ = std::max(finestAtRest_, sprite.PixelsPerUnit() / float(1 << level));
-    return level;
-}
-
-bool Atlas::StandsAlone(const Sprite& sprite, int level) {
-    const float longestSide = std::max(sprite.Size().x, sprite.Size().y) * sprite.PixelsPerUnit();
-    return longestSide / float(1 << level) > largestPackedSide;
+void Atlas::Prefetch(const std::vector<std::shared_ptr<Sprite>>& sprites, bool toShow) {
+    const auto group = std::make_shared<PageGroup>();
+    for (const auto& sprite : sprites) {
+        if (sprite) Prefetch(*sprite, toShow, group);
+    }
 }
 
 void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
+    Prefetch(sprite, toShow, std::make_shared<PageGroup>());
+}
+
+void Atlas::Prefetch(const Sprite& sprite, bool toShow, const std::shared_ptr<PageGroup>& group) {
     if (sprite.SourceTexture()) return;
-    const int levelAtRest = LevelAtRest(sprite);
-    if (StandsAlone(sprite, levelAtRest)) {
-        // Until it first shows it stays, since a screen read ahead once may open long after. Once it has shown, it
-        // counts as used whenever it is asked for, and goes like any other once nobody wants it for long.
+    const int rest = RestLevel(sprite);
+    if (StandsAlone(sprite, rest)) {
         Standalone& entry = standalone_[sprite.ObjectId()];
         entry.source = sprite.GetLifetime();
-        entry.lastFrame = std::max(entry.lastFrame, frame_.number);
-        // About to show finer than it is at hand, as once the window has grown, it is read at its new size. Read
-        // ahead, it waits for the decoder's spare time; about to show, it does not.
-        if (!entry.decoding.valid() && (entry.level == levelCount || (toShow && entry.level > levelAtRest))) {
-            entry.readAhead = !toShow;
-            StartDecoding(sprite, entry, levelAtRest);
-        }
+        entry.lastFrame = frame_.number;
+        // About to show finer than it is at hand, as once the window has grown, it is read at its new size.
+        if (!entry.decoding.valid() && (entry.scale == 0 || (toShow && !Suffices(entry.scale, sprite, rest))))
+            StartDecoding(sprite, entry, rest, !toShow);
         return;
     }
     Packed& entry = packed_[sprite.ObjectId()];
@@ -113,32 +126,34 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow) {
         entry.readAhead = entry.readAhead && !toShow;
         return;
     }
-    if (Lost(entry)) Forget(entry);
-    if (entry.finestLevel < levelCount) {
-        for (int level = entry.finestLevel; level < levelCount; ++level) pages_.Shown(entry.pages[level]);
-        if (toShow && entry.finestLevel > levelAtRest) {
-            entry.readAhead = false;
-            StartDecoding(sprite, entry, levelAtRest);
-        }
+    ForgetLost(entry, false);
+    const bool read = std::ranges::any_of(entry.levels, [](const Level& level) { return level.scale > 0; });
+    if (read) {
+        for (const Level& level : entry.levels) pages_.Used(level.page);
+        // One that failed to read is not read again.
+        const float finest = std::max(FinestAtHand(entry), entry.levels[rest].scale);
+        if (toShow && !Suffices(finest, sprite, rest)) StartDecoding(sprite, entry, rest, group);
         return;
     }
-    const Vec2 size = sprite.Size() * sprite.PixelsPerUnit() / float(1 << levelAtRest);
+    const Vec2 size = sprite.Size() * HeldScale(sprite, rest);
     if (!toShow && !pages_.HasRoomFor(int(std::ceil(size.x)), int(std::ceil(size.y)))) return;
     entry.readAhead = !toShow;
-    StartDecoding(sprite, entry, levelAtRest);
+    StartDecoding(sprite, entry, rest, group);
 }
 
 bool Atlas::IsAtHand(const Sprite& sprite) const {
     if (sprite.SourceTexture()) return true;
-    const int levelAtRest = LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount);
-    if (StandsAlone(sprite, levelAtRest)) {
+    const int rest = RestLevel(sprite);
+    if (StandsAlone(sprite, rest)) {
         const auto alone = standalone_.find(sprite.ObjectId());
         return alone != standalone_.end() && alone->second.texture && !alone->second.decoding.valid() &&
-               alone->second.level <= levelAtRest;
+               Suffices(alone->second.scale, sprite, rest);
     }
     const auto packed = packed_.find(sprite.ObjectId());
-    return packed != packed_.end() && !packed->second.decoding.valid() && packed->second.finestLevel <= levelAtRest &&
-           !Lost(packed->second);
+    if (packed == packed_.end() || packed->second.decoding.valid()) return false;
+    return std::ranges::any_of(packed->second.levels, [&](const Level& level) {
+        return level.region.texture && pages_.Holds(level.page) && Suffices(level.scale, sprite, rest);
+    });
 }
 
 void Atlas::Release(const Sprite& sprite) {
@@ -146,153 +161,168 @@ void Atlas::Release(const Sprite& sprite) {
 }
 
 bool Atlas::StandsAloneAtRest(const Sprite& sprite) const {
-    return !sprite.SourceTexture() &&
-           StandsAlone(sprite, LevelFor(frame_.pixelsPerUnit / sprite.PixelsPerUnit(), levelCount));
+    return !sprite.SourceTexture() && StandsAlone(sprite, RestLevel(sprite));
 }
 
-int Atlas::LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present) {
-    if (present == levelCount) return atRest;
-    if (wanted >= present) {
-        refining_.erase(sprite);
-        return levelCount;
+void Atlas::ForgetLost(Packed& entry, bool shown) {
+    for (Level& level : entry.levels) {
+        if (pages_.Holds(level.page)) continue;
+        if (shown) pages_.Missed(level.page);
+        level = {};
     }
-    Refining& streak = refining_[sprite];
-    if (frame_.number - streak.lastFrame > 1) streak.firstFrame = frame_.number;
-    streak.lastFrame = frame_.number;
-    return frame_.number - streak.firstFrame >= FramesUntilRefined ? wanted : levelCount;
 }
 
-bool Atlas::Lost(const Packed& entry) const {
-    return std::ranges::any_of(entry.pages, [this](PageTag tag) { return !pages_.Holds(tag); });
-}
-
-void Atlas::Forget(Packed& entry) {
-    for (int level = 0; level < levelCount; ++level) {
-        if (!pages_.Holds(entry.pages[level])) {
-            entry.levels[level] = {};
-            entry.pages[level] = {};
-        }
+float Atlas::FinestAtHand(const Packed& entry) {
+    float finest = 0;
+    for (const Level& level : entry.levels) {
+        if (level.region.texture) finest = std::max(finest, level.scale);
     }
-    if (entry.decoding.valid()) {
-        entry.decodingFrom = levelCount;
-        return;
+    return finest;
+}
+
+int Atlas::Nearest(const Packed& entry, int level) {
+    // A finer level shrinks further, and may shimmer.
+    for (int coarser = level; coarser < levelCount; ++coarser) {
+        if (entry.levels[coarser].region.texture) return coarser;
     }
-    entry = {};
+    for (int finer = level - 1; finer >= 0; --finer) {
+        if (entry.levels[finer].region.texture) return finer;
+    }
+    return levelCount;
 }
 
-AtlasRegion Atlas::Show(Packed& entry, int level) {
-    pages_.Shown(entry.pages[level]);
-    return entry.levels[level];
+const std::shared_ptr<PageGroup>& Atlas::ShownGroup() {
+    if (!shownGroup_) shownGroup_ = std::make_shared<PageGroup>();
+    return shownGroup_;
 }
 
-// In both cases the level is noted before the file is read, so that a damaged one is reported only once.
-AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int levelAtRest) {
+AtlasRegion Atlas::RegionOfPacked(const Sprite& sprite, int level, int rest) {
     Packed& entry = packed_[sprite.ObjectId()];
     // What went with a page that was cleared is read again. Read ahead, it takes what room it needs now.
-    if (Lost(entry)) {
-        for (const PageTag tag : entry.pages) pages_.Missed(tag);
-        Forget(entry);
-    }
+    ForgetLost(entry, true);
     entry.readAhead = false;
-    const int finest =
-        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.finestLevel);
-    // Finer than that, it stands alone.
-    if (finest < entry.finestLevel && !StandsAlone(sprite, finest)) {
-        StartDecoding(sprite, entry, finest);
+    if (!entry.decoding.valid()) {
+        const bool read = std::ranges::any_of(entry.levels, [](const Level& held) { return held.scale > 0; });
+        const std::optional<int> toRead = LevelToRead(sprite, read, entry.levels[level].scale, level, rest);
+        // Finer than that, it stands alone.
+        if (toRead && !StandsAlone(sprite, *toRead)) StartDecoding(sprite, entry, *toRead, ShownGroup());
     }
-    if (entry.decoding.valid()) {
-        if (!IsReady(entry.decoding, entry.decodingFrom < levelCount)) {
-            return Show(entry, std::min(std::max(level, entry.decodingFrom), levelCount - 1));
-        }
+    if (entry.decoding.valid() && AwaitDecoding(entry.decoding, MeanwhileFor(Nearest(entry, level), level)))
         FinishPacking(entry);
-        // The coarser levels that it was to join went meanwhile: it is read again from the start.
-        if (Lost(entry)) {
-            Forget(entry);
-            frame_.leftOut = true;
-            return {};
-        }
+    const int shown = Nearest(entry, level);
+    if (shown == levelCount) return {};
+    pages_.Shown(entry.levels[shown].page);
+    return entry.levels[shown].region;
+}
+
+AtlasRegion Atlas::RegionOfZoomed(const Sprite& sprite, int level, int rest) {
+    const auto packed = packed_.find(sprite.ObjectId());
+    if (packed != packed_.end()) ForgetLost(packed->second, true);
+    if (packed == packed_.end() || Nearest(packed->second, level) == levelCount)
+        return RegionOfStandalone(sprite, level, rest);
+    const auto alone = standalone_.find(sprite.ObjectId());
+    if (alone != standalone_.end() && alone->second.texture) return RegionOfStandalone(sprite, level, rest);
+    if (alone == standalone_.end() && HasWantedLong(sprite.ObjectId(), level)) {
+        // It has stayed large: it is read finer, to stand alone, while what is packed shows.
+        Standalone& entry = standalone_[sprite.ObjectId()];
+        entry.source = sprite.GetLifetime();
+        entry.lastFrame = frame_.number;
+        StartDecoding(sprite, entry, level, false);
     }
-    return Show(entry, std::min(std::max(level, entry.finestLevel), levelCount - 1));
+    return RegionOfPacked(sprite, level, rest);
 }
 
-AtlasRegion Atlas::Nearest(const std::array<AtlasRegion, levelCount>& levels, int level) {
-    // Coarser first, as a level being read shows; a finer one shrinks further.
-    int nearest = level;
-    while (nearest < levelCount && !levels[nearest].texture) ++nearest;
-    if (nearest == levelCount) {
-        nearest = std::max(level - 1, 0);
-        while (nearest > 0 && !levels[nearest].texture) --nearest;
-    }
-    return levels[nearest];
-}
-
-void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int finest) {
-    const int present = std::exchange(entry.finestLevel, finest);
-    entry.decodingFrom = present;
-    Guarded([&] {
-        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(finest), finest, present] {
-            std::vector<Decoded> levels;
-            Bitmap pixels = read();
-            for (int i = finest; i < present; ++i) {
-                if (i > finest) pixels = pixels.Halved();
-                pixels.BleedColors();
-                levels.push_back({pixels, false, pixels.SolidPart()});
-            }
-            return levels;
-        });
-    });
-    if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
-}
-
-void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level) {
-    entry.level = level;
-    Guarded([&] {
-        entry.decoding = Decode(entry.readAhead, [read = sprite.PixelReader(level)] { return Prepare(read()); });
-    });
-}
-
-void Atlas::FinishPacking(Packed& entry) {
-    Guarded([&] {
-        const std::vector<Decoded> levels = entry.decoding.get();
-        // Read ahead, it must not clear what may show: it is read again when it does.
-        if (entry.readAhead && !levels.empty() &&
-            !pages_.HasRoomFor(levels.front().pixels.width, levels.front().pixels.height)) {
-            entry = {};
-            return;
-        }
-        for (std::size_t i = 0; i < levels.size(); ++i) {
-            const PackedRegion packed = pages_.Pack(levels[i].pixels, levels[i].solid);
-            entry.levels[entry.finestLevel + i] = packed.region;
-            entry.pages[entry.finestLevel + i] = packed.tag;
-        }
-    });
-}
-
-AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest) {
+AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int rest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
-    entry.readAhead = false;
-    const int finest =
-        entry.decoding.valid() ? levelCount : LevelToRead(sprite.ObjectId(), level, levelAtRest, entry.level);
-    if (finest < entry.level) StartDecoding(sprite, entry, finest);
-    // Until it has a texture of its own, what is packed of it shows, as a coarser level would: it may have packed at
+    if (!entry.decoding.valid()) {
+        if (const std::optional<int> read = LevelToRead(sprite, entry.scale > 0, entry.scale, level, rest))
+            StartDecoding(sprite, entry, *read, false);
+    }
+    // Until it has a texture of its own, what is packed of it shows, as another level would: it may have packed at
     // another scale of the window.
     AtlasRegion packed;
     if (!entry.texture) {
-        if (const auto found = packed_.find(sprite.ObjectId()); found != packed_.end() && !Lost(found->second)) {
-            packed = Nearest(found->second.levels, level);
-            for (int i = 0; i < levelCount; ++i) {
-                if (found->second.levels[i].texture == packed.texture) pages_.Shown(found->second.pages[i]);
+        if (const auto found = packed_.find(sprite.ObjectId()); found != packed_.end()) {
+            ForgetLost(found->second, true);
+            if (const int nearest = Nearest(found->second, level); nearest < levelCount) {
+                packed = found->second.levels[nearest].region;
+                pages_.Shown(found->second.levels[nearest].page);
             }
         }
     }
-    if (entry.decoding.valid() && IsReady(entry.decoding, entry.texture || packed.texture))
+    if (entry.decoding.valid() &&
+        AwaitDecoding(entry.decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing))
         Guarded([&] { Upload(entry, entry.decoding.get()); });
     const AtlasRegion own = Use(entry, sprite);
     return own.texture ? own : packed;
 }
 
+std::function<Atlas::Decoded()> Atlas::Reader(const Sprite& sprite, int level, bool alone) {
+    const float scale = HeldScale(sprite, level);
+    const bool shrinks = scale < sprite.PixelsPerUnit() / float(1 << level) * sameScale;
+    const Vec2 size = sprite.Size() * scale;
+    return [read = sprite.PixelReader(level), shrinks, width = std::max(int(std::lround(size.x)), 1),
+            height = std::max(int(std::lround(size.y)), 1), alone] {
+        Bitmap pixels = read();
+        if (shrinks) pixels = pixels.Shrunk(width, height);
+        if (alone) return Prepare(std::move(pixels));
+        pixels.BleedColors();
+        const Rect solid = pixels.SolidPart();
+        return Decoded{std::move(pixels), false, solid};
+    };
+}
+
+std::future<Atlas::Decoded> Atlas::Decode(bool readAhead, std::function<Decoded()> work) {
+    return readAhead ? decoder_.RunInSpareTime(std::move(work)) : decoder_.Run(std::move(work));
+}
+
+// In both cases the scale is noted before the file is read, so that a damaged one is reported only once.
+void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int level, std::shared_ptr<PageGroup> group) {
+    finestArt_ = std::max(finestArt_, sprite.PixelsPerUnit());
+    entry.levels[level].scale = HeldScale(sprite, level);
+    entry.decodingLevel = level;
+    const Vec2 size = sprite.Size() * entry.levels[level].scale;
+    group->areaLeft += (std::ceil(size.x) + 2) * (std::ceil(size.y) + 2);
+    entry.group = std::move(group);
+    Guarded([&] { entry.decoding = Decode(entry.readAhead, Reader(sprite, level, false)); });
+    if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
+}
+
+void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level, bool readAhead) {
+    finestArt_ = std::max(finestArt_, sprite.PixelsPerUnit());
+    entry.level = level;
+    entry.scale = HeldScale(sprite, level);
+    Guarded([&] { entry.decoding = Decode(readAhead, Reader(sprite, level, true)); });
+}
+
+void Atlas::FinishPacking(Packed& entry) {
+    Level& level = entry.levels[entry.decodingLevel];
+    const std::shared_ptr<PageGroup> group = std::exchange(entry.group, {});
+    Guarded([&] {
+        const Decoded decoded = entry.decoding.get();
+        if (!entry.readAhead) {
+            const PackedRegion packed = pages_.Pack(decoded.pixels, decoded.solid, group.get());
+            level.region = packed.region;
+            level.page = packed.tag;
+        } else if (const auto packed = pages_.PackInFreeRoom(decoded.pixels, decoded.solid, group.get())) {
+            level.region = packed->region;
+            level.page = packed->tag;
+        } else {
+            // Read ahead, it must not clear what may show: it is read again when it is next asked for.
+            level = {};
+        }
+    });
+    entry.decoding = {};
+    entry.readAhead = false;
+}
+
+Atlas::Meanwhile Atlas::MeanwhileFor(int standIn, int level) {
+    if (standIn == levelCount) return Meanwhile::Nothing;
+    return standIn < level ? Meanwhile::Finer : Meanwhile::Coarser;
+}
+
 template <class T>
-bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
+bool Atlas::AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile) {
     using namespace std::chrono;
     if (!decodeWait_ || frame_.waitsForAll) {
         frame_.waited = frame_.waited || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -301,11 +331,12 @@ bool Atlas::IsReady(std::future<T>& decoding, bool coarserAtHand) {
     }
     const CostSpan span(FrameCost::DecodeWait);
     const auto start = steady_clock::now();
-    // A finer level that is on its way is not worth a wait: the coarser one has shown for a while already.
-    const bool ready =
-        decoding.wait_for(coarserAtHand ? microseconds(0) : frame_.waitLeft) == std::future_status::ready;
+    // A level that is on its way is not worth a wait while another has shown for a while already.
+    const auto wait = meanwhile == Meanwhile::Nothing ? frame_.waitLeft : microseconds(0);
+    const bool ready = decoding.wait_for(wait) == std::future_status::ready;
     frame_.waitLeft -= std::min(frame_.waitLeft, duration_cast<microseconds>(steady_clock::now() - start));
-    frame_.leftOut |= !ready;
+    // One shown finer meanwhile shows as it should.
+    frame_.leftOut |= !ready && meanwhile != Meanwhile::Finer;
     return ready;
 }
 
@@ -345,6 +376,21 @@ void Atlas::PrefetchGlyph(std::shared_ptr<const Font> font, char32_t character, 
 
 void Atlas::RasterisePrefetchedGlyphs(std::chrono::microseconds budget) {
     if (!frame_.rasterisedGlyphs && !frame_.leftOut) glyphs_.RasteriseQueued(budget);
+}
+
+void Atlas::RecordShown(bool records) {
+    recordsShown_ = records;
+    shown_.clear();
+}
+
+void Atlas::NoteShown(const Sprite& sprite) {
+    if (const auto& texture = sprite.SourceTexture()) {
+        const Bitmap& pixels = texture->Pixels();
+        shown_[sprite.ObjectId()] = std::size_t(pixels.width) * std::size_t(pixels.height) * sizeof(Pixel);
+        return;
+    }
+    const Vec2 size = glm::round(sprite.Size() * HeldScale(sprite, RestLevel(sprite)));
+    shown_[sprite.ObjectId()] = std::size_t(size.x) * std::size_t(size.y) * sizeof(Pixel);
 }
 
 bool Atlas::IsDecoding() const {

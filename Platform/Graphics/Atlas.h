@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -39,15 +40,18 @@ struct AtlasFrame {
 };
 
 /// Everything that one backend has been given to draw from. Sprites and glyphs go into shared pages when they are
-/// first asked for, so that a frame needs few draw calls. A sprite is kept at full, half, quarter and eighth size, from
-/// the largest that it has been shown at, so that it never shimmers and a small window needs little memory. Large
-/// pictures and run-time textures stand alone, and are released when they have long been unused.
+/// first asked for, so that a frame needs few draw calls; the sprites asked for together, as those that one frame
+/// first shows or those of one screen read ahead, go into one page as far as it holds them. Large pictures and run-time
+/// textures stand alone, and are released when they have long been unused.
 ///
-/// A sprite is first read at its size at rest, since one that pops up from nothing or zooms in from large will soon
-/// be there, and only one that stays larger for a while is read again, finer.
+/// A sprite is held at its levels: its file at full, half, quarter and eighth size, the level at which the window
+/// shows it at rest no finer than the window shows it. It is first read at its level at rest, since one that pops up
+/// from nothing or zooms in from large will soon be there. Only a sprite that stays shown at another level for a
+/// while, finer as in a zoom or coarser as a small icon, is read at that level too, so a level is held only where it
+/// shows, and a sprite never shimmers for long.
 ///
 /// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
-/// decoded by then is left out, or shown at a coarser size that is at hand, until a later frame.
+/// decoded by then is left out, or shown at another level that is at hand, until a later frame.
 ///
 /// The pages keep to a budget by clearing the one that has gone longest without showing anything, once it has shown
 /// nothing for a while (AtlasPages). What was in it is read again when it is next asked for, shown or read ahead.
@@ -56,6 +60,7 @@ struct AtlasFrame {
 class Atlas {
 public:
     static constexpr int FramesUntilRelease = 1800;
+    /// How long a sprite is shown at a level that is not at hand before that level is read.
     static constexpr int FramesUntilRefined = 60;
 
     explicit Atlas(Backend& backend) : pages_(backend), glyphs_(pages_), backend_(backend) {}
@@ -80,13 +85,17 @@ public:
     /// Whether the sprite is at hand, standing alone, and has no translucent pixel. It looks nothing up.
     bool IsKnownOpaque(const Sprite& sprite) const;
     const AtlasGlyph& GlyphOf(const Font& font, char32_t character, int pixelSize, float spread);
-    /// Starts decoding a sprite at its size at rest, when nothing of it is at hand, so that it is there when it is
-    /// first shown. It is packed, or given its own texture, at a later BeginFrame. A picture read ahead counts as used
-    /// each time it is asked for, so that what is asked for again and again stays; one that went meanwhile is read
-    /// again. Packed, it takes only what room the pages have without clearing one, unless it is `toShow`: about to be
-    /// shown, as the pictures of a scene that is loading, it takes the room that it needs, as a shown one would.
+    /// Starts decoding sprites at their level at rest, those of which nothing is at hand, so that they are there when
+    /// they are first shown; they go into one page as far as it holds them. They are packed, or given textures of
+    /// their own, at a later BeginFrame. A picture read ahead counts as used each time it is asked for, so that what
+    /// is asked for again and again stays; one that went meanwhile is read again. Read ahead, a sprite is decoded in
+    /// the decoder's spare time, and takes only what room the pages have without clearing one or raising the budget.
+    /// `toShow` sprites are about to be shown, as the pictures of a scene that is loading: they take the room that
+    /// they need, as shown ones would, and are read again where the window has grown since.
+    void Prefetch(const std::vector<std::shared_ptr<Sprite>>& sprites, bool toShow = false);
     void Prefetch(const Sprite& sprite, bool toShow = false);
-    /// Whether a frame at this one's scale would find the sprite at hand at its size at rest, with nothing to wait for.
+    /// Whether a frame at this one's scale would find the sprite at hand at its level at rest, with nothing to wait
+    /// for.
     bool IsAtHand(const Sprite& sprite) const;
     /// Lets go of a sprite that stands alone now, rather than once it has long been unused; shown again, it is read
     /// again. A packed one stays with its page.
@@ -102,12 +111,16 @@ public:
     /// Makes the next page ahead in a calm frame, with nothing read ahead waiting, when the pages would soon need it.
     void MakeNextPageAhead();
     /// How often a page has been cleared to make room for others.
-    std::size_t FreshStarts() const { return pages_.Retirements(); }
+    std::size_t PagesCleared() const { return pages_.PagesCleared(); }
     /// Whether a sprite is still being decoded, read ahead or shown.
     bool IsDecoding() const;
     /// The bytes of the textures that stand alone, as their pixels take them.
     std::size_t StandaloneBytes() const;
     const AtlasPages& Pages() const { return pages_; }
+    /// Starts or stops noting the sprites that frames show, and forgets those noted so far.
+    void RecordShown(bool records);
+    /// The sprites noted since RecordShown, each with the bytes that it takes decoded at its level at rest.
+    const std::unordered_map<std::uint64_t, std::size_t>& Shown() const { return shown_; }
 
 private:
     static constexpr int levelCount = 4;
@@ -119,94 +132,123 @@ private:
         Rect solid;
     };
 
-    struct Packed {
-        std::array<AtlasRegion, levelCount> levels;
-        std::array<PageTag, levelCount> pages;
-        int finestLevel = levelCount;
-        /// From the finest level on, ready to pack.
-        std::future<std::vector<Decoded>> decoding;
-        /// The finest level that was at hand before the decoding began.
-        int decodingFrom = levelCount;
-        /// Whether it is being read ahead, and has not shown since: then it takes only room that is free.
-        bool readAhead = false;
+    /// One level of a sprite in the pages. Its scale is noted when it is first read, so that a damaged file is read,
+    /// and reported, once.
+    struct Level {
+        AtlasRegion region;
+        PageTag page;
+        /// Pixels to the unit; 0 for a level that has not been read.
+        float scale = 0;
     };
 
+    /// A sprite that packs: the levels that it is held at, and the one being decoded.
+    struct Packed {
+        std::array<Level, levelCount> levels;
+        std::future<Decoded> decoding;
+        int decodingLevel = levelCount;
+        /// Whether it is being decoded only to be read ahead, not yet asked to show: then it takes only free room.
+        bool readAhead = false;
+        /// The pictures asked for along with it.
+        std::shared_ptr<PageGroup> group;
+    };
+
+    /// A sprite or texture with a texture of its own, at one level.
     struct Standalone {
         std::unique_ptr<BackendTexture> texture;
         std::future<Decoded> decoding;
         Lifetime source;
         std::uint64_t revision = 0;
+        /// Of the texture, or of the decoding that will replace it.
         int level = levelCount;
+        float scale = 0;
         bool opaque = false;
         Rect solid;
+        /// When it was last shown or asked for.
         std::int64_t lastFrame = 0;
-        /// Whether it was read ahead and has not shown since: then it stays while its sprite lives.
-        bool readAhead = false;
         std::size_t bytes = 0;
     };
 
-    struct Refining {
+    /// How long a sprite has been shown, frame after frame, at one level that is not at hand.
+    struct Streak {
         std::int64_t firstFrame = 0;
         std::int64_t lastFrame = 0;
+        int level = 0;
     };
 
-    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int levelAtRest);
-    /// The level that a sprite is read at to show at rest in this window, noting the scale of the pixels that it packs.
-    int LevelAtRest(const Sprite& sprite);
+    /// The level at which the window shows a sprite at rest.
+    int RestLevel(const Sprite& sprite) const;
+    /// The pixels to the unit that a sprite is held at, at that level.
+    float HeldScale(const Sprite& sprite, int level) const;
+    /// Whether pixels of that scale show a sprite at that level as sharp as it should be.
+    bool Suffices(float scale, const Sprite& sprite, int level) const;
     /// Whether a sprite is too large to pack at that level.
-    static bool StandsAlone(const Sprite& sprite, int level);
-    /// Whether a sprite that packs at rest, but is shown so large that it would stand alone, as in the first frames of
-    /// a zoom, shows what is packed of it, or being packed, instead of waiting for a copy of its own. Once it has
-    /// stayed that large for as long as a finer level waits, it is read finer, and stands alone when that is at hand.
-    bool ShowsPackedMeanwhile(const Sprite& sprite, int level, int levelAtRest);
-    /// Whether a level of it went with a page that was cleared.
-    bool Lost(const Packed& entry) const;
-    /// Forgets the levels that went with a page that was cleared, and all of them unless it is being decoded: then
-    /// nothing coarser shows meanwhile.
-    void Forget(Packed& entry);
-    /// A picture read ahead is decoded in the decoder's spare time, so that one shown now never waits behind it.
-    template <class Work>
-    auto Decode(bool readAhead, Work work) {
-        return readAhead ? decoder_.RunInSpareTime(std::move(work)) : decoder_.Run(std::move(work));
-    }
-    void StartDecoding(const Sprite& sprite, Packed& entry, int finest);
-    void StartDecoding(const Sprite& sprite, Standalone& entry, int level);
-    /// Packs the levels that have been decoded, once they are ready.
+    bool StandsAlone(const Sprite& sprite, int level) const;
+    /// Notes that a sprite is shown at a level that is not at hand, and tells whether it has been for long enough to be
+    /// read at that level.
+    bool HasWantedLong(std::uint64_t sprite, int level);
+    /// The level to read of a sprite shown at `wanted`, if any: its level at rest when nothing of it has been read,
+    /// else the wanted one once it has been wanted for long.
+    std::optional<int> LevelToRead(const Sprite& sprite, bool anyRead, float heldScale, int wanted, int rest);
+
+    void Prefetch(const Sprite& sprite, bool toShow, const std::shared_ptr<PageGroup>& group);
+    AtlasRegion RegionOfPacked(const Sprite& sprite, int level, int rest);
+    /// For a sprite that packs at rest, shown so large that it would stand alone, as in the first frames of a zoom:
+    /// what is packed of it shows until it has stayed that large for as long as a level waits, and then until a copy
+    /// of its own is at hand.
+    AtlasRegion RegionOfZoomed(const Sprite& sprite, int level, int rest);
+    AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int rest);
+
+    /// Drops the levels that went with a page that was cleared. `shown`: the current frame shows it again.
+    void ForgetLost(Packed& entry, bool shown);
+    /// The finest scale that is at hand, or 0.
+    static float FinestAtHand(const Packed& entry);
+    /// The level at hand nearest that one, coarser first, as a level being read shows; levelCount for none.
+    static int Nearest(const Packed& entry, int level);
+    /// Decodes the sprite at that level and the scale that it is held at there, ready to pack or to stand alone.
+    std::function<Decoded()> Reader(const Sprite& sprite, int level, bool alone);
+    /// A picture read ahead is decoded in the decoder's spare time, so that those shown now go first. Once it is
+    /// shown it keeps its place all the same: a frame that shows it before its turn may wait for what is read ahead
+    /// before it.
+    std::future<Decoded> Decode(bool readAhead, std::function<Decoded()> work);
+    void StartDecoding(const Sprite& sprite, Packed& entry, int level, std::shared_ptr<PageGroup> group);
+    void StartDecoding(const Sprite& sprite, Standalone& entry, int level, bool readAhead);
+    /// Packs the level that has been decoded: one read ahead only where there is free room, else it is dropped.
     void FinishPacking(Packed& entry);
-    AtlasRegion RegionOfStandalone(const Sprite& sprite, int level, int levelAtRest);
-    /// The packed level nearest that one; none if none is.
-    static AtlasRegion Nearest(const std::array<AtlasRegion, levelCount>& levels, int level);
-    /// The level to decode, given the finest that is at hand, or levelCount for none.
-    int LevelToRead(std::uint64_t sprite, int wanted, int atRest, int present);
-    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while a coarser level
-    /// can show instead.
+    /// What shows of a sprite while the level asked for is being decoded.
+    enum class Meanwhile { Nothing, Coarser, Finer };
+    /// For the level at hand nearest the one shown, levelCount for none.
+    static Meanwhile MeanwhileFor(int standIn, int level);
+    /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while another level
+    /// can show instead. A frame that shows a sprite coarser than asked meanwhile, or not at all, is left incomplete.
     template <class T>
-    bool IsReady(std::future<T>& decoding, bool coarserAtHand);
-    /// Marks the page of a level as shown, and hands the level out.
-    AtlasRegion Show(Packed& entry, int level);
+    bool AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile);
+    /// What the pictures that this frame is the first to ask for go into.
+    const std::shared_ptr<PageGroup>& ShownGroup();
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.
     static Decoded Prepare(Bitmap pixels);
     void Upload(Standalone& entry, Decoded decoded);
+    void NoteShown(const Sprite& sprite);
     AtlasRegion Use(Standalone& entry, const Tracked& source) const;
 
     AtlasPages pages_;
     GlyphCache glyphs_;
     Backend& backend_;
     std::unordered_map<std::uint64_t, Packed> packed_;
-    /// Those of packed_ that are being decoded. A sprite that stops showing meanwhile is still packed, so that its
-    /// pixels do not wait in memory until it shows again.
+    /// Those of packed_ that are being decoded, in the order asked for. A sprite that stops showing meanwhile is still
+    /// packed, so that its pixels do not wait in memory until it shows again.
     std::vector<std::uint64_t> decodingPacked_;
     std::unordered_map<std::uint64_t, Standalone> standalone_;
-    /// Sprites shown finer than they are at hand, since a frame in a row.
-    std::unordered_map<std::uint64_t, Refining> refining_;
+    std::unordered_map<std::uint64_t, Streak> streaks_;
     std::vector<std::unique_ptr<BackendTexture>> replaced_;
     PackedRegion white_;
+    std::shared_ptr<PageGroup> shownGroup_;
     std::optional<std::chrono::microseconds> decodeWait_;
     AtlasFrame frame_;
-    /// The finest scale, in pixels to the unit, that sprites have been read at to show at rest in a window of the scale
-    /// `restScaleFor_`; 0 until one is.
-    float finestAtRest_ = 0;
-    float restScaleFor_ = 0;
+    /// The finest scale of the files of the sprites read so far, which caps the scale that the pages' budget follows;
+    /// 0 until one is.
+    float finestArt_ = 0;
+    bool recordsShown_ = false;
+    std::unordered_map<std::uint64_t, std::size_t> shown_;
     // Last, so that it stops before the entries that wait for it go.
     WorkerThread decoder_;
 };

@@ -3,6 +3,7 @@
 #include "Platform/Core/Numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -71,6 +72,67 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+namespace {
+
+/// For each pixel of a row of `to`, the pixels of a row of `from` that it covers, and by how much.
+struct Cover {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Cover> CoversOf(int from, int to) {
+    std::vector<Cover> covers(std::size_t(std::max(to, 0)));
+    const float step = float(from) / float(to);
+    for (int i = 0; i < to; ++i) {
+        const float start = float(i) * step;
+        const float end = std::min(start + step, float(from));
+        Cover& cover = covers[std::size_t(i)];
+        cover.first = int(start);
+        for (int source = cover.first; float(source) < end; ++source) {
+            const float overlap = std::min(end, float(source + 1)) - std::max(start, float(source));
+            cover.weights.push_back(overlap / step);
+        }
+    }
+    return covers;
+}
+
+} // namespace
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    newWidth = std::clamp(newWidth, 1, std::max(width, 1));
+    newHeight = std::clamp(newHeight, 1, std::max(height, 1));
+    if (newWidth == width && newHeight == height) return *this;
+    const std::vector<Cover> columns = CoversOf(width, newWidth);
+    const std::vector<Cover> rows = CoversOf(height, newHeight);
+    // A row at a time, premultiplied so that clear pixels lend no colour: a large picture needs no copy in floats.
+    std::vector<glm::vec4> sum(static_cast<std::size_t>(newWidth));
+    Bitmap shrunk(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        std::ranges::fill(sum, glm::vec4(0));
+        for (std::size_t j = 0; j < rows[y].weights.size(); ++j) {
+            const Pixel* row = Row(rows[y].first + int(j));
+            for (int x = 0; x < newWidth; ++x) {
+                glm::vec4 part(0);
+                for (std::size_t i = 0; i < columns[x].weights.size(); ++i) {
+                    const Pixel p = row[columns[x].first + int(i)];
+                    part += columns[x].weights[i] * float(p.a) * glm::vec4(float(p.r), float(p.g), float(p.b), 1);
+                }
+                sum[x] += rows[y].weights[j] * part;
+            }
+        }
+        Pixel* row = shrunk.Row(y);
+        for (int x = 0; x < newWidth; ++x) {
+            // The last channel sums the opacity that each colour was weighted by.
+            const glm::vec4 total = sum[x];
+            if (total.w <= 0) continue;
+            const auto channel = [](float value) { return std::uint8_t(std::clamp(value + 0.5f, 0.0f, 255.0f)); };
+            row[x] = {channel(total.r / total.w), channel(total.g / total.w), channel(total.b / total.w),
+                      channel(total.w)};
+        }
+    }
+    return shrunk;
 }
 
 Bitmap Bitmap::Padded() const {

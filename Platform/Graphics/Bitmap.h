@@ -38,6 +38,9 @@ struct Bitmap {
     Rect SolidPart() const;
     /// Half the size, rounded up. Colours are weighted by their opacity.
     Bitmap Halved() const;
+    /// Shrunk to that size, no larger than its own, each pixel the mean of what it covers. Colours are weighted by
+    /// their opacity.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
     /// With its outermost pixels repeated once all round, so that filtering never reaches a neighbour in an atlas.
     Bitmap Padded() const;
     /// Gives each clear pixel the colour of a visible neighbour, so that filtering leaves no dark fringe.

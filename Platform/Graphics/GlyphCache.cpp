@@ -15,10 +15,18 @@ GlyphImage GlyphCache::Rasterise(const Font& font, const Key& key) {
     return font.Rasterise(key.character, key.pixelSize, float(key.spreadInQuarters) / 4);
 }
 
-GlyphCache::Entry GlyphCache::Pack(const GlyphImage& image) {
+std::uint64_t GlyphCache::LookOf(const Key& key) {
+    return key.font * 0x9E3779B97F4A7C15ull ^
+           (std::uint64_t(std::uint32_t(key.pixelSize)) << 16 | std::uint32_t(key.spreadInQuarters & 0xFFFF));
+}
+
+GlyphCache::Entry GlyphCache::Pack(const Key& key, const GlyphImage& image) {
+    if (!(image.bitmap.width > 0)) return {};
+    return EntryOf(image, pages_.Pack(image.bitmap, {}, &looks_[LookOf(key)]));
+}
+
+GlyphCache::Entry GlyphCache::EntryOf(const GlyphImage& image, const PackedRegion& packed) {
     const Vec2 size(image.bitmap.width, image.bitmap.height);
-    if (!(size.x > 0)) return {};
-    const PackedRegion packed = pages_.Pack(image.bitmap);
     return {{packed.region, {float(image.left), float(image.top) - size.y, size.x, size.y}}, packed.tag};
 }
 
@@ -34,7 +42,7 @@ const AtlasGlyph& GlyphCache::Find(const Font& font, char32_t character, int pix
     if (isNew || !pages_.Holds(entry.tag)) {
         if (!isNew) pages_.Missed(entry.tag);
         rasterised = true;
-        entry = Pack(Rasterise(font, found->first));
+        entry = Pack(found->first, Rasterise(font, found->first));
     }
     pages_.Shown(entry.tag);
     return entry.glyph;
@@ -53,8 +61,11 @@ void GlyphCache::RasteriseQueued(std::chrono::microseconds time) {
         queue_.pop_front();
         if (IsAtHand(queued.key)) continue;
         const GlyphImage image = Rasterise(*queued.font, queued.key);
-        if (image.bitmap.width == 0 || pages_.HasRoomFor(image.bitmap.width, image.bitmap.height))
-            glyphs_.insert_or_assign(queued.key, Pack(image));
+        if (image.bitmap.width == 0) {
+            glyphs_.insert_or_assign(queued.key, Entry{});
+        } else if (const auto packed = pages_.PackInFreeRoom(image.bitmap, {}, &looks_[LookOf(queued.key)])) {
+            glyphs_.insert_or_assign(queued.key, EntryOf(image, *packed));
+        }
     }
 }
 

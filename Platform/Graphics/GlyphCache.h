@@ -20,8 +20,9 @@ struct AtlasGlyph {
 };
 
 /// The glyphs that texts have asked for, each rasterised once at its pixel size and thickening and packed into the
-/// atlas's pages, and a queue of those that are likely to be asked for soon. A glyph whose page was cleared is
-/// rasterised again when it is next asked for or read ahead.
+/// atlas's pages, and a queue of those that are likely to be asked for soon. The glyphs of one look, which texts show
+/// together, go into one page as far as it holds them. A glyph whose page was cleared is rasterised again when it is
+/// next asked for or read ahead.
 class GlyphCache {
 public:
     explicit GlyphCache(AtlasPages& pages) : pages_(pages) {}
@@ -69,11 +70,16 @@ private:
 
     static Key KeyOf(const Font& font, char32_t character, int pixelSize, float spread);
     static GlyphImage Rasterise(const Font& font, const Key& key);
-    Entry Pack(const GlyphImage& image);
+    /// Packs a glyph that is shown, with the others of its look.
+    Entry Pack(const Key& key, const GlyphImage& image);
+    static Entry EntryOf(const GlyphImage& image, const PackedRegion& packed);
+    /// The glyphs of one font at one pixel size and thickening.
+    static std::uint64_t LookOf(const Key& key);
     bool IsAtHand(const Key& key) const;
 
     AtlasPages& pages_;
     std::unordered_map<Key, Entry, KeyHash> glyphs_;
+    std::unordered_map<std::uint64_t, PageGroup> looks_;
     std::deque<Waiting> queue_;
 };
 

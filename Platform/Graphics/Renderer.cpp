@@ -36,10 +36,10 @@ void Renderer::Render(const CameraView& view, int width, int height) {
     const bool covered = AddDrawables();
     // Once the atlas knows this picture's scale, which tells the size at rest, and after what the picture shows, so
     // that those pictures are decoded first. Those about to show come before what is read ahead.
-    for (const auto& sprite : std::exchange(toShow_, {})) atlas_.Prefetch(*sprite, true);
+    for (const auto& sprites : std::exchange(toShow_, {})) atlas_.Prefetch(sprites, true);
     const bool readsAhead = IsStartOver();
     if (readsAhead) {
-        for (const auto& sprite : std::exchange(prefetching_, {})) atlas_.Prefetch(*sprite);
+        for (const auto& sprites : std::exchange(prefetching_, {})) atlas_.Prefetch(sprites);
         for (const TextGlyphs& text : std::exchange(prefetchingText_, {}))
             list_.PrefetchGlyphs(text.look, text.characters);
     }
@@ -63,12 +63,12 @@ bool Renderer::IsStartOver() {
 
 void Renderer::Prefetch(std::vector<std::shared_ptr<Sprite>> sprites) {
     std::erase(sprites, nullptr);
-    prefetching_.insert(prefetching_.end(), sprites.begin(), sprites.end());
+    if (!sprites.empty()) prefetching_.push_back(std::move(sprites));
 }
 
 void Renderer::PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites) {
     std::erase(sprites, nullptr);
-    toShow_.insert(toShow_.end(), sprites.begin(), sprites.end());
+    if (!sprites.empty()) toShow_.push_back(std::move(sprites));
 }
 
 void Renderer::Release(const std::vector<std::shared_ptr<Sprite>>& sprites) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -47,9 +48,10 @@ public:
     /// Whether the last picture showed everything as it should be, with no sprite left for a later frame.
     bool IsComplete() const { return !atlas_.IsIncomplete(); }
     /// Decodes these sprites in the decoder's spare time, from the next picture on, so that a screen that is likely to
-    /// open soon finds them at hand. It costs a frame nothing but their packing when they are done. Until the start is
-    /// over (the program takes input or the player is in the game), what is read ahead waits, so that it takes nothing
-    /// from the boot and the title's first frames.
+    /// open soon finds them at hand. It costs a frame nothing but their packing when they are done. The sprites of one
+    /// call show together, as those of a screen, and go into one page as far as it holds them. Until the start is over
+    /// (the program takes input or the player is in the game), what is read ahead waits, so that it takes nothing from
+    /// the boot and the title's first frames.
     void Prefetch(std::vector<std::shared_ptr<Sprite>> sprites);
     /// Decodes these sprites from the next picture on, ahead of one that is about to show them, as a scene that is
     /// loading does: unlike what is read ahead, they take the room that they need, and they come first.
@@ -71,10 +73,13 @@ public:
         return IsPrefetchingGlyphs() || !prefetching_.empty() || !toShow_.empty() || atlas_.IsDecoding();
     }
     /// How often the atlas has cleared a page to make room for others, so that what was in it is read again.
-    std::size_t AtlasFreshStarts() const { return atlas_.FreshStarts(); }
+    std::size_t AtlasPagesCleared() const { return atlas_.PagesCleared(); }
     /// The bytes of the atlas's pages, and of the pictures that stand alone, as their pixels take them.
     std::size_t AtlasPageBytes() const { return atlas_.Pages().Bytes(); }
     std::size_t StandaloneBytes() const { return atlas_.StandaloneBytes(); }
+    /// Starts or stops noting the sprites that pictures show, as a measure of what a screen needs; see Atlas.
+    void RecordShown(bool records) { atlas_.RecordShown(records); }
+    const std::unordered_map<std::uint64_t, std::size_t>& Shown() const { return atlas_.Shown(); }
 
 private:
     struct Placed {
@@ -102,8 +107,9 @@ private:
     std::vector<Placed> order_;
     /// Which drawables order_ holds.
     std::vector<bool> placed_;
-    std::vector<std::shared_ptr<Sprite>> prefetching_;
-    std::vector<std::shared_ptr<Sprite>> toShow_;
+    /// Each as one call gave them.
+    std::vector<std::vector<std::shared_ptr<Sprite>>> prefetching_;
+    std::vector<std::vector<std::shared_ptr<Sprite>>> toShow_;
     std::vector<TextGlyphs> prefetchingText_;
     static constexpr int sceneFramesWaitingAtMost = 10;
     /// The scenes loaded by the last picture.

@@ -49,10 +49,10 @@ protected:
 TEST_F(LargeWindow, OpeningEveryScreenAgainAndAgainKeepsTheAtlasPages) {
     StartWith({{0, 3}, {6, 1}, {12, 1}, {18, 1}});
     OpenEverything();
-    const std::size_t warm = renderer->AtlasFreshStarts();
+    const std::size_t warm = renderer->AtlasPagesCleared();
     for (int round = 0; round < 3; ++round) {
         OpenEverything();
-        EXPECT_EQ(renderer->AtlasFreshStarts(), warm) << "round " << round;
+        EXPECT_EQ(renderer->AtlasPagesCleared(), warm) << "round " << round;
     }
 }
 

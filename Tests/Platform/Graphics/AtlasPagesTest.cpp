@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -48,7 +51,7 @@ TEST(AtlasPages, APictureGoesIntoThePageWithTheLeastRoomThatItFits) {
         // Read ahead, it takes the room that any page has, but makes no page past the budget.
         EXPECT_EQ(pages.HasRoomFor(c.picture.width, c.picture.height), c.page < 3);
         EXPECT_EQ(PackIn(pages, c.picture).page, c.page);
-        EXPECT_EQ(pages.Retirements(), 0u);
+        EXPECT_EQ(pages.PagesCleared(), 0u);
     }
 }
 
@@ -88,10 +91,90 @@ TEST(AtlasPages, PastTheBudgetOnlyAPageUnshownForLongIsClearedUntilTheCeiling) {
         const PageTag fresh = PackIn(pages, {1000, 1000});
         EXPECT_EQ(fresh.page, c.page);
         const bool made = std::size_t(c.page) == tags.size();
-        EXPECT_EQ(pages.Retirements(), made ? 0u : 1u);
+        EXPECT_EQ(pages.PagesCleared(), made ? 0u : 1u);
         EXPECT_EQ(pages.Bytes() > bytes, made);
         for (std::size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(pages.Holds(tags[i]), int(i) != c.page) << i;
     }
+}
+
+TEST(AtlasPages, PicturesGoWithWhatTheyShowWithRatherThanIntoTheGapsOfOthers) {
+    struct Case {
+        std::string what;
+        bool grouped;
+        /// The page that the frame shows from, if any.
+        std::optional<int> shown;
+        bool readAhead;
+        std::vector<int> pages;
+    };
+    // As above: the first page has a strip of 546 rows left, the third 422 rows; sixteen pictures fit the first, and
+    // ten the third.
+    const std::vector<Size> before{{2046, 1500}, {1000, 1000}, {1000, 600}};
+    constexpr Size picture{200, 200};
+    constexpr int count = 16;
+    const std::vector<Case> cases{
+        {"one by one, each in the fullest page that it fits", false, {}, false, {2, 0}},
+        {"a group, in the page that holds it all", true, {}, false, {0}},
+        {"shown, beside what the frame shows", false, 0, false, {0}},
+        {"read ahead, out of the way of what the frame shows while another page has room", true, 0, true, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardingBackend backend;
+        AtlasPages pages(backend);
+        pages.BeginFrame(atRest);
+        std::vector<PageTag> tags;
+        for (const Size& size : before) tags.push_back(PackIn(pages, size));
+        pages.BeginFrame(atRest);
+        if (c.shown) pages.Shown(tags[*c.shown]);
+        PageGroup group{.areaLeft = count * double(picture.width + 2) * double(picture.height + 2)};
+        PageGroup* const joined = c.grouped ? &group : nullptr;
+        std::vector<int> used;
+        for (int i = 0; i < count; ++i) {
+            const Bitmap pixels(picture.width, picture.height);
+            const PageTag tag =
+                c.readAhead ? pages.PackInFreeRoom(pixels, {}, joined).value().tag : pages.Pack(pixels, {}, joined).tag;
+            if (std::ranges::find(used, tag.page) == used.end()) used.push_back(tag.page);
+        }
+        EXPECT_EQ(used, c.pages);
+    }
+}
+
+TEST(AtlasPages, TheBudgetFollowsTheWindowAndWhatIsReadAheadNeitherClearsAPageNorRaisesIt) {
+    constexpr float large = 1.5f;
+    DiscardingBackend backend;
+    AtlasPages pages(backend);
+    pages.BeginFrame(large);
+    const std::size_t budget = pages.Budget();
+    EXPECT_GT(budget, AtlasPages::smallestBudget) << "several windows' worth at twice the scale";
+    std::vector<PageTag> tags{PackIn(pages, {fillsFirst, fillsFirst})};
+    while (pages.HasRoomFor(fillsLater, fillsLater)) tags.push_back(PackIn(pages, {fillsLater, fillsLater}));
+    const std::size_t bytes = pages.Bytes();
+    ASSERT_LE(bytes, budget);
+
+    // Read ahead, a picture finds no room, whether the pages have shown lately or not for long.
+    for (const std::int64_t unshown : {std::int64_t(0), AtlasPages::recentFrames}) {
+        for (std::int64_t frame = 0; frame < unshown; ++frame) pages.BeginFrame(large);
+        EXPECT_FALSE(pages.PackInFreeRoom(Bitmap(500, 500)));
+        // Nor does a page made ahead pass it.
+        pages.MakeNextPageAhead();
+        EXPECT_EQ(pages.PagesCleared(), 0u);
+        EXPECT_EQ(pages.Bytes(), bytes);
+        EXPECT_EQ(pages.Budget(), budget);
+        for (const PageTag tag : tags) EXPECT_TRUE(pages.Holds(tag));
+        for (const PageTag tag : tags) pages.Shown(tag);
+    }
+
+    // Shown, with every page in use, it makes one past the budget, which grows to hold it.
+    pages.BeginFrame(large);
+    PackIn(pages, {500, 500});
+    EXPECT_EQ(pages.PagesCleared(), 0u);
+    EXPECT_GT(pages.Budget(), budget);
+    // In a window of half the scale, the budget and the ceiling fall to a quarter, or the least budget.
+    pages.BeginFrame(large / 2);
+    EXPECT_EQ(pages.Budget(), AtlasPages::smallestBudget);
+    EXPECT_EQ(pages.Ceiling(), 2 * AtlasPages::smallestBudget);
+    pages.BeginFrame(large);
+    EXPECT_GE(pages.Budget(), budget);
 }
 
 } // namespace

@@ -162,6 +162,17 @@ Bitmap WithBlock(int width, int height, Rect block) {
     return pixels;
 }
 
+TEST_F(DrawingTest, AShrunkPictureKeepsItsColoursAndWhatItCovers) {
+    // Each pixel of two covers one and a half of three: a whole red one and half of a clear one.
+    Bitmap stripe(3, 1);
+    stripe.Row(0)[0] = stripe.Row(0)[2] = red;
+    const Bitmap shrunk = stripe.Shrunk(2, 1);
+    ASSERT_EQ(shrunk.width, 2);
+    for (const Pixel pixel : shrunk.pixels) EXPECT_EQ(pixel, (Pixel{255, 0, 0, 170})) << "no dark fringe";
+    // Never larger than it was.
+    EXPECT_EQ(Bitmap(4, 4, white).Shrunk(3, 9).pixels, Bitmap(3, 4, white).pixels);
+}
+
 TEST_F(DrawingTest, TheSolidPartOfAPictureLeavesOutWhatFilteringCanMakeTranslucent) {
     const auto withBlock = WithBlock;
     EXPECT_EQ(Bitmap(4, 3, red).SolidPart(), (Rect{0, 0, 4, 3}));
@@ -279,7 +290,7 @@ TEST_F(DrawingTest, ABackgroundIsReleasedWhenLongUnusedAndPagesStayBounded) {
     // Each shown within the minute, they may all be in use: the pages grow to twice the budget, a page of each size
     // and seven more, and past that the one shown longest ago is cleared for the next glyph.
     EXPECT_EQ(most, 9);
-    EXPECT_GT(atlas.FreshStarts(), 0u);
+    EXPECT_GT(atlas.PagesCleared(), 0u);
 }
 
 TEST_F(DrawingTest, APageFillsFourFifthsWithoutOverlapBeforeTheNext) {
@@ -420,7 +431,7 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     }));
 }
 
-TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysUntilItShowsThenGoesWhenLongUnused) {
+TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysWhileItIsAskedForAndGoesWhenLongUnused) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int, int) override {
             struct Counted : Kept {
@@ -443,12 +454,22 @@ TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysUntilItShowsThenGoe
         atlas.BeginFrame(0.75f);
         return backend.made == 1;
     }));
-    // An area may open long after it was read ahead, and nothing asked for it meanwhile.
-    for (int frame = 0; frame <= 2 * Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    // Asked for again now and then, as the screens one tap away are, it stays however long it does not show.
+    for (int frame = 0; frame <= 2 * Atlas::FramesUntilRelease; ++frame) {
+        atlas.BeginFrame(0.75f);
+        if (frame % (Atlas::FramesUntilRelease / 2) == 0) atlas.Prefetch(*background);
+    }
     EXPECT_TRUE(atlas.RegionOf(*background, 0.75f).texture);
     EXPECT_FALSE(atlas.IsIncomplete());
     EXPECT_EQ(backend.made, 1);
-    // Once it has shown, it goes like any other.
+    // Read ahead once and then neither shown nor asked for again, it goes like any other.
+    for (int frame = 0; frame <= Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
+    EXPECT_EQ(backend.alive, 0);
+    atlas.Prefetch(*background);
+    ASSERT_TRUE(RunUntilInRealTime([&] {
+        atlas.BeginFrame(0.75f);
+        return backend.made == 2;
+    }));
     for (int frame = 0; frame <= Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
     EXPECT_EQ(backend.alive, 0);
 }
@@ -551,7 +572,7 @@ TEST_F(DrawingTest, GlyphsReadAheadAreQueuedForTheirCharactersInEachStrokeOfTheL
     EXPECT_EQ(atlas.PrefetchedGlyphsQueued(), 10u);
 }
 
-TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh) {
+TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverClearAPage) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
             ++textures;
@@ -574,7 +595,7 @@ TEST_F(DrawingTest, GlyphsReadAheadWaitForACalmFrameAndNeverStartThePagesAfresh)
         atlas.BeginFrame(0.75f);
         atlas.RasterisePrefetchedGlyphs(std::chrono::seconds(1));
     }
-    EXPECT_EQ(atlas.FreshStarts(), 0u);
+    EXPECT_EQ(atlas.PagesCleared(), 0u);
     EXPECT_EQ(atlas.Pages().Bytes(), atlas.Pages().Budget());
     const int made = backend.textures;
     atlas.BeginFrame(0.75f);
@@ -642,7 +663,8 @@ TEST_F(DrawingTest, PastTwiceTheBudgetThePageShownLongestAgoIsClearedAndWhatWasI
         return atlas.RegionOf(*dragon, 0.75f);
     };
     // The egg too, so that its packing, which counts as a use of its page, comes in no later frame.
-    ASSERT_TRUE(RunUntilInRealTime([&] { return dragonShown().texture && backend.writes > 2 && !atlas.IsDecoding(); }));
+    ASSERT_TRUE(
+        RunUntilInRealTime([&] { return dragonShown().texture && backend.writes >= 2 && !atlas.IsDecoding(); }));
     atlas.BeginFrame(0.75f);
     const BackendTexture* dragonPage = dragonShown().texture;
 
@@ -654,11 +676,11 @@ TEST_F(DrawingTest, PastTwiceTheBudgetThePageShownLongestAgoIsClearedAndWhatWasI
         atlas.GlyphOf(*font, U'W', size, 0);
         EXPECT_LE(backend.alive, 9);
     }
-    EXPECT_GT(atlas.FreshStarts(), 9u);
+    EXPECT_GT(atlas.PagesCleared(), 9u);
 
     // Once the dragon no longer shows, its page is the one shown longest ago, and goes before each other is cleared
     // again.
-    for (const std::size_t cleared = atlas.FreshStarts(); atlas.FreshStarts() < cleared + 9; ++size) {
+    for (const std::size_t cleared = atlas.PagesCleared(); atlas.PagesCleared() < cleared + 9; ++size) {
         atlas.BeginFrame(0.75f);
         atlas.GlyphOf(*font, U'W', size, 0);
     }
@@ -689,7 +711,7 @@ TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
     while (atlas.Pages().Bytes() < AtlasPages::smallestBudget) show(size++);
     // Once they have gone unshown for a minute, the next glyph that needs a fresh page clears the first.
     for (int frame = 0; frame < AtlasPages::recentFrames; ++frame) atlas.BeginFrame(0.75f);
-    while (atlas.FreshStarts() == 0) show(size++);
+    while (atlas.PagesCleared() == 0) show(size++);
     const std::size_t budget = atlas.Pages().Budget();
     EXPECT_EQ(budget, AtlasPages::smallestBudget);
     // The first glyph went with it, and shows again soon after.
@@ -701,39 +723,77 @@ TEST_F(DrawingTest, WhatShowsAgainSoonAfterItsPageWasClearedGrowsTheBudget) {
     };
     showAll();
     showAll();
-    const std::size_t cleared = atlas.FreshStarts();
+    const std::size_t cleared = atlas.PagesCleared();
     showAll();
-    EXPECT_EQ(atlas.FreshStarts(), cleared);
+    EXPECT_EQ(atlas.PagesCleared(), cleared);
     EXPECT_LE(atlas.Pages().Budget(), 2 * AtlasPages::smallestBudget);
 }
 
-TEST_F(DrawingTest, ThePagesBudgetFollowsTheScaleThatSpritesArePackedAtNotOnlyTheWindows) {
-    Discarding backend;
-    // Drawn at one and a half pixels to the unit, and read at whole halvings of that.
+/// Notes the size of each picture written into a texture.
+struct SizesBackend : DiscardingBackend {
+    struct Noting : BackendTexture {
+        std::vector<glm::ivec2>* written;
+        explicit Noting(std::vector<glm::ivec2>* written) : written(written) {}
+        void Write(const Bitmap& pixels, int, int) override { written->push_back({pixels.width, pixels.height}); }
+    };
+    std::unique_ptr<BackendTexture> CreateTexture(int, int) override { return std::make_unique<Noting>(&written); }
+    std::vector<glm::ivec2> written;
+};
+
+TEST_F(DrawingTest, ASpriteIsHeldAtTheScaleThatTheWindowShowsItAndTheBudgetFollowsThat) {
+    // Drawn at one and a half pixels to the unit.
     const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
     ASSERT_EQ(dragon->PixelsPerUnit(), 1.5f);
-    const auto budgetAt = [](float scale) {
+    const auto screens = [](float scale) {
         const float times = scale / AtlasPages::smallestBudgetScale;
-        return std::min(std::size_t(double(AtlasPages::smallestBudget) * double(times) * double(times)),
-                        AtlasPages::largestBudget);
+        const double bytes = AtlasPages::screensHeld * 540.0 * 960.0 * sizeof(Pixel) * times * times;
+        return std::max(std::size_t(bytes), AtlasPages::smallestBudget);
     };
     const struct {
         float window;
+        /// The pixels to the unit that the dragon is held at.
+        float held;
         std::size_t budget;
     } cases[] = {
-        {0.75f, budgetAt(0.75f)}, // read at half size, as the window shows it
-        {1.0f, budgetAt(1.5f)},   // read whole, finer than the window shows it
-        {1.5f, budgetAt(1.5f)},
-        {2.0f, budgetAt(2.0f)}, // enlarged: the window's scale, up to the ceiling
+        {0.75f, 0.75f, screens(0.75f)}, // its file halved, as the window shows it
+        {1.0f, 1.0f, screens(1.0f)},    // shrunk from its file to the window's scale, not kept finer
+        {1.5f, 1.5f, screens(1.5f)},
+        {2.0f, 1.5f, screens(1.5f)}, // enlarged: never finer than its file, nor the budget
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(test.window);
+        SizesBackend backend;
         Atlas atlas(backend);
         atlas.BeginFrame(test.window);
-        EXPECT_EQ(atlas.Pages().Budget(), budgetAt(std::max(test.window, 0.75f))) << "before any sprite";
-        atlas.Prefetch(*dragon);
+        EXPECT_EQ(atlas.Pages().Budget(), screens(test.window)) << "before any sprite";
+        ASSERT_TRUE(atlas.RegionOf(*dragon, test.window).texture);
+        ASSERT_EQ(backend.written.size(), 1u) << "one level, the one that shows";
+        EXPECT_EQ(backend.written[0].y, int(std::lround(dragon->Size().y * test.held)) + 2) << "padding and all";
         atlas.BeginFrame(test.window);
-        EXPECT_EQ(atlas.Pages().Budget(), test.budget) << "window of " << test.window << " pixels to the unit";
+        EXPECT_EQ(atlas.Pages().Budget(), test.budget);
     }
+}
+
+TEST_F(DrawingTest, ALevelIsPackedOnlyOnceASpriteHasShownAtItForAWhile) {
+    SizesBackend backend;
+    const auto dragon = Resources::Load<Sprite>("sprites/play_screen/dragons/5");
+    Atlas atlas(backend);
+    const auto show = [&](float scale) {
+        atlas.BeginFrame(0.75f);
+        return atlas.RegionOf(*dragon, scale).texture != nullptr;
+    };
+    EXPECT_TRUE(show(0.75f));
+    ASSERT_EQ(backend.written.size(), 1u);
+    // Popping in from nothing, or shrinking away for a moment, it shows at rest, shrunk further.
+    for (int frame = 0; frame < Atlas::FramesUntilRefined; ++frame) EXPECT_TRUE(show(0.3f - 0.004f * float(frame)));
+    EXPECT_EQ(backend.written.size(), 1u);
+    // Shown small for long, as an icon, it is read at a level of that size.
+    for (int frame = 0; frame <= Atlas::FramesUntilRefined; ++frame) EXPECT_TRUE(show(0.2f));
+    ASSERT_EQ(backend.written.size(), 2u);
+    EXPECT_LT(backend.written[1].y, backend.written[0].y / 2);
+    EXPECT_TRUE(show(0.75f));
+    EXPECT_TRUE(show(0.2f));
+    EXPECT_EQ(backend.written.size(), 2u) << "both are at hand";
 }
 
 TEST_F(DrawingTest, ASpriteThatStandsAloneInALargerWindowShowsWhatIsPackedOfItMeanwhile) {

@@ -212,7 +212,7 @@ private:
     void BuildScreens();
     /// Reads ahead what the screens that open most often will show while the field is calm, then those built when
     /// first opened, whose templates are read here, a frame apart, so that opening one only copies it, and last the
-    /// framework's own.
+    /// framework's own; and so again and again, so that they stay at hand.
     Routine PrefetchScreens();
     /// Keeps the pictures and glyphs of the areas that the player can go to at hand, but for their backgrounds.
     Routine KeepAreasAhead();
@@ -224,6 +224,9 @@ private:
     std::vector<std::shared_ptr<platform::Sprite>> AreaPictures(int world) const;
     /// Seconds of play before pictures are read ahead, so that those of the field come first.
     static constexpr float prefetchDelay = 1;
+    /// Between the rounds that read the screens ahead again: well within the time that the atlas keeps a large
+    /// picture that nobody asks for.
+    static constexpr float screensAheadDelay = 5;
     void RefreshButtons();
     void RefreshDoubler();
     void SetWorldBar();

@@ -120,26 +120,32 @@ void Gameplay::BuildScreens() {
 Routine Gameplay::PrefetchScreens() {
     // Without a window nothing is drawn, and nothing needs to be ready.
     if (!platform::FindService<platform::Renderer>()) co_return;
-    // In the order in which a player is likely to open them. The banner of an achievement comes with the first visit
-    // to an area, among others.
-    for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object(),
-                                      &m_achievementUnlockedPopup->Object()})
-        platform::ReadAhead(*screen);
-    // Those built when first opened, whose templates are read here, a frame apart, so that opening one only copies it.
-    const std::array templates{
-        &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
-        &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
-        &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
-        &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<AchievementPopup>,
-        &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
-    };
-    for (const auto templateOf : templates) {
+    // Asked for again and again, as the areas are: the atlas lets go of a large picture that nobody has asked for in
+    // a while, and a screen may be opened long after the start.
+    for (;;) {
+        // In the order in which a player is likely to open them. The banner of an achievement comes with the first
+        // visit to an area, among others.
+        for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object(),
+                                          &m_achievementUnlockedPopup->Object()})
+            platform::ReadAhead(*screen);
+        // Those built when first opened, whose templates are read here, a frame apart, so that opening one only copies
+        // it.
+        const std::array templates{
+            &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
+            &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
+            &UIHelper::TemplateOf<AdsOfferPopup>,     &UIHelper::TemplateOf<RebornPopup>,
+            &UIHelper::TemplateOf<EncyclopediaPopup>, &UIHelper::TemplateOf<AchievementPopup>,
+            &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
+        };
+        for (const auto templateOf : templates) {
+            co_await NextFrame();
+            platform::ReadAhead(*templateOf());
+        }
+        // Then the framework's own.
         co_await NextFrame();
-        platform::ReadAhead(*templateOf());
+        platform::ReadAheadPanels();
+        co_await Seconds(screensAheadDelay);
     }
-    // Then the framework's own.
-    co_await NextFrame();
-    platform::ReadAheadPanels();
 }
 
 bool Gameplay::RequireConnection(std::function<void()> retry) {
