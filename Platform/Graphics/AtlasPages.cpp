@@ -24,7 +24,9 @@ constexpr std::size_t smallestScreenBytes = std::size_t(540) * 960 * sizeof(Pixe
 } // namespace
 
 void AtlasPages::BeginFrame(float heldScale) {
-    shownBefore_ = std::exchange(shownNow_, std::vector<int>(pages_.size()));
+    // The two counts trade places, so that a frame takes no memory of its own.
+    std::swap(shownBefore_, shownNow_);
+    shownNow_.assign(pages_.size(), 0);
     if (heldScale != heldScale_) {
         // What the screens in use needed beyond the budget scales with their pixels, so it falls with the window.
         const double times = double(heldScale) / double(heldScale_);
