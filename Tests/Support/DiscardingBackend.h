@@ -22,6 +22,15 @@ struct Resolution;
 /// busy machine, the art of every screen at a large window takes tens of seconds.
 constexpr double readAheadPatience = 180;
 
+/// Whether this build decodes a large picture in seconds rather than milliseconds, as the unoptimised build under the
+/// sanitizers does. What the game gives a deadline of its own, such as a change of area that waits two seconds at
+/// most for its background, then goes on without it, as it would on a machine that slow.
+#if defined(__has_feature)
+constexpr bool decodesSlowly = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool decodesSlowly = false;
+#endif
+
 /// Makes a renderer over that backend the one that draws, for a display of that size, whose frames wait for no picture
 /// being decoded: what is not at hand shows late, and the frame says so. Call it from a test's preparations.
 std::shared_ptr<platform::Renderer> ProvideImpatientRenderer(platform::Backend& backend, platform::Resolution display);

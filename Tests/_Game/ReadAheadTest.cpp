@@ -245,7 +245,8 @@ TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
             // The ad comes some forty frames after the zoom, and shows its icon larger than the screens that read it
             // ahead do: that is the ad's own opening, not the area's.
             const bool underAnAd = bool(platform::AdScreen::Showing());
-            if (!underAnAd) EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
+            if (!underAnAd && !decodesSlowly)
+                EXPECT_TRUE(renderer->IsComplete()) << "area " << world << ", frame " << frame;
             sawAd |= underAnAd;
             const platform::FrameCosts::Seconds costs = platform::FrameCosts::Take();
             for (int step = 0; step < platform::FrameCosts::count; ++step) spent[step] += costs[step];
@@ -280,13 +281,13 @@ TEST_P(GameReadAhead, EveryAreaOpensWithItsPicturesGlyphsAndScreensAtHand) {
     Game().OnSetWorld(0);
     ASSERT_TRUE(RunUntilInRealTime(
         [&] {
-            EXPECT_TRUE(renderer->IsComplete()) << "back in the first area";
+            if (!decodesSlowly) EXPECT_TRUE(renderer->IsComplete()) << "back in the first area";
             return Game().WorldView(0).IsActive();
         },
         readAheadPatience));
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames();
-        EXPECT_TRUE(renderer->IsComplete()) << "back in the first area, frame " << frame;
+        if (!decodesSlowly) EXPECT_TRUE(renderer->IsComplete()) << "back in the first area, frame " << frame;
     }
 }
 

@@ -128,6 +128,10 @@ Routine Gameplay::ZoomWhenReady(int oldWorld, platform::PicturesToShow pictures)
     m_worldBarCanvasGroup->SetBlocksPointer(false);
     const auto giveUpAt = std::chrono::steady_clock::now() + Main::pictureWait;
     while (!pictures.IsReady() && std::chrono::steady_clock::now() < giveUpAt) co_await NextFrame();
+    if (!pictures.IsReady()) {
+        Log::Info("The pictures of area {} took longer than {} s to read, so it shows as they come", m_curWorld + 1,
+                  Main::pictureWait.count());
+    }
     WorldView(m_curWorld).SetActive(true);
     ZoomFrom(oldWorld);
 }
