@@ -72,10 +72,15 @@ void Renderer::PrefetchToShow(std::vector<std::shared_ptr<Sprite>> sprites) {
 }
 
 void Renderer::Release(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    // What is still queued to be read goes too, from whichever group asked for it.
+    const auto forget = [](std::vector<std::vector<std::shared_ptr<Sprite>>>& groups, const auto& sprite) {
+        for (auto& group : groups) std::erase(group, sprite);
+        std::erase_if(groups, [](const auto& group) { return group.empty(); });
+    };
     for (const auto& sprite : sprites) {
         if (!sprite) continue;
-        std::erase(prefetching_, sprite);
-        std::erase(toShow_, sprite);
+        forget(prefetching_, sprite);
+        forget(toShow_, sprite);
         atlas_.Release(*sprite);
     }
 }
