@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <span>
+#include <string>
 
 namespace platform {
 namespace {
@@ -108,7 +110,11 @@ std::function<Bitmap()> Sprite::PixelReader(int halvings) const {
     auto file = Resources::Locate(Path(), halvings > 0 ? ".half.png" : ".png");
     return [file = std::move(file), name = std::move(name), halvings = std::max(halvings - 1, 0), halve] {
         std::optional<Bitmap> pixels;
-        if (file) pixels = DecodeImageFile(ToBytes(ReadWholeFile(*file)));
+        if (file) {
+            // Decoded from the text as read: a copy of the file's bytes would stay beside the picture as it grows.
+            const std::string bytes = ReadWholeFile(*file);
+            pixels = DecodeImageFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        }
         if (!pixels) throw DataError(name + ": not a readable picture");
         return halve(std::move(*pixels), halvings);
     };

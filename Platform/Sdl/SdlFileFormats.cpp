@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -102,13 +103,31 @@ private:
     mutable std::unordered_map<std::uint64_t, float> kerning_;
 };
 
+constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+/// Decodes straight into the bitmap, a row at a time, so that a large picture is never held twice: a surface of its
+/// own format and a copy in ours would take twice the memory of the picture while it is read.
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    std::optional<Bitmap> bitmap(std::in_place, int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr)) bitmap.reset();
+    png_image_free(&image);
+    return bitmap;
+}
+
 } // namespace
 
 std::optional<Bitmap> DecodeImageFile(std::span<const std::uint8_t> file) {
+    if (file.size() >= sizeof pngSignature &&
+        std::equal(std::begin(pngSignature), std::end(pngSignature), file.begin()))
+        return DecodePng(file);
     ReleaseSdlStateWithThisThread();
     if (file.empty() || file.size() > SDL_MAX_SINT32) return std::nullopt;
     const SdlPointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    return ToBitmap(Surface(IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
+    return ToBitmap(Surface(IMG_LoadJPG_RW(stream.get())));
 }
 
 Bytes EncodePngFile(const Bitmap& bitmap) {

@@ -2,6 +2,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Strings.h"
+#include "Platform/Graphics/FileFormats.h"
 #include "Platform/Graphics/Font.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Renderer.h"
@@ -923,6 +924,28 @@ TEST_F(DrawingTest, TexturesSurviveEncodingAndRefuseHostileFiles) {
     png[16] = 0x7f;
     EXPECT_FALSE(texture.LoadImage(png));
     EXPECT_EQ(texture.RawData(), raw);
+}
+
+TEST_F(DrawingTest, PicturesWithoutTheirOwnOpacityDecodeToOurPixels) {
+    // Two pixels each: colours alone, and a palette with a translucent entry.
+    const struct {
+        const char* file;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {"89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000f49444154789c63e012913b916204000471"
+         "019b773151820000000049454e44ae426082",
+         {{10, 20, 30, 255}, {200, 100, 50, 255}}},
+        {"89504e470d0a1a0a0000000d4948445200000002000000010803000000c3fc8fb800000006504c544501020328323cf20fa94a0000"
+         "000274524e53ff80080fb36a0000000b49444154789c636060040000040002bf7a3f4a0000000049454e44ae426082",
+         {{1, 2, 3, 255}, {40, 50, 60, 128}}},
+    };
+    for (const auto& [file, pixels] : cases) {
+        const std::optional<Bitmap> decoded = DecodeImageFile(Deref(ParseHex(file)));
+        ASSERT_TRUE(decoded) << file;
+        EXPECT_EQ(decoded->width, 2);
+        EXPECT_EQ(decoded->height, 1);
+        EXPECT_EQ(decoded->pixels, pixels) << file;
+    }
 }
 
 TEST_F(DrawingTest, CamerasFollowTheirObjectAndTheScreen) {
