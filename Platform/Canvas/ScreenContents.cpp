@@ -124,16 +124,25 @@ void ScreenContents::AddText(const Text& label, std::string_view text, bool fitt
     std::optional<TextLook> look = LookOf(label);
     if (!look || text.empty()) return;
     const TextStyle& style = label.Style();
-    const std::string shown = style.richText ? TextLayout::WithoutTags(text) : std::string(text);
     // What is bold is rasterised thicker, and either look may show the other's characters.
     look->bold = style.richText &&
                  (text.find("<b>") != std::string_view::npos || label.GetText().find("<b>") != std::string::npos);
+    // The pages of a book or the rows of a list are copies of one template, and each foresees the same texts in the
+    // same boxes: one look and one fitting of each is enough, so that a screen's contents stay cheap to gather again.
+    const Rect box = label.Rectangle().LocalRect();
+    std::string added =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|", static_cast<const void*>(style.font.get()), style.size,
+                    style.minSize, static_cast<int>(style.alignment), style.wrap, style.richText, style.lineSpacing,
+                    style.outlineWidth, look->scale, look->bold, box.width, box.height, fitted);
+    added += text;
+    if (!textsAdded_.insert(std::move(added)).second) return;
+    const std::string shown = style.richText ? TextLayout::WithoutTags(text) : std::string(text);
     AddCharacters(*look, shown);
     if (!fitted || !(style.minSize > 0) || style.minSize >= style.size) return;
     // A text that shrinks to fit its box asks for its glyphs at the size that it shrinks to. The box that a layout
     // gives it once it shows may be wider than it is here, where the text may fit, so both sizes are read.
     TextLayout layout;
-    layout.Build(text, style, label.Rectangle().LocalRect());
+    layout.Build(text, style, box);
     if (layout.Style().size == style.size) return;
     look->size = layout.Style().size;
     look->outlineWidth = layout.Style().outlineWidth;

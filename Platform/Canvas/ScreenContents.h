@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -84,6 +85,8 @@ private:
     Parts parts_ = Parts::All;
     std::vector<std::shared_ptr<Sprite>> pictures_;
     std::vector<TextGlyphs> glyphs_;
+    /// Each text added, with what decides its look and its fitting.
+    std::unordered_set<std::string> textsAdded_;
 };
 
 /// A component whose code fills in what its template cannot hold, from tables or other templates. Reading its tree

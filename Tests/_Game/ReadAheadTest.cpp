@@ -296,6 +296,24 @@ TEST_P(GameReadAhead, TheGamesScreensAndTheFrameworksOpenWithWhatTheyShowAtHand)
     OpenEveryScreen();
 }
 
+TEST_P(GameReadAhead, ListsFilledOnceOpenWithWhatTheGameHasGainedSince) {
+    OpenEveryScreen();
+    platform::Popups::HideAll(true);
+    // A dragon that the book showed as unknown, and an achievement now done with its reward to claim.
+    Data().arrStatictisCows[15] = 1;
+    Data().arrAchievementDone[2] = true;
+    // Long enough for the screens to be read ahead again.
+    RunSeconds(6);
+    Settle();
+    ExpectAtHand("the menu", [&] { Game().OpenMenuPopup(); });
+    for (const std::string_view button : {"Dragon Book", "Achievements"}) {
+        ExpectAtHand(std::string(button), [&] { Press(button); });
+        Press("Back");
+        RunSeconds(0.5);
+    }
+    EXPECT_TRUE(renderer->HasAtHand({platform::Resources::Load<platform::Sprite>("sprites/play_screen/dragons/16")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GameReadAhead,
                          testing::Values(platform::Resolution{540, 960}, platform::Resolution{720, 1280},
                                          platform::Resolution{1080, 1920}, platform::Resolution{1440, 2560}),

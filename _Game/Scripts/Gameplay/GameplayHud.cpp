@@ -123,13 +123,14 @@ Routine Gameplay::PrefetchScreens() {
     // Asked for again and again, as the areas are: the atlas lets go of a large picture that nobody has asked for in
     // a while, and a screen may be opened long after the start.
     for (;;) {
-        // In the order in which a player is likely to open them. The banner of an achievement comes with the first
-        // visit to an area, among others.
+        // In the order in which a player is likely to open them, a frame apart, so that gathering what they show takes
+        // no frame long. The banner of an achievement comes with the first visit to an area, among others.
         for (const SceneObject* screen : {&m_petShop->Object(), &m_upgradePopup->Object(), &m_menuPopup->Object(),
-                                          &m_achievementUnlockedPopup->Object()})
+                                          &m_achievementUnlockedPopup->Object()}) {
             platform::ReadAhead(*screen);
-        // Those built when first opened, whose templates are read here, a frame apart, so that opening one only copies
-        // it.
+            co_await NextFrame();
+        }
+        // Those built when first opened, whose templates are read here, so that opening one only copies it.
         const std::array templates{
             &UIHelper::TemplateOf<ShopPopup>,         &UIHelper::TemplateOf<RainbowPopup>,
             &UIHelper::TemplateOf<CommonPopup>,       &UIHelper::TemplateOf<DiamondOfferPopup>,
@@ -138,11 +139,10 @@ Routine Gameplay::PrefetchScreens() {
             &UIHelper::TemplateOf<StatsPopup>,        &UIHelper::TemplateOf<OptionPopup>,
         };
         for (const auto templateOf : templates) {
-            co_await NextFrame();
             platform::ReadAhead(*templateOf());
+            co_await NextFrame();
         }
         // Then the framework's own.
-        co_await NextFrame();
         platform::ReadAheadPanels();
         co_await Seconds(screensAheadDelay);
     }

@@ -13,6 +13,7 @@
 
 void AchievementEntry::SetInfo(int idx, const AchievementConfig& config) {
     const bool done = Gameplay::Instance()->gameData().arrAchievementDone.at(idx);
+    m_filled = true;
     m_nameText->SetText(config.m_name);
     m_descText->SetText(config.m_condition);
     m_processText->SetText("");
@@ -29,6 +30,7 @@ constexpr const char* claimedText = "Claimed!";
 } // namespace
 
 void AchievementEntry::AddContents(platform::ScreenContents& contents) const {
+    if (m_filled) return;
     for (const AchievementConfig& row : DataConfigMrg::Instance()->achievementConfig()) {
         contents.AddText(*m_nameText, row.m_name);
         contents.AddText(*m_descText, row.m_condition);

@@ -15,7 +15,8 @@ struct AchievementConfig;
 class AchievementEntry final : public Component, public platform::ForeseesContents {
 public:
     void SetInfo(int idx, const AchievementConfig& config);
-    /// Every achievement's texts.
+    /// Every achievement's texts, for the sample that the list is filled from. An entry that shows one holds what it
+    /// shows in its labels and icon, which are read as they are.
     void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
@@ -33,6 +34,7 @@ private:
     Ref<platform::Image> m_processFillImage;
     /// "done", "onItsWay" and "unknown".
     Ref<platform::SpriteSet> m_medals;
+    bool m_filled = false;
 };
 
 /// Lists every achievement.

@@ -15,6 +15,7 @@ constexpr Vec2 PageSize{590, 856};
 }
 
 void EncyclopediaPage::SetInfo(int level) {
+    m_filled = true;
     if (level == -1) {
         ShowUnknown();
         return;
@@ -42,6 +43,7 @@ void EncyclopediaPage::ShowUnknown() {
 }
 
 void EncyclopediaPage::AddContents(platform::ScreenContents& contents) const {
+    if (m_filled) return;
     // A dragon never obtained shows as unknown, and its own picture is never shown.
     if (const auto game = Gameplay::Instance()) {
         for (int level = 0; const int obtained : game->gameData().arrStatictisCows) {

@@ -17,7 +17,8 @@ public:
     /// For the content check, which holds the set to the table's dragons.
     const Ref<platform::SpriteSet>& DragonPictures() const { return m_dragonPictures; }
 
-    /// Every creature's texts.
+    /// Every creature's texts and the pictures that the book shows, for the sample that the pages are copied from. A
+    /// page that shows one holds what it shows in its labels and image, which are read as they are.
     void AddContents(platform::ScreenContents& contents) const override;
     void Describe(Fields& fields) override;
 
@@ -31,6 +32,7 @@ private:
     Ref<platform::Text> m_descText;
     /// By level + 1, and "unknown".
     Ref<platform::SpriteSet> m_dragonPictures;
+    bool m_filled = false;
 };
 
 /// The book of creatures, a page to a level.
