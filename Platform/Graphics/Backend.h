@@ -22,13 +22,16 @@ struct Vertex {
     Pixel color;
 };
 
-/// A run of triangles that takes one draw call.
+/// A run of triangles that takes one draw call. Its vertices follow one another, and its indices count from the first
+/// of them.
 struct Batch {
     BackendTexture* texture = nullptr;
     /// Nothing shows through it, so it need not be blended.
     bool opaque = false;
     int firstIndex = 0;
     int indexCount = 0;
+    int firstVertex = 0;
+    int vertexCount = 0;
 };
 
 struct Geometry {

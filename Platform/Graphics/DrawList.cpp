@@ -381,6 +381,36 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
     if (polygon.count >= 3) append(std::span(polygon.corners).first(polygon.count));
 }
 
+void DrawList::Gather(const Piece& piece, std::span<const Vertex> corners, const Rect& bounds) {
+    // Few batches back are worth the look: past a handful, one of them nearly always overlaps.
+    constexpr int lookBack = 24;
+    Gathered* into = nullptr;
+    for (int at = gatheredCount_ - 1; at >= std::max(0, gatheredCount_ - lookBack); --at) {
+        Gathered& batch = gathered_[at];
+        if (batch.texture == piece.texture && batch.opaque == piece.opaque) {
+            into = &batch;
+            break;
+        }
+        if (batch.bounds.Overlaps(bounds)) break;
+    }
+    if (into) {
+        into->bounds =
+            Rect::FromCorners(glm::min(into->bounds.Min(), bounds.Min()), glm::max(into->bounds.Max(), bounds.Max()));
+    } else {
+        if (gatheredCount_ == std::ssize(gathered_)) gathered_.emplace_back();
+        into = &gathered_[gatheredCount_++];
+        into->texture = piece.texture;
+        into->opaque = piece.opaque;
+        into->bounds = bounds;
+        into->vertices.clear();
+        into->indices.clear();
+    }
+    const int first = static_cast<int>(into->vertices.size());
+    into->vertices.insert(into->vertices.end(), corners.begin(), corners.end());
+    for (int i = 2; i < std::ssize(corners); ++i)
+        into->indices.insert(into->indices.end(), {first, first + i - 1, first + i});
+}
+
 void DrawList::Finish(Hidden hidden) {
     // From the front back. Drawn all the same, nothing hides anything.
     occlusion_.Clear();
@@ -389,22 +419,12 @@ void DrawList::Finish(Hidden hidden) {
         occlusion_.Add(index, piece.bounds, piece.isRectangle, hidden == Hidden::LeftOut ? piece.solid : Rect{});
     }
 
-    const auto append = [this](const Piece& piece, std::span<const Vertex> corners) {
-        if (batches_.empty() || batches_.back().texture != piece.texture || batches_.back().opaque != piece.opaque) {
-            batches_.push_back({piece.texture, piece.opaque, static_cast<int>(indices_.size()), 0});
-        }
-        const int first = static_cast<int>(vertices_.size());
-        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-        for (int i = 2; i < std::ssize(corners); ++i) {
-            indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-            batches_.back().indexCount += 3;
-        }
-    };
+    gatheredCount_ = 0;
     for (const Occlusion::Kept& kept : std::views::reverse(occlusion_.Result())) {
         const Piece& piece = pieces_[kept.piece];
         const auto corners = std::span(added_).subspan(piece.firstVertex, piece.vertexCount);
         if (!kept.part) {
-            append(piece, corners);
+            Gather(piece, corners, piece.bounds);
             continue;
         }
         // Corners 0 and 2 are opposite, and each texture coordinate follows its axis.
@@ -416,7 +436,15 @@ void DrawList::Finish(Hidden hidden) {
         };
         const Vec2 low = kept.part->Min();
         const Vec2 high = kept.part->Max();
-        append(piece, std::array{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)});
+        Gather(piece, std::array{at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)},
+               *kept.part);
+    }
+    for (const Gathered& batch : std::span(gathered_).first(gatheredCount_)) {
+        batches_.push_back({batch.texture, batch.opaque, static_cast<int>(indices_.size()),
+                            static_cast<int>(batch.indices.size()), static_cast<int>(vertices_.size()),
+                            static_cast<int>(batch.vertices.size())});
+        vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
     }
 }
 

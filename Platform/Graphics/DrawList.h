@@ -81,10 +81,13 @@ public:
     void UseScreenSpace(Vec2 screenSize);
     /// Whether what opaque pictures in front hide is left out, or drawn all the same, as for a comparison.
     enum class Hidden { LeftOut, Drawn };
-    /// Makes the batches. Unless told otherwise, it leaves out what opaque pictures in front hide: a piece wholly, or
-    /// the hidden part of an upright rectangle that they cover a good share of. Much less is then filled where screens
-    /// stand over the field, and what shows is the same, but for the last bit of a channel here and there, where a cut
-    /// piece samples its texture a rounding apart. Until then the result is empty.
+    /// Makes the batches. A piece joins the last batch of its texture unless a piece between them overlaps it, so
+    /// that what is drawn is the same as in the order given, in fewer draw calls: the rows of a list alternate between
+    /// pictures and glyphs, and take two batches, not two a row. Unless told otherwise, it leaves out what opaque
+    /// pictures in front hide: a piece wholly, or the hidden part of an upright rectangle that they cover a good share
+    /// of. Much less is then filled where screens stand over the field, and what shows is the same, but for the last
+    /// bit of a channel here and there, where a cut piece samples its texture a rounding apart. Until then the result
+    /// is empty.
     void Finish(Hidden hidden = Hidden::LeftOut);
     Geometry Result() const { return {vertices_, indices_, batches_}; }
     /// Queues in the atlas the glyphs of these characters, exactly as a text of that look at rest will ask for them in
@@ -133,6 +136,18 @@ private:
         Rect solid;
     };
 
+    /// A batch while the list is finished: its own vertices, with indices that count from its first, and the bounds of
+    /// all of its pieces.
+    struct Gathered {
+        BackendTexture* texture = nullptr;
+        bool opaque = false;
+        Rect bounds;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// Adds a piece, or a part of it with those bounds, to the batch that it can join, or to a new one.
+    void Gather(const Piece& piece, std::span<const Vertex> corners, const Rect& bounds);
+
     Atlas* atlas_ = nullptr;
     CameraView view_;
     Vec2 size_{0};
@@ -142,6 +157,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    /// The first `gatheredCount_` are this frame's; the rest keep their room for the next.
+    std::vector<Gathered> gathered_;
+    int gatheredCount_ = 0;
     std::vector<Piece> pieces_;
     std::vector<Vertex> added_;
     Occlusion occlusion_;

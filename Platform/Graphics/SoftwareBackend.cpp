@@ -101,10 +101,9 @@ void SoftwareBackend::Draw(const Geometry& geometry, int width, int height, Pixe
     for (const Batch& batch : geometry.batches) {
         const auto& texture = static_cast<const MemoryTexture&>(*batch.texture);
         const auto indices = geometry.indices.subspan(batch.firstIndex, batch.indexCount);
-        for (std::size_t i = 0; i < indices.size(); i += 3) {
-            DrawTriangle(picture_, texture, geometry.vertices[indices[i]], geometry.vertices[indices[i + 1]],
-                         geometry.vertices[indices[i + 2]]);
-        }
+        const auto vertices = geometry.vertices.subspan(batch.firstVertex, batch.vertexCount);
+        for (std::size_t i = 0; i < indices.size(); i += 3)
+            DrawTriangle(picture_, texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
 }
 

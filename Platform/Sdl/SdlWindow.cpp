@@ -296,14 +296,14 @@ void SdlWindow::DrawBatches(const Geometry& geometry, Pixel background) {
     }
     constexpr int stride = sizeof(Vertex);
     for (const Batch& batch : geometry.batches) {
-        // The library checks every vertex that it is given, so a batch hands over none beyond its last.
+        // The library checks every vertex that it is given, so a batch hands over only its own.
         const auto indices = geometry.indices.subspan(batch.firstIndex, batch.indexCount);
-        const Vertex& first = geometry.vertices.front();
+        const Vertex& first = geometry.vertices[batch.firstVertex];
         SDL_Texture* texture = static_cast<SdlTexture&>(*batch.texture).handle.get();
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.texturePoint.x, stride,
-                              indices.back() + 1, indices.data(), batch.indexCount, sizeof(int));
+                              batch.vertexCount, indices.data(), batch.indexCount, sizeof(int));
     }
 }
 

@@ -154,6 +154,43 @@ TEST_F(DrawingTest, AFieldOfSpritesAndTextTakesTwoDrawCalls) {
     EXPECT_EQ(target.DrawCalls(), 2);
 }
 
+TEST_F(DrawingTest, RowsOfTwoTexturesTakeABatchEachAndWhatOverlapsKeepsItsOrder) {
+    // The panels come from a page, the labels from a texture of their own, and the rows alternate between them.
+    const auto panel = Resources::Load<Sprite>("sprites/ui/panel");
+    const auto label = std::make_shared<Texture>(16, 16, TextureFormat::Rgb);
+    label->SetPixels(Bitmap(16, 16, white));
+    bool covered = false;
+    Paint([&](DrawList& list) {
+        for (int row = 0; row < 6; ++row) {
+            list.SetTransform(glm::translate(glm::mat4(1), glm::vec3(0, 500 - row * 200, 0)));
+            list.AddSliced(panel.get(), {-260, -50, 520, 100}, {});
+            list.AddTexture(*label, {-200, -30, 400, 60}, {});
+        }
+        // A translucent panel over the first row's label: it must stay in front of it.
+        list.SetTransform(glm::mat4(1));
+        if (covered) list.AddSliced(panel.get(), {-260, 450, 520, 100}, Color{0, 0, 1, 0.5f});
+    });
+    RenderTarget target(540, 960);
+    target.Render();
+    EXPECT_EQ(target.DrawCalls(), 2);
+    const Bitmap bare = target.ReadPixels();
+    covered = true;
+    target.Render();
+    EXPECT_EQ(target.DrawCalls(), 3);
+    const Bitmap over = target.ReadPixels();
+    // The first row, from y = 550 down to 450, is rows 67 to 142 of the picture.
+    int whiteBare = 0;
+    int whiteOver = 0;
+    for (int y = 67; y < 142; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            whiteBare += bare.Row(y)[x] == white;
+            whiteOver += over.Row(y)[x] == white;
+        }
+    }
+    EXPECT_GT(whiteBare, 1000);
+    EXPECT_EQ(whiteOver, 0) << "the label shows over the panel in front of it";
+}
+
 /// Clear, but for a red block.
 Bitmap WithBlock(int width, int height, Rect block) {
     Bitmap pixels(width, height);
@@ -232,11 +269,15 @@ TEST_F(DrawingTest, WhatOpaquePicturesHideIsLeftOutWithoutChangingThePicture) {
         backend.Draw(list.Result(), 540, 960, black);
         double filled = 0;
         const Geometry geometry = list.Result();
-        for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
-            const Vec2 a = geometry.vertices[geometry.indices[i]].position;
-            const Vec2 b = geometry.vertices[geometry.indices[i + 1]].position;
-            const Vec2 c = geometry.vertices[geometry.indices[i + 2]].position;
-            filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        for (const Batch& batch : geometry.batches) {
+            const auto indices = geometry.indices.subspan(batch.firstIndex, batch.indexCount);
+            const auto vertices = geometry.vertices.subspan(batch.firstVertex, batch.vertexCount);
+            for (std::size_t i = 0; i < indices.size(); i += 3) {
+                const Vec2 a = vertices[indices[i]].position;
+                const Vec2 b = vertices[indices[i + 1]].position;
+                const Vec2 c = vertices[indices[i + 2]].position;
+                filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            }
         }
         return std::pair{backend.Picture(), filled / (540 * 960)};
     };
