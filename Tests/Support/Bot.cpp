@@ -107,8 +107,8 @@ void Bot::ReachField() {
 }
 
 bool Bot::IsOnField() const {
-    return IsPlaying() && !Game().IsShowingTutorial() && !Scene::Find("CloseAd") && !Scene::FindFirst<CommonPopup>() &&
-           !Scene::FindFirst<EvolveEffect>() && !Scene::FindFirst<GameScreen>();
+    return IsPlaying() && !Game().IsShowingTutorial() && !Game().IsChangingArea() && !Scene::Find("CloseAd") &&
+           !Scene::FindFirst<CommonPopup>() && !Scene::FindFirst<EvolveEffect>() && !Scene::FindFirst<GameScreen>();
 }
 
 void Bot::ClearOneObstacle() {
@@ -125,6 +125,8 @@ void Bot::ClearOneObstacle() {
         // It admires the new dragon until the overlay closes by itself.
     } else if (Game().IsShowingTutorial()) {
         FollowTutorial();
+    } else if (Game().IsChangingArea()) {
+        // It waits for the new area to show, as the area buttons do.
     } else if (!TryPress("Panel/Close")) {
         TryPress("Back");
     }

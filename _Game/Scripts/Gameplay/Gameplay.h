@@ -111,6 +111,9 @@ public:
     void OnSetWorld(int world);
     void OnChangeWorld(int dir);
     void OnSetWorldButtonClicked(int world) { OnSetWorld(world); }
+    /// Whether a change of area is under way: waiting for its pictures, or zooming, while the area buttons take no
+    /// touch.
+    bool IsChangingArea() const { return m_zoomsRunning > 0 || m_areaReadying.IsRunning(); }
     /// The parent of an area's dragons and coins.
     SceneObject& WorldView(int world) const;
     /// The dragons and crates in use, also those in hidden areas.
