@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -138,20 +140,69 @@ Database::Journal Database::CheckJournal(const std::filesystem::path& file) {
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return Journal::Missing;
     const std::size_t frameSize = 24 + std::size_t{pageSize};
     const std::string_view salts = std::string_view(journal).substr(16, 8);
-    bool committed = false;
+    // The frames of this round that check out, up to the first that does not; the round of the journal ends where a
+    // frame of an earlier one begins, since the journal starts over with new salts once the file has taken it all.
+    std::uint32_t sound = 0, committed = 0;
+    bool torn = false;
     for (std::size_t at = 32; at < journal.size(); at += frameSize) {
-        // A frame of an earlier round of the journal, which starts over with new salts once the file has taken it all.
         if (journal.size() - at >= 16 && std::string_view(journal).substr(at + 8, 8) != salts) break;
-        // SQLite writes a frame whole, so one of this round that is cut short or fails its checksum was damaged
-        // after it was written, and the commits from there on are lost.
-        if (journal.size() - at < frameSize) return Journal::Damaged;
+        if (journal.size() - at < frameSize) {
+            torn = true;
+            break;
+        }
         add(at, at + 8);
         add(at + 24, at + frameSize);
-        if (first != BigEndian(journal, at + 16) || second != BigEndian(journal, at + 20)) return Journal::Damaged;
-        committed = committed || BigEndian(journal, at + 4) != 0;
+        if (first != BigEndian(journal, at + 16) || second != BigEndian(journal, at + 20)) {
+            torn = true;
+            break;
+        }
+        ++sound;
+        if (BigEndian(journal, at + 4) != 0) committed = sound;
     }
-    // A run writes and commits before anything else, so the journal that it leaves holds a commit at least.
-    return committed ? Journal::Sound : Journal::Damaged;
+    // A kill in the middle of a write leaves its frames cut short, or a frame's header over an older page, past the
+    // last commit. The index of the journal says how many frames the last commit took in.
+    if (const std::optional<std::uint32_t> indexed = CommittedFrames(file, salts)) {
+        return sound >= *indexed ? Journal::Sound : Journal::Damaged;
+    }
+    // Without its index, the journal must end whole, and hold a commit at least, since a run writes and commits
+    // before anything else.
+    return !torn && committed > 0 ? Journal::Sound : Journal::Damaged;
+}
+
+// SQLite keeps the index of the journal in a file mapped into memory, which survives a kill of the process that wrote
+// it. Its header, written twice and checked by a sum, names the frames of the journal that the last commit took in,
+// and the salts of their round. Nothing when there is no sound header: the index was removed, or never written.
+std::optional<std::uint32_t> Database::CommittedFrames(const std::filesystem::path& file, std::string_view salts) {
+    std::ifstream stream(file.string() + "-shm", std::ios::binary);
+    std::array<char, 96> headers{};
+    if (!stream.read(headers.data(), headers.size())) return std::nullopt;
+    // The header's fields: its version, 4 unused bytes, a change count, a flag that it is set and one of the byte
+    // order, the page size, the frames taken in, the file's pages, the last frame's checksum, the salts, its checksum.
+    constexpr std::size_t size = 48, summed = 40;
+    const auto native = [](const char* at) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    const auto sound = [&](const char* header) {
+        std::uint32_t first = 0, second = 0;
+        for (std::size_t at = 0; at < summed; at += 8) {
+            first += native(header + at) + second;
+            second += native(header + at + 4) + first;
+        }
+        return native(header) == 3007000 && header[12] == 1 && first == native(header + summed) &&
+               second == native(header + summed + 4);
+    };
+    // The second copy is written first, so a kill between the two leaves it the newer.
+    const char* header = sound(headers.data() + size) ? headers.data() + size
+                         : sound(headers.data())      ? headers.data()
+                                                      : nullptr;
+    if (header == nullptr) return std::nullopt;
+    const std::uint32_t frames = native(header + 16);
+    // Once the file has taken a round of the journal, the index starts the next one before the journal does.
+    if (frames == 0) return 0;
+    if (std::string_view(header + 32, 8) != salts) return std::nullopt;
+    return frames;
 }
 
 std::int64_t SqlValue::AsLong() const {

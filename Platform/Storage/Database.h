@@ -121,6 +121,7 @@ private:
     enum class Journal { Missing, Damaged, Sound };
 
     static Journal CheckJournal(const std::filesystem::path& file);
+    static std::optional<std::uint32_t> CommittedFrames(const std::filesystem::path& file, std::string_view salts);
     Opening TryOpen();
     bool IsOurs();
     void MarkOpen(Journal journal);

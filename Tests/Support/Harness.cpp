@@ -73,14 +73,23 @@ void Harness::Kill() {
     application_.reset();
 }
 
-void Harness::KillDamagingJournal(const std::function<std::optional<std::string>(const std::string& journal)>& damage) {
-    // Read while the run holds them, since ending it folds the journal into the file.
+void Harness::KillDamagingJournal(const std::function<std::optional<std::string>(const std::string& journal)>& damage,
+                                  bool keepIndex) {
+    // Read while the run holds them, since ending it folds the journal into the file and removes its index.
     const std::string file = (setup.dataFolder / platform::Database::fileName).string();
+    const auto read = [](const std::string& name) {
+        return std::filesystem::exists(name) ? platform::ReadWholeFile(name) : std::string();
+    };
     const std::string content = platform::ReadWholeFile(file);
-    const std::string journal = std::filesystem::exists(file + "-wal") ? platform::ReadWholeFile(file + "-wal") : "";
+    const std::string journal = read(file + "-wal");
+    const std::string index = read(file + "-shm");
     Kill();
     platform::WriteWholeFile(file, content);
-    std::filesystem::remove(file + "-shm");
+    if (keepIndex && !index.empty()) {
+        platform::WriteWholeFile(file + "-shm", index);
+    } else {
+        std::filesystem::remove(file + "-shm");
+    }
     const std::optional<std::string> left = damage ? damage(journal) : std::nullopt;
     if (left) {
         platform::WriteWholeFile(file + "-wal", *left);

@@ -70,8 +70,10 @@ public:
     /// Ends the run without telling anyone, as a crash would.
     void Kill();
     /// Kills the run, and leaves the database as a crash would with its journal lost: `damage` takes the journal as it
-    /// stood and gives what is left of it, or nothing for a journal that is gone.
-    void KillDamagingJournal(const std::function<std::optional<std::string>(const std::string& journal)>& damage = {});
+    /// stood and gives what is left of it, or nothing for a journal that is gone. The journal's index stays, as a kill
+    /// leaves it, unless `keepIndex` is false.
+    void KillDamagingJournal(const std::function<std::optional<std::string>(const std::string& journal)>& damage = {},
+                             bool keepIndex = true);
     /// Quits, lets time pass, and starts again on the same data folder.
     void Restart(platform::TimeSpan away = {});
     bool IsRunning() const { return application_ != nullptr; }

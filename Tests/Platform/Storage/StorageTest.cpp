@@ -294,34 +294,68 @@ TEST_F(StorageTest, ALostOrDamagedJournalCostsWhatCameAfterTheLastSyncAndIsSaid)
         put(28, second);
         return journal;
     };
-    const std::vector<std::pair<Damage, bool>> cases = {
-        {[](const std::string&) { return std::nullopt; }, true},
-        {[](const std::string&) { return ""; }, true},
-        {[](const std::string& journal) { return std::string(journal.size(), '\0'); }, true},
-        {[](const std::string& journal) { return "?" + journal.substr(1); }, true},
-        {[](const std::string& journal) { return journal.substr(0, 32); }, true},
-        {[](const std::string& journal) { return journal.substr(0, 32 + 24 + 100); }, true},
-        {flipped(32 + 24 + 2000), true},
-        {flipped(32 + 2), true},
-        {tinyPages, true},
-        {[](const std::string& journal) { return journal; }, false},
+    // A kill in the middle of a write leaves a frame past the last commit cut short, or its header over an older
+    // page. Only the journal's index tells that from a cut or a flip that took commits. The journal may go on with
+    // frames of an earlier round, written over from its start.
+    const auto frameSize = [](const std::string& journal) {
+        std::uint32_t pageSize = 0;
+        for (std::size_t i = 8; i < 12; ++i) pageSize = pageSize << 8 | static_cast<unsigned char>(journal[i]);
+        return 24 + std::size_t{pageSize};
+    };
+    const auto thisRound = [&](const std::string& journal) {
+        std::size_t end = 32;
+        while (end + frameSize(journal) <= journal.size() && journal.substr(end + 8, 8) == journal.substr(16, 8))
+            end += frameSize(journal);
+        return journal.substr(0, end);
+    };
+    const auto cutInAWrite = [&](const std::string& journal) { return thisRound(journal) + journal.substr(32, 24); };
+    const auto staleAfterAWrite = [&](const std::string& journal) {
+        return thisRound(journal) + journal.substr(32, frameSize(journal));
+    };
+    const auto lastCommitCut = [&](const std::string& journal) {
+        const std::string round = thisRound(journal);
+        return round.substr(0, round.size() - frameSize(journal) / 2);
+    };
+    // Whether the last commit is lost, and whether a loss is said without the index, which cannot rule one out.
+    struct Case {
+        Damage damage;
+        bool lost;
+        bool saidWithoutIndex;
+    };
+    const std::vector<Case> cases = {
+        {[](const std::string&) { return std::nullopt; }, true, true},
+        {[](const std::string&) { return ""; }, true, true},
+        {[](const std::string& journal) { return std::string(journal.size(), '\0'); }, true, true},
+        {[](const std::string& journal) { return "?" + journal.substr(1); }, true, true},
+        {[](const std::string& journal) { return journal.substr(0, 32); }, true, true},
+        {[](const std::string& journal) { return journal.substr(0, 32 + 24 + 100); }, true, true},
+        {lastCommitCut, true, true},
+        {flipped(32 + 24 + 2000), true, true},
+        {flipped(32 + 2), true, true},
+        {tinyPages, true, true},
+        {cutInAWrite, false, true},
+        {staleAfterAWrite, false, true},
+        {[](const std::string& journal) { return journal; }, false, false},
     };
     int later = -1;
-    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
-        const auto& [damage, lost] = cases[i];
-        Preferences::SetInt("kept", i);
-        Database::SyncShared();
-        Preferences::SetInt("later", i);
-        KillDamagingJournal(damage);
-        Start();
-        if (!lost) later = i;
-        EXPECT_EQ(Preferences::GetInt("kept", -1), i) << i;
-        EXPECT_EQ(Preferences::GetInt("later", -1), later) << i;
-        EXPECT_EQ(TakeErrors("The journal beside storage.db was"), lost ? 1 : 0) << i;
-        const auto notice = Notices::Take();
-        EXPECT_EQ(notice.has_value(), lost) << i;
-        if (notice) EXPECT_EQ(notice->title, "Recent progress lost") << i;
-        EXPECT_FALSE(Notices::Take()) << i;
+    for (const bool keepIndex : {true, false}) {
+        for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+            const Case& with = cases[i];
+            const bool said = keepIndex ? with.lost : with.saidWithoutIndex;
+            Preferences::SetInt("kept", i);
+            Database::SyncShared();
+            Preferences::SetInt("later", i);
+            KillDamagingJournal(with.damage, keepIndex);
+            Start();
+            if (!with.lost) later = i;
+            EXPECT_EQ(Preferences::GetInt("kept", -1), i) << i << keepIndex;
+            EXPECT_EQ(Preferences::GetInt("later", -1), later) << i << keepIndex;
+            EXPECT_EQ(TakeErrors("The journal beside storage.db was"), said ? 1 : 0) << i << keepIndex;
+            const auto notice = Notices::Take();
+            EXPECT_EQ(notice.has_value(), said) << i << keepIndex;
+            if (notice) EXPECT_EQ(notice->title, "Recent progress lost") << i << keepIndex;
+            EXPECT_FALSE(Notices::Take()) << i << keepIndex;
+        }
     }
     // After a run that quit, there is no journal, and nothing to say.
     Restart();
