@@ -129,6 +129,11 @@ private:
             return fmt::format("{}: expected ',' or ']' after item {} of the list{}, found {} — a comma may be missing",
                                place, innermost.AsArray().size(), ListName(), Found(message));
         }
+        if (says("while parsing object key - unexpected ','") ||
+            (says("while parsing value - unexpected ','") && innermost.IsArray() && !innermost.AsArray().empty())) {
+            return fmt::format("{}: expected {} after the comma, found another ',': take away one of the two commas",
+                               place, innermost.IsObject() ? "a key in double quotes" : "a value");
+        }
         if (says("while parsing object key - unexpected '}'")) {
             return fmt::format("{}: expected another key after the comma, found '}}': take away the comma after the "
                                "last value of the object",

@@ -362,7 +362,10 @@ void Database::SetAside(Opening found) {
     // journal, and goes.
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         std::error_code problem;
-        if (std::string_view(suffix) == "-shm") {
+        // Opening the damaged file left an empty journal beside it, which has nothing of the file's to keep.
+        std::error_code unknown;
+        const bool empty = std::filesystem::file_size(file_.string() + suffix, unknown) == 0 && !unknown;
+        if (std::string_view(suffix) == "-shm" || (empty && *suffix != '\0')) {
             std::filesystem::remove(file_.string() + suffix, problem);
         } else {
             std::filesystem::rename(file_.string() + suffix, aside + suffix, problem);
@@ -384,8 +387,11 @@ void Database::SetAside(Opening found) {
     }
     Log::Error("{} kept as {}", why, aside);
     // The player reads the name and the folder on lines of their own: a notice breaks a line after a hyphen.
-    damageNotice_ = fmt::format("{} kept as\n{}\nin the folder\n{}", why,
-                                std::filesystem::path(aside).filename().string(), FolderInLines(file_.parent_path()));
+    damageNotice_ = fmt::format("{} kept as\n{}", why, PlaceInLines(aside));
+}
+
+std::string Database::PlaceInLines(const std::filesystem::path& file) {
+    return fmt::format("{}\nin the folder\n{}", file.filename().string(), FolderInLines(file.parent_path()));
 }
 
 std::filesystem::path Database::KeepDamaged(std::string_view name, std::string_view content) const {

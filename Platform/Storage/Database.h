@@ -112,6 +112,9 @@ public:
     /// Keeps the text of a damaged record in a file of its own beside the database, and answers where. The name says
     /// what the record was; the file never replaces an earlier one.
     std::filesystem::path KeepDamaged(std::string_view name, std::string_view content) const;
+    /// A file's name, then "in the folder" and its folder, each on lines of its own for a notice, which would break
+    /// a long path inside a name.
+    static std::string PlaceInLines(const std::filesystem::path& file);
 
     /// Asked before each `Execute`; answering true fails that write as a full disk would. For tests.
     std::function<bool()> writeFault;

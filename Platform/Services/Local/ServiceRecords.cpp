@@ -31,8 +31,8 @@ void SetAside(std::string_view kind, std::string_view id, const std::string& bod
         // Once in a run: a damaged file tends to take several records with it.
         if (!std::exchange(*damageTold, true)) {
             Notices::Post({"Saved data damaged", fmt::format("A part of your saved data was damaged, and is set "
-                                                             "aside. Its text is kept as {}",
-                                                             kept.string())});
+                                                             "aside. Its text is kept as\n{}",
+                                                             Database::PlaceInLines(kept))});
         }
     } catch (const IoError& error) {
         Log::Error("The {} record \"{}\" is damaged ({}), and is passed over: {}", kind, id, problem, error.what());

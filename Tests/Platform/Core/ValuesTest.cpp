@@ -85,6 +85,9 @@ TEST(JsonValue, SaysWhatToChangeInAHandWrittenFile) {
         {" \r\n", "the file is empty"},
         {"{\"a\": 1,}", "line 1, column 9: expected another key after the comma, found '}'"},
         {"[1, 2,]", "line 1, column 7: expected another value after the comma, found ']'"},
+        {"{\"a\": 1,, \"b\": 2}",
+         "line 1, column 9: expected a key in double quotes after the comma, found another ','"},
+        {"[1,, 2]", "line 1, column 4: expected a value after the comma, found another ','"},
     };
     for (const auto& [text, said] : cases) {
         EXPECT_THAT(ErrorOf<FormatError>([&] { JsonValue::Parse(text); }), testing::HasSubstr(said)) << text;

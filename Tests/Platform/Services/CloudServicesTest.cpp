@@ -48,7 +48,8 @@ TEST_F(LocalCloudTest, EachDamagedRecordIsSetAsideWithItsTextAndTheRestReadOn) {
     EXPECT_EQ(TakeErrors("The note/x record \""), 3);
     const auto notice = Notices::Take();
     ASSERT_TRUE(notice);
-    EXPECT_THAT(notice->text, HasSubstr("storage.db.damaged-note_x-b-1"));
+    // Its name and its folder on lines of their own, which a notice never breaks inside a name.
+    EXPECT_THAT(notice->text, HasSubstr("kept as\nstorage.db.damaged-note_x-b-1\nin the folder\n"));
     EXPECT_FALSE(Notices::Take()) << "one notice for all of them";
     const auto kept = [&](std::string_view id) {
         return ReadWholeFile(fmt::format("{}/storage.db.damaged-note_x-{}-1", setup.dataFolder.string(), id));

@@ -381,6 +381,7 @@ TEST_F(StorageTest, AnEmptyFileIsSetAsideAndSaidWithItsNameAndFolderOnLinesOfThe
     Quit();
     WriteFile(File(), "");
     WriteFile(File().string() + "-shm", std::string(32768, '\0'));
+    WriteFile(File().string() + "-wal", "");
     Start();
     EXPECT_FALSE(Preferences::HasKey("gems"));
     EXPECT_EQ(TakeErrors("The file of your saved data was empty"), 1);
@@ -389,7 +390,8 @@ TEST_F(StorageTest, AnEmptyFileIsSetAsideAndSaidWithItsNameAndFolderOnLinesOfThe
               "afresh. The empty file is kept as\nstorage.db.damaged-1\nin the folder\n" +
                   setup.dataFolder.string());
     EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged-1"));
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged-1-shm"));
+    for (const char* beside : {"-shm", "-wal"})
+        EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged-1" + beside));
     Preferences::SetInt("gems", 5);
     Restart();
     EXPECT_EQ(Preferences::GetInt("gems"), 5);
