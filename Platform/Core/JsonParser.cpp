@@ -129,8 +129,9 @@ private:
             return fmt::format("{}: expected ',' or ']' after item {} of the list{}, found {} — a comma may be missing",
                                place, innermost.AsArray().size(), ListName(), Found(message));
         }
-        if (says("while parsing object key - unexpected ','") ||
-            (says("while parsing value - unexpected ','") && innermost.IsArray() && !innermost.AsArray().empty())) {
+        const bool afterAnItem = innermost.IsObject() ? !innermost.AsObject().empty() : !innermost.AsArray().empty();
+        if (afterAnItem && (says("while parsing object key - unexpected ','") ||
+                            (says("while parsing value - unexpected ','") && innermost.IsArray()))) {
             return fmt::format("{}: expected {} after the comma, found another ',': take away one of the two commas",
                                place, innermost.IsObject() ? "a key in double quotes" : "a value");
         }
