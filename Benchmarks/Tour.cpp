@@ -461,7 +461,7 @@ private:
     void ReachField() {
         for (int tries = 0; !IsOnField(); ++tries) {
             if (tries == 40) throw platform::Error("The tour is stuck on this screen:\n" + Dump());
-            for (const char* button : {"Panel/Close", "Back", "Close", "OK", "Finished/Continue"}) {
+            for (const char* button : {"Panel/Close", "Back", "Close", "Ok", "Finished/Continue"}) {
                 if (TryPress(button)) break;
             }
             if (!Gameplay::Instance()) Tap({0, 0});

@@ -10,6 +10,7 @@
 #include "_Game/Scripts/Program.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -122,18 +123,56 @@ auto Replace(const std::string& from, const std::string& to) {
     };
 }
 
+/// Hands `edit` the field `"NAME": VALUE` that follows each of the anchors in turn, and puts what it returns in its
+/// place. So an edit finds its place by the keys and names around it, whatever a designer has written there.
+auto EditField(const std::vector<std::string>& anchors, const std::string& name,
+               const std::function<std::string(std::string)>& edit) {
+    return [=](std::string text) {
+        std::size_t at = 0;
+        for (const std::string& anchor : anchors) at = text.find(anchor, at);
+        at = at == std::string::npos ? at : text.find('"' + name + R"(": )", at);
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at == std::string::npos) return text;
+        // A value ends at its closing quote, at the bracket that closes it, or at the next comma or brace.
+        std::size_t end = at + name.size() + 4;
+        if (text[end] == '"') {
+            end = text.find('"', end + 1) + 1;
+        } else if (text[end] == '{' || text[end] == '[') {
+            for (int depth = 0; end == at + name.size() + 4 || depth > 0; ++end) {
+                if (text[end] == '"') end = text.find('"', end + 1);
+                depth += text[end] == '{' || text[end] == '[' ? 1 : text[end] == '}' || text[end] == ']' ? -1 : 0;
+            }
+        } else {
+            end = text.find_first_of(",}]", end);
+        }
+        return text.replace(at, end - at, edit(text.substr(at, end - at)));
+    };
+}
+
+/// Sets the value of a field found as `EditField` finds it to a JSON value.
+auto SetField(const std::vector<std::string>& anchors, const std::string& name, const std::string& value) {
+    return EditField(anchors, name, [=](const std::string&) { return '"' + name + R"(": )" + value; });
+}
+
 /// Sets a field of the Text of the title's tap label to a JSON value, whatever the label says now.
 auto SetTapLabel(const std::string& field, const std::string& value) {
-    return [=](std::string scene) {
-        const std::size_t text = scene.find(R"("Text": {)", scene.find(R"("name": "Tap")"));
-        const std::size_t at = scene.find('"' + field + R"(": )", text);
-        EXPECT_NE(at, std::string::npos) << field;
-        if (at == std::string::npos) return scene;
-        const std::size_t from = at + field.size() + 4;
-        // A text value ends at its closing quote, a number at the next comma or brace.
-        const std::size_t end = scene[from] == '"' ? scene.find('"', from + 1) + 1 : scene.find_first_of(",}", from);
-        return scene.replace(from, end - from, value);
-    };
+    return SetField({R"("name": "Tap")", R"("Text": {)"}, field, value);
+}
+
+/// Adds fields to the Text of the HUD's rebirth button's label, or to the components beside it, whatever it says now.
+auto AddToRebornLabel(const std::string& inText, const std::string& beside = "") {
+    return EditField({R"("name": "Reborn")", R"("name": "Label")"}, "Text",
+                     [=](std::string text) { return text.insert(text.size() - 1, inText) + beside; });
+}
+
+/// Sets the price of the first gem pack in the store's list, whatever it is now.
+auto SetGemPrice(const std::string& price) {
+    return SetField({R"("kessor.dragons.gem1")"}, "price", price);
+}
+
+/// Sets the words of the term that names a wrong e-mail address, whatever they are now.
+auto SetEmailInvalid(const std::string& value) {
+    return SetField({}, "TXT_EMAIL_INVALID", value);
 }
 
 // Each mistake that a designer may make, made alone on a copy of the shipped content, and what the check says of it.
@@ -351,18 +390,15 @@ TEST_F(Content, EachMistakeOfAFileIsNamedWithWhatToWriteInstead) {
           "\"like this\", found the curly quote \u201C"}},
         {{{"GameAssets/GameDefinitionAsset.json", [](std::string text) { return text.substr(0, text.rfind(']')); }}},
          {"expected ']' to close a list, found the end of the file: a ']' is missing"}},
-        {{{"services/store_prices.json", Replace(R"("price": "1.99")", R"("price": "1,99")")}},
+        {{{"services/store_prices.json", SetGemPrice(R"("1,99")")}},
          {R"(services/store_prices.json: products.kessor.dragons.gem1.price: expected an amount such as "1.99", )"
           R"(with "." before the cents and no currency sign, found "1,99")"}},
-        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")", "6")}},
+        {{{"texts/account.json", SetEmailInvalid("6")}},
          {R"(texts/account.json: TXT_EMAIL_INVALID: expected a text, or an object with a text per language such as )"
           R"({"en": "Free", "de": "Gratis"}, found 6)"}},
-        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")",
-                                         R"({"en": "That is not {what}.", "de": "Das ist nicht {was}."})")},
-          {"scenes/Gameplay.json",
-           Replace(R"("Text": {"text": "Reborn"})", R"("Text": {"text": "Reborn"}, )"
-                                                    R"("LocalizedText": {"term": "TXT_EMAIL_INVALID"}, )"
-                                                    R"("LocalizedParameters": {"values": {"what": "it"}})")}},
+        {{{"texts/account.json", SetEmailInvalid(R"({"en": "That is not {what}.", "de": "Das ist nicht {was}."})")},
+          {"scenes/Gameplay.json", AddToRebornLabel("", R"(, "LocalizedText": {"term": "TXT_EMAIL_INVALID"}, )"
+                                                        R"("LocalizedParameters": {"values": {"what": "it"}})")}},
          {R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
           R"({was}, which it has not)"},
          "{was}"},
@@ -451,17 +487,16 @@ TEST_F(Content, EachMistakeStopsTheStartWithItsFileAndPlace) {
          R"(scenes/Boot.json > BootLoader: SceneLoader: sceneName: expected the name of a scene)"},
         {{{"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 102)", R"("id": 103)")}},
          "GameAssets/GameDefinitionAsset.json: currencies[1].id: expected an id that no other record of the list has"},
-        {{{"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("txet": "Reborn")")}},
+        {{{"scenes/Gameplay.json", EditField({R"("name": "Reborn")", R"("name": "Label")", R"("Text": )"}, "text",
+                                             [](std::string field) { return field.replace(1, 4, "txet"); })}},
          R"(scenes/Gameplay.json > Hud > Reborn > Label: Text: unknown field "txet")"},
         {{{"scenes/Title.json", SetTapLabel("text", R"("TXT_TAP")")}},
          "scenes/Title.json: /children[1]/children[1]/components/Text/text: no such term: TXT_TAP"},
         {{{"popups/ChangePassword.json", Replace(R"("TXT_PASSWORD_WRONG")", R"("TXT_PASSWORD_WRONK")")}},
          "popups/ChangePassword.json: /components/kessor.ChangePasswordPopup/passwordNotCorrectTerm: no such term: "
          "TXT_PASSWORD_WRONK"},
-        {{{"texts/account.json", Replace(R"("That is not an e-mail address.")", R"("That is not {what}.")")},
-          {"scenes/Gameplay.json",
-           Replace(R"("Text": {"text": "Reborn"})", R"("Text": {"text": "Reborn"}, )"
-                                                    R"("LocalizedText": {"term": "TXT_EMAIL_INVALID"})")}},
+        {{{"texts/account.json", SetEmailInvalid(R"("That is not {what}.")")},
+          {"scenes/Gameplay.json", AddToRebornLabel("", R"(, "LocalizedText": {"term": "TXT_EMAIL_INVALID"})")}},
          "scenes/Gameplay.json > Hud > Reborn > Label: LocalizedText: term: expected a value for {what} in the text of "
          "TXT_EMAIL_INVALID"},
         {{{"prefabs/hud/Top.json", Replace(R"("currencyId": 103)", R"("currencyId": 109)")}},
@@ -503,19 +538,18 @@ TEST_F(Content, AStartStopsOnAMistakeWithWhatToWriteInstead) {
         std::string said;
     };
     const Mistake mistakes[] = {
-        {"texts/account.json", Replace(R"("That is not an e-mail address.")", "6"),
+        {"texts/account.json", SetEmailInvalid("6"),
          "texts/account.json: TXT_EMAIL_INVALID: expected a text, or an object with a text per language"},
-        {"texts/account.json",
-         Replace(R"("That is not an e-mail address.")", R"({"en": "That is {what}.", "de": "Das ist {was}."})"),
+        {"texts/account.json", SetEmailInvalid(R"({"en": "That is {what}.", "de": "Das ist {was}."})"),
          R"(texts/account.json: TXT_EMAIL_INVALID.de: expected only the places of its "en" text, {what}, found )"
          R"({was}, which it has not)"},
         {"GameAssets/GameDefinitionAsset.json", Replace(R"("id": 103, "name": "Gem")", R"("name": "Gem")"),
          "GameAssets/GameDefinitionAsset.json: currencies[0].id: expected the id by which saves and screens know"},
         {"GameAssets/GameDefinitionAsset.json", Replace(R"("name": "Gem")", "\"name\": \u201CGem\u201D"),
          "GameAssets/GameDefinitionAsset.json: line 18, column 26: expected a text in straight double quotes"},
-        {"services/store_prices.json", Replace(R"("price": "1.99")", R"("price": "1,99")"),
+        {"services/store_prices.json", SetGemPrice(R"("1,99")"),
          R"(services/store_prices.json: products.kessor.dragons.gem1.price: expected an amount such as "1.99")"},
-        {"scenes/Gameplay.json", Replace(R"("text": "Reborn")", R"("text": "Reborn", "size": [40])"),
+        {"scenes/Gameplay.json", AddToRebornLabel(R"(, "size": [40])"),
          "scenes/Gameplay.json > Hud > Reborn > Label: Text: size: expected a number, found [40]"},
         {"achievement_configs.csv", SetCell(2, "Active", "yes"),
          R"(achievement_configs.csv: line 2, column "Active": expected 0 or 1)"},
@@ -593,7 +627,7 @@ TEST_F(Content, ContentThatWouldPlayBrokenIsNamedAndStopsTheStart) {
          "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found -56"},
         {"scenes/Title.json", SetTapLabel("size", "56000"),
          "scenes/Title.json > Canvas > Tap: Text: size: expected a size above 0 and no more than 256, found 56000"},
-        {"texts/account.json", Replace(R"("That is not an e-mail address.")", R"({"en": "", "de": "Keine Adresse."})"),
+        {"texts/account.json", SetEmailInvalid(R"({"en": "", "de": "Keine Adresse."})"),
          R"(texts/account.json: TXT_EMAIL_INVALID: expected a text in "en", the language that the others fall back )"
          "to, found an empty one"},
         {"scenes/Title.json", SetTapLabel("text", R"("TXT_EMAIL_INVALID")"),

@@ -67,7 +67,8 @@ TEST(ScenarioPlayer, NamesTheLineThatFailsAndWhy) {
 // expects.
 TEST(ScenarioPlayer, AScreenShownFirstStaysWhenTheStartMovesOn) {
     Harness harness;
-    std::istringstream script("show prefabs/StatsPopup\nwait 3\nexpect Statistics\n");
+    std::istringstream script(
+        "show prefabs/StatsPopup\nwait 3\nexpect {{text prefabs/StatsPopup Panel/Ribbon/Title}}\n");
     const auto failure = PlayScenario(harness, script, std::cout);
     EXPECT_FALSE(failure) << failure->problem;
 }

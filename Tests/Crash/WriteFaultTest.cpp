@@ -151,7 +151,7 @@ protected:
     /// failed write made impossible is skipped, as a player would, and a notice of the failure is closed first.
     void PlayThrough() {
         const auto dismiss = [this] {
-            while (std::ranges::count(VisibleTexts(), "OK") > 0) Press("OK");
+            while (std::ranges::count(VisibleTexts(), MessageOk()) > 0) Press(MessageOk());
         };
         const auto step = [&](const std::function<void()>& action) {
             try {

@@ -4,6 +4,7 @@
 #include "Platform/Graphics/SpriteRenderer.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/Support/Harness.h"
+#include "Tests/Support/Scenario.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
 #include "_Game/Scripts/Gameplay/EvolveEffect.h"
@@ -120,7 +121,7 @@ void Bot::ClearOneObstacle() {
         TryPress("Cancel");
     } else if (Scene::FindFirst<CommonPopup>()) {
         Wait(secondsToRead);
-        TryPress("OK");
+        TryPress(MessageOk());
     } else if (Scene::FindFirst<EvolveEffect>()) {
         // It admires the new dragon until the overlay closes by itself.
     } else if (Game().IsShowingTutorial()) {
@@ -232,7 +233,7 @@ void Bot::RebornIfReady() {
     if (Gameplay::WorldOf(highest) != Gameplay::UltimateWorld) return;
     if (Data().arrCows[highest] < UltimatePetObject::CopiesForReborn) return;
     GoTo(Gameplay::UltimateWorld);
-    if (Open<RebornPopup>("Hud/Reborn")) TryPress("Yes!");
+    if (Open<RebornPopup>("Hud/Reborn")) TryPress(AuthoredText("prefabs/RebornPopup", "Panel/Content/Yes/Label"));
     ReachField();
 }
 

@@ -68,7 +68,12 @@ std::string Reference(std::string_view inside) {
         if (!product || product->priceText.empty()) throw Error(fmt::format("the store has no price for {}", words[1]));
         return product->priceText;
     }
-    if (words.size() == 3 && words[0] == "text") return AuthoredText(words[1], words[2]);
+    if (words.size() >= 3 && words[0] == "text") {
+        // A path may hold spaces, as an object's name may.
+        std::string path = words[2];
+        for (std::size_t i = 3; i < words.size(); ++i) path += ' ' + words[i];
+        return AuthoredText(words[1], path);
+    }
     if (words.size() == 3) return TableCell(words);
     if (words.size() == 6 && words[3] == "with") {
         const std::optional<float> now = platform::ParseFloat(words[4]), next = platform::ParseFloat(words[5]);

@@ -24,3 +24,8 @@ std::string TableCell(const std::vector<std::string>& words);
 /// (`{{text scenes/Title Canvas/Tap}}`): its LocalizedText's term in the current language, or else its Text. A test
 /// that waits for a label reads it here, so that a designer may reword it. Needs the running program.
 std::string AuthoredText(const std::string& file, const std::string& path);
+
+/// The words of the OK button of the game's messages, as the content gives them.
+inline std::string MessageOk() {
+    return AuthoredText("prefabs/CommonPopup", "Panel/Content/Buttons/Ok/Label");
+}

@@ -39,7 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Play(file.str().substr(0, file.str().find("\naway "))));
         Gameplay::Instance()->OpenDiamondOfferPopup(); // no button leads there this early
         Play(R"(wait 0.5
-                press Sure!
+                press {{text prefabs/DiamondOfferPopup Panel/Content/WatchAd/Label}}
                 wait 6
                 press CloseAd
                 wait 2

@@ -2,6 +2,7 @@
 #include "Platform/Services/Local/ServiceScreens.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Bot.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/BoxObject.h"
 #include "_Game/Scripts/Gameplay/PetObject.h"
@@ -29,7 +30,7 @@ std::string RecordOfAll(const std::string& number) {
 class GameBadInput : public GameTest {
 protected:
     void DismissMessages() {
-        while (std::ranges::count(VisibleTexts(), "OK") > 0) Press("OK");
+        while (std::ranges::count(VisibleTexts(), MessageOk()) > 0) Press(MessageOk());
     }
 
     void VisitEveryAreaAndScreen() {

@@ -4,6 +4,7 @@
 #include "Platform/Canvas/Text.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Scene/Scene.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Audio/AudioManager.h"
@@ -168,7 +169,7 @@ TEST_F(GameScreens, UpgradeButtonsFollowTheCoinsAndATapTooPoorSaysSo) {
     EXPECT_EQ(Data().arrUpgrades[UpgradeType::DragonDelivery], 2);
 
     // Coins that come in while the screen is open light the row up again.
-    Press("OK");
+    Press(MessageOk());
     Game().GainCoin(90000);
     RunFrames();
     EXPECT_FALSE(greyed(UpgradeType::DragonDelivery));
@@ -242,7 +243,7 @@ TEST_F(GameScreens, TheDragonOfferPaysAfterItsAdAndThenCountsDown) {
     Open(&Gameplay::OpenPetShop);
     Press("Get a dragon");
     RunSeconds(0.3);
-    Press("Sure!");
+    Press(AuthoredText("prefabs/AdsOfferPopup", "Panel/Content/WatchAd/Label"));
     EXPECT_FALSE(Ads::IsShowing(AdsType::INTERSTITIAL));
     RunSeconds(10);
     Press("CloseAd");
@@ -260,7 +261,7 @@ TEST_F(GameScreens, TheDragonOfferOfAFullFieldSaysSoInstead) {
     Press("Get a dragon");
     RunSeconds(0.3);
     EXPECT_TRUE(Sees("Area full"));
-    EXPECT_FALSE(Sees("Sure!"));
+    EXPECT_FALSE(Sees(AuthoredText("prefabs/AdsOfferPopup", "Panel/Content/WatchAd/Label")));
 }
 
 TEST_F(GameScreens, AnAdButtonIsGreyWhileRewardedAdsAreOff) {
@@ -325,15 +326,15 @@ TEST_F(GameScreens, TheBackKeyClosesTheTopScreenAsItsCloseOrCancelButtonWould) {
 }
 
 TEST_F(GameScreens, AnUpgradeListEmptiedByAReBornSaysWhy) {
-    constexpr std::string_view why = "Upgrades come back as your dragons grow.";
     // A new life owns no dragon yet, and every row waits for one.
     StartWith({}, R"("universeLevel": 1, "arrUpgrades": [0, 3, 2, 1])");
     Open(&Gameplay::OpenUpgradePopup);
+    const std::string why = AuthoredText("prefabs/UpgradePopup", "Panel/Content/Empty");
     EXPECT_TRUE(Sees(why));
     StartAt(6);
     Open(&Gameplay::OpenUpgradePopup);
     EXPECT_FALSE(Sees(why));
-    EXPECT_TRUE(Sees("Upgrades"));
+    EXPECT_TRUE(Sees(AuthoredText("prefabs/UpgradePopup", "Panel/Ribbon/Title")));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(GameStorage, ADamagedStoreIsToldOverTheTitleWhoseTapOnlyClosesTheNotice) 
     ASSERT_TRUE(RunUntil([&, tap = AuthoredText("scenes/Title", "Canvas/Tap")] { return Sees(tap); }, 30));
     EXPECT_EQ(TakeErrors("Your saved data was damaged, so the game starts afresh. The old file is kept as "), 1);
     EXPECT_TRUE(Sees("Saved data damaged"));
-    Press("OK");
+    Press(MessageOk());
     RunFrames(5);
     EXPECT_FALSE(Sees("Saved data damaged"));
     EXPECT_FALSE(Gameplay::Instance());
@@ -98,7 +98,7 @@ TEST_F(GameStorage, NoticesOverTheTitleStandOneAtATimeAndThoseLeftCarryOverToThe
         for (const char* other : {"First notice", "Second notice", "Third notice"}) {
             if (other != title) EXPECT_FALSE(Sees(other)) << title << " stands over " << other;
         }
-        title == std::string_view("Second notice") ? PressKey(platform::Key::Escape) : Press("OK");
+        title == std::string_view("Second notice") ? PressKey(platform::Key::Escape) : Press(MessageOk());
         RunFrames(2);
         EXPECT_FALSE(Gameplay::Instance()) << "closing " << title;
     }
@@ -116,7 +116,7 @@ TEST_F(GameStorage, NoticesOverTheTitleStandOneAtATimeAndThoseLeftCarryOverToThe
     // In the game too, one at a time and the oldest first.
     EXPECT_TRUE(Sees("Late notice"));
     EXPECT_FALSE(Sees("Later notice"));
-    Press("OK");
+    Press(MessageOk());
     RunFrames(2);
     EXPECT_TRUE(Sees("Later notice"));
     EXPECT_FALSE(Sees("Late notice"));
@@ -177,7 +177,7 @@ TEST_F(GameIncome, CratesArriveUntilTheAreaIsFull) {
     EXPECT_EQ(Data().pendingPets, 1);
     RunSeconds(11);
     EXPECT_EQ(Game().ActiveBoxes().size(), 2U);
-    EXPECT_TRUE(Sees("Area full"));
+    EXPECT_TRUE(Sees(AuthoredText("prefabs/hud/Top", "CrateBar/Label")));
 }
 
 TEST_F(GameIncome, ACoinIsPaidEvenAfterItsAreaIsLeft) {
@@ -468,7 +468,7 @@ TEST_F(GameEconomy, AScreenWaitsForAConnection) {
     const std::string& firstDragon = DataConfigMrg::Instance()->GetCowByLevel(0).m_name;
     EXPECT_FALSE(Sees(firstDragon));
     platform::Network::SetReachability(platform::Reachability::ViaCarrierData);
-    Press("OK");
+    Press(MessageOk());
     RunSeconds(0.5);
     EXPECT_TRUE(Sees(firstDragon));
 }
@@ -478,7 +478,7 @@ TEST_F(GameEconomy, AForcedUpdateOpensTheStorePageOrQuits) {
     Game().ShowForceUpdateDialog("kessor.dragons");
     RunSeconds(0.5);
     EXPECT_TRUE(Sees("New version available"));
-    Press("OK");
+    Press(MessageOk());
     EXPECT_THAT(platform::AddressOpener::Current().Opened(),
                 testing::ElementsAre("market://details?id=kessor.dragons"));
     EXPECT_FALSE(App().IsQuitRequested());
@@ -506,7 +506,7 @@ TEST_F(GameTutorial, ASecondTapOnTheLastStepDoesNotRestartIt) {
     RunFrames(2);
     MergePair(0);
     RunSeconds(3.6);
-    Press("OK");
+    Press(MessageOk());
     Game().OpenUpgradePopup();
     Game().BuyUpgrade(UpgradeType::DragonDelivery, false);
     RunSeconds(1);

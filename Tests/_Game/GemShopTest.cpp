@@ -3,6 +3,7 @@
 #include "Platform/Services/Local/LocalCloudFunctions.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Storage/Database.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Foundation/GlobalConfig.h"
 #include "_Core/Scripts/Monetization/InappPurchase/UIIAPPackage.h"
@@ -84,11 +85,11 @@ TEST_F(GameGemShop, AGrantThatCannotBeSavedIsSavedLaterAndTheShopGoesOn) {
     // The notices stand one at a time.
     bool notSavedYet = false;
     bool cannotSave = false;
-    while (Sees("OK")) {
+    while (Sees(MessageOk())) {
         notSavedYet |= Sees("Purchase not saved yet");
         cannotSave |= Sees("Cannot save");
         EXPECT_FALSE(Sees("Purchase not completed"));
-        Press("OK");
+        Press(MessageOk());
         RunSeconds(0.2);
     }
     EXPECT_TRUE(notSavedYet);

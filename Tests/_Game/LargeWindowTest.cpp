@@ -30,7 +30,7 @@ protected:
             for (const auto& open : openers) {
                 open();
                 RunSeconds(1);
-                for (const char* button : {"Panel/Close", "Back", "Close", "OK"}) {
+                for (const char* button : {"Panel/Close", "Back", "Close", "Ok"}) {
                     try {
                         Press(button);
                         break;

@@ -1,6 +1,7 @@
 #include "_Game/Scripts/Gameplay/Popups/OfferPopups.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/ServiceScreens.h"
+#include "Tests/Support/Scenario.h"
 #include "Tests/_Game/GameTest.h"
 #include "_Core/Scripts/Monetization/Ads/Ads.h"
 #include "_Game/Scripts/Gameplay/DataConfigMrg.h"
@@ -84,7 +85,7 @@ TEST_F(GameOffers, AGemShortageLeadsToTheGemOfferOnlyWhileAnAdIsReady) {
         Choose("Doubler");
         Choose("PayGems");
         EXPECT_TRUE(Sees("Not enough gem"));
-        Choose("OK");
+        Choose(MessageOk());
         WatchAd(seconds);
         EXPECT_FALSE(FindFirst<DiamondOfferPopup>());
         EXPECT_EQ(Gem::Value(), gems);
@@ -140,13 +141,15 @@ TEST_F(GameOffers, InterstitialsComeTwoMinutesApartAndNoneGreetsAReturn) {
 
 TEST_F(GameOffers, TheRebornNeedsFourCopiesAndAYes) {
     StartWith({{18, 3}});
+    const std::string rebornLabel = AuthoredText("scenes/Gameplay", "Hud/Reborn/Label");
     Game().OnSetWorld(3);
-    EXPECT_FALSE(Sees("Reborn"));
+    EXPECT_FALSE(Sees(rebornLabel));
 
     StartWith({{18, 4}, {2, 3}}, R"("arrUpgrades":[0,0,2,1],"arrBuyCows":[9],"gem":1)");
     Game().OnSetWorld(3);
     RunSeconds(1);
-    for (const char* refusal : {"Not yet", "Close"}) {
+    for (const std::string& refusal :
+         {AuthoredText("prefabs/RebornPopup", "Panel/Content/No/Label"), std::string("Close")}) {
         Choose("Reborn");
         Choose(refusal);
         EXPECT_FALSE(FindFirst<RebornPopup>());
@@ -154,8 +157,8 @@ TEST_F(GameOffers, TheRebornNeedsFourCopiesAndAYes) {
     }
 
     Choose("Reborn");
-    Choose("Yes!");
-    EXPECT_FALSE(Sees("Reborn"));
+    Choose(AuthoredText("prefabs/RebornPopup", "Panel/Content/Yes/Label"));
+    EXPECT_FALSE(Sees(rebornLabel));
     EXPECT_EQ(Game().curWorld(), 0);
     EXPECT_EQ(Game().ActiveBoxes().size(), 1U);
     EXPECT_TRUE(Data().arrAchievementDone[AchievementType::Time_Traveler]);

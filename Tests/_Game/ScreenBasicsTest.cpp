@@ -3,6 +3,7 @@
 #include "Platform/Core/Notices.h"
 #include "Platform/Scene/Scene.h"
 #include "Tests/Support/Fixtures.h"
+#include "Tests/Support/Scenario.h"
 #include "_Core/Scripts/Foundation/Scene/SafeArea.h"
 #include "_Game/Scripts/CommonPopup/BasePopup.h"
 #include "_Game/Scripts/CommonPopup/CommonPopup.h"
@@ -34,7 +35,7 @@ TEST_F(ScreenBasics, MessagesStackAndEachRunsOnlyItsLatestCallback) {
     Press("Cancel");
     EXPECT_FALSE(upper);
     EXPECT_FALSE(Sees("Cancel"));
-    Press("OK");
+    Press(MessageOk());
     EXPECT_FALSE(lower);
     EXPECT_EQ(calls, "ba");
     EXPECT_THAT(ErrorOf([] { UIHelper::Instance()->New<BasePopup>(); }), testing::HasSubstr("prefabs/BasePopup"));
@@ -51,7 +52,7 @@ TEST_F(ScreenBasics, ANoticePostedUnlessShownIsPostedAgainOnlyOnceItsMessageClos
     EXPECT_EQ(platform::Notices::Take()->text, "Another text.");
     EXPECT_FALSE(platform::Notices::Take()) << "the same notice while it shows";
     RunSeconds(0.3);
-    Press("OK");
+    Press(MessageOk());
     EXPECT_FALSE(shown);
     platform::Notices::PostUnlessShown(knock);
     EXPECT_TRUE(CommonPopup::ShowNextNotice(*canvas));

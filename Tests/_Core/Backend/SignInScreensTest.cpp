@@ -9,6 +9,7 @@
 #include "Platform/Services/Local/LocalSignIn.h"
 #include "Platform/Storage/Preferences.h"
 #include "Tests/Support/Fixtures.h"
+#include "Tests/Support/Scenario.h"
 #include "_Core/Scripts/Backend/Auth/AccountPopups.h"
 #include "_Core/Scripts/Backend/Auth/AuthenticateNode.h"
 #include "_Core/Scripts/Backend/FirebaseManager.h"
@@ -191,7 +192,7 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     Click("Create");
     Click("Later");
     EXPECT_TRUE(Sees("Nearly there"));
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
 
     Enter("Content/Email", kEmail);
     Click("Content/SignIn");
@@ -205,7 +206,7 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     EXPECT_THAT(Accounts().Calls("WithEmail"), SizeIs(1));
     Click("FollowLink"); // the mail is back
     EXPECT_TRUE(Sees("then sign in again"));
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
 
     Press("Content/SignIn");
     ASSERT_TRUE(ReachesTitle());
@@ -242,7 +243,7 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     Enter("ResetEmail", kEmail);
     Click("Send link");
     EXPECT_TRUE(Sees("could not be sent"));
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     CreateAccount();
     Click("Send link");
     Enter("ChosenPassword", "hoard");
@@ -250,7 +251,7 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     EXPECT_TRUE(Sees("too short"));
     Enter("ChosenPassword", "-12");
     Click("FollowLink");
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     EXPECT_FALSE(Sees("Send link"));
 
     ChangePasswordPopup::Show();
@@ -260,12 +261,12 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     Enter("RepeatPassword", "hoard-3");
     Click("Change");
     EXPECT_TRUE(Sees("not your current password"));
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     Enter("OldPassword", "2");
     Accounts().SetFault(Fault::Offline, "UpdatePassword");
     Click("Change");
     EXPECT_TRUE(Sees("could not be changed. [2]"));
-    Click("OK");
+    Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     Accounts().SetFault(Fault::None);
     Click("Change");
     EXPECT_TRUE(Sees("has been changed"));
