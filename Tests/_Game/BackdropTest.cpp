@@ -42,29 +42,36 @@ TEST_P(Backdrop, EachAreaComesWithItsSurroundAtHand) {
     }
 }
 
-TEST_P(Backdrop, TheFieldSoftensOnlyTheEdgesThatTheWindowShowsBeyond) {
+TEST_P(Backdrop, TheFieldSoftensTheEdgesThatTheWindowShowsBeyond) {
     StartWith({{0, 1}, {6, 1}});
     const bool tall = GetParam().height * 720 > GetParam().width * 1280;
-    const auto softened = [](std::string_view edge) {
-        return platform::Scene::Find(fmt::format("View{}/Edges/{}", Game().curWorld() + 1, edge))
-            ->Get<platform::Image>()
-            ->IsEnabled();
+    const auto expectSoftened = [](int world, bool topAndBottom, bool sides) {
+        const auto softened = [world](std::string_view edge) {
+            return platform::Scene::Find(fmt::format("View{}/Edges/{}", world + 1, edge))
+                ->Get<platform::Image>()
+                ->IsEnabled();
+        };
+        SCOPED_TRACE(world);
+        EXPECT_EQ(softened("Top"), topAndBottom);
+        EXPECT_EQ(softened("Bottom"), topAndBottom);
+        EXPECT_EQ(softened("Left"), sides);
+        EXPECT_EQ(softened("Right"), sides);
     };
-    for (const int world : {0, 1}) {
+    // Out to the second area, and back in.
+    for (const int world : {1, 0}) {
+        const int old = Game().curWorld();
         Game().OnSetWorld(world);
         // The area shows once its pictures are at hand.
         ASSERT_TRUE(RunUntilInRealTime(
             [&] { return static_cast<bool>(platform::Scene::Find(fmt::format("View{}", world + 1))); },
             readAheadPatience));
-        // Also while the area zooms in.
-        for (const double seconds : {0.1, 2.0}) {
-            RunSeconds(seconds);
-            SCOPED_TRACE(world);
-            EXPECT_EQ(softened("Top"), tall);
-            EXPECT_EQ(softened("Bottom"), tall);
-            EXPECT_EQ(softened("Left"), !tall);
-            EXPECT_EQ(softened("Right"), !tall);
-        }
+        // While they zoom, the smaller area lies in front, shown smaller than at rest, and softens each of its edges;
+        // the one behind it grows, and keeps those of its rest.
+        RunSeconds(0.1);
+        expectSoftened(std::min(old, world), true, true);
+        expectSoftened(std::max(old, world), tall, !tall);
+        RunSeconds(2);
+        expectSoftened(world, tall, !tall);
     }
 }
 
