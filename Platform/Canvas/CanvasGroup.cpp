@@ -5,6 +5,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+
 namespace platform {
 
 void CanvasGroup::Affect(Surroundings& surroundings) const {
@@ -36,6 +38,12 @@ void Clip::Affect(Surroundings& surroundings) const {
         rect = Rect::FromCorners(min, glm::max(min, max));
     }
     surroundings.clip = rect;
+    surroundings.clipSoftness = std::max(surroundings.clipSoftness, softness_);
+}
+
+void Clip::Describe(Fields& fields) {
+    CanvasScope::Describe(fields);
+    fields("softness", softness_);
 }
 
 } // namespace platform

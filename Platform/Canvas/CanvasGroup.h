@@ -25,10 +25,16 @@ private:
     bool ignoreParentGroups_ = false;
 };
 
-/// Cuts the graphics on and below its object, and their touch areas, to the object's rectangle.
+/// Cuts the graphics on and below its object, and their touch areas, to the object's rectangle. With a softness, the
+/// graphics fade in over that much of the world inside each edge that lies within the screen, rather than end there.
 class Clip final : public CanvasScope {
 public:
     void Affect(Surroundings& surroundings) const override;
+    /// "softness".
+    void Describe(Fields& fields) override;
+
+private:
+    float softness_ = 0;
 };
 
 } // namespace platform

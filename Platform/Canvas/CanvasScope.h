@@ -24,6 +24,8 @@ struct Surroundings {
     Color tint;
     /// In the world.
     std::optional<Rect> clip;
+    /// How far inside the clip's edges, in the world, what it cuts fades in from nothing.
+    float clipSoftness = 0;
     /// A pressed control is drawn smaller about its centre. Its transform and its touch area stay as they are.
     float pressScale = 1;
     Vec3 pressCenter{0};

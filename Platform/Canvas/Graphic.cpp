@@ -54,7 +54,7 @@ void Graphic::Draw(DrawList& list) {
     const Surroundings surroundings = GetSurroundings();
     const Color color = color_ * surroundings.tint;
     if (surroundings.hidden || color.a <= 0) return;
-    if (surroundings.clip) list.SetClip(surroundings.clip);
+    if (surroundings.clip) list.SetClip(surroundings.clip, surroundings.clipSoftness);
     if (surroundings.pressScale != 1) {
         list.SetTransform(ScaledAbout(surroundings.pressCenter, surroundings.pressScale) * Object().LocalToWorld());
     }

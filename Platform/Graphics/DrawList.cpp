@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ranges>
+#include <tuple>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -88,13 +91,23 @@ void DrawList::SetTransform(const glm::mat4& localToWorld) {
                  size_ / 2.0f + Project(Vec3(localToWorld[3]) - view_.position)};
 }
 
-void DrawList::SetClip(const std::optional<Rect>& worldRect) {
+void DrawList::SetClip(const std::optional<Rect>& worldRect, float softness) {
     clip_ = {0, 0, size_.x, size_.y};
+    fadeLow_ = fadeHigh_ = Vec2(0);
     if (!worldRect) return;
     const Vec2 a = size_ / 2.0f + Project(Vec3(worldRect->Min(), 0) - view_.position);
     const Vec2 b = size_ / 2.0f + Project(Vec3(worldRect->Max(), 0) - view_.position);
     const bool isEmpty = worldRect->width <= 0 || worldRect->height <= 0;
-    clip_ = isEmpty ? Rect() : Intersection(clip_, Rect::FromCorners(glm::min(a, b), glm::max(a, b)));
+    const Rect cut = Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    clip_ = isEmpty ? Rect() : Intersection(clip_, cut);
+    if (isEmpty || softness <= 0) return;
+    // An edge of the screen ends the picture anyway, so a clip's edge on it or beyond it stays sharp.
+    const Vec2 fade = glm::abs(Project(Vec3(softness, softness, 0)));
+    const Vec2 half = clip_.Size() / 2.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (cut.Min()[axis] > 0) fadeLow_[axis] = std::min(fade[axis], half[axis]);
+        if (cut.Max()[axis] < size_[axis]) fadeHigh_[axis] = std::min(fade[axis], half[axis]);
+    }
 }
 
 float DrawList::PixelScale() const {
@@ -333,7 +346,7 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
     if (!region.texture) return;
     const Vec2 min = clip_.Min();
     const Vec2 max = clip_.Max();
-    const auto append = [&](std::span<const Vertex> inside) {
+    const auto append = [&](std::span<const Vertex> inside, const Rect& hides) {
         Piece piece{static_cast<int>(added_.size()), static_cast<int>(inside.size()), region.texture,
                     region.opaque && inside[0].color.a == 255};
         Vec2 low = inside[0].position;
@@ -362,23 +375,89 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
             };
             piece.isRectangle = follows(0) || follows(1);
         }
-        piece.solid = solid;
+        piece.solid = hides;
         pieces_.push_back(piece);
         added_.insert(added_.end(), inside.begin(), inside.end());
+    };
+
+    // Where the polygon reaches into a fading edge, each step of the fade is a part of its own, of one opacity.
+    const Vec2 fadeFrom = min + fadeLow_;
+    const Vec2 fadeTo = max - fadeHigh_;
+    const auto fade = [&](Polygon whole) {
+        Vec2 low = whole.corners[0].position;
+        Vec2 high = low;
+        for (std::size_t i = 1; i < whole.count; ++i) {
+            low = glm::min(low, whole.corners[i].position);
+            high = glm::max(high, whole.corners[i].position);
+        }
+        if (glm::all(glm::greaterThanEqual(low, fadeFrom)) && glm::all(glm::lessThanEqual(high, fadeTo))) {
+            return append(std::span(whole.corners).first(whole.count), solid);
+        }
+        // The lines between the steps, on each axis: steps of about three pixels, within a part's own bounds.
+        std::array<std::vector<float>, 2> lines;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const auto& [edge, width, inwards] :
+                 {std::tuple{min[axis], fadeLow_[axis], 1.0f}, std::tuple{max[axis], fadeHigh_[axis], -1.0f}}) {
+                const int steps = std::clamp(static_cast<int>(std::lround(width / 3)), 1, 16);
+                for (int step = 1; width > 0 && step <= steps; ++step) {
+                    const float line = edge + inwards * width * float(step) / float(steps);
+                    if (line > low[axis] && line < high[axis]) lines[axis].push_back(line);
+                }
+            }
+            std::ranges::sort(lines[axis]);
+        }
+        const auto opacity = [&](Vec2 at) {
+            float share = 1;
+            for (int axis = 0; axis < 2; ++axis) {
+                if (fadeLow_[axis] > 0) share *= std::clamp((at[axis] - min[axis]) / fadeLow_[axis], 0.0f, 1.0f);
+                if (fadeHigh_[axis] > 0) share *= std::clamp((max[axis] - at[axis]) / fadeHigh_[axis], 0.0f, 1.0f);
+            }
+            return share;
+        };
+        const auto slices = [](const Polygon& polygon, int axis, const std::vector<float>& at) {
+            std::vector<Polygon> parts;
+            Polygon rest = polygon;
+            for (const float line : at) {
+                if (const Polygon part = rest.Cut(axis, line, -1); part.count >= 3) parts.push_back(part);
+                rest = rest.Cut(axis, line, 1);
+            }
+            if (rest.count >= 3) parts.push_back(rest);
+            return parts;
+        };
+        for (const Polygon& column : slices(whole, 0, lines[0])) {
+            for (Polygon part : slices(column, 1, lines[1])) {
+                Vec2 centre(0), partLow = part.corners[0].position, partHigh = partLow;
+                for (std::size_t i = 0; i < part.count; ++i) {
+                    centre += part.corners[i].position;
+                    partLow = glm::min(partLow, part.corners[i].position);
+                    partHigh = glm::max(partHigh, part.corners[i].position);
+                }
+                const float share = opacity(centre / float(part.count));
+                if (share <= 0) continue;
+                // A step of the fade hides nothing; what shows whole hides what its own part covers.
+                Rect hides = share < 1 ? Rect() : Intersection(solid, Rect::FromCorners(partLow, partHigh));
+                if (!(hides.width > 0 && hides.height > 0)) hides = Rect();
+                for (std::size_t i = 0; i < part.count; ++i) {
+                    Pixel& color = part.corners[i].color;
+                    color.a = static_cast<std::uint8_t>(std::lround(color.a * share));
+                }
+                append(std::span(part.corners).first(part.count), hides);
+            }
+        }
     };
 
     bool crossesClip = false;
     for (const Vertex& corner : corners) {
         const Vec2& at = corner.position;
         if (!std::isfinite(at.x + at.y)) return;
-        crossesClip |= at.x < min.x || at.x > max.x || at.y < min.y || at.y > max.y;
+        crossesClip |= at.x < fadeFrom.x || at.x > fadeTo.x || at.y < fadeFrom.y || at.y > fadeTo.y;
     }
-    if (!crossesClip) return append(corners);
+    if (!crossesClip) return append(corners, solid);
 
     Polygon polygon;
     for (const Vertex& corner : corners) polygon.Add(corner);
     polygon = polygon.Cut(0, min.x, 1).Cut(0, max.x, -1).Cut(1, min.y, 1).Cut(1, max.y, -1);
-    if (polygon.count >= 3) append(std::span(polygon.corners).first(polygon.count));
+    if (polygon.count >= 3) fade(polygon);
 }
 
 void DrawList::Gather(const Piece& piece, std::span<const Vertex> corners, const Rect& bounds) {

@@ -56,8 +56,10 @@ struct TextLook {
 class DrawList {
 public:
     void SetTransform(const glm::mat4& localToWorld);
-    /// Cuts what follows to an upright rectangle of the world. Clipping costs no batch.
-    void SetClip(const std::optional<Rect>& worldRect);
+    /// Cuts what follows to an upright rectangle of the world. Clipping costs no batch. With a softness, in the world,
+    /// what follows fades in over that much inside each edge that lies within the picture, in steps a few pixels
+    /// wide, each of one opacity, since a triangle has one colour.
+    void SetClip(const std::optional<Rect>& worldRect, float softness = 0);
 
     void AddRect(const Rect& rect, Color color) { AddSprite(nullptr, rect, color); }
     void AddSprite(const Sprite* sprite, const Rect& rect, Color color);
@@ -154,6 +156,9 @@ private:
     float pixelsPerUnit_ = 1;
     Affine toPixels_;
     Rect clip_;
+    /// In pixels, how far in from each side of the clip what follows fades in: left and right, then top and bottom.
+    Vec2 fadeLow_{0};
+    Vec2 fadeHigh_{0};
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

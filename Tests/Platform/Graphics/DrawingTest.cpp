@@ -133,6 +133,25 @@ TEST_F(DrawingTest, FillsAndClipsCoverTheRightQuarters) {
     EXPECT_EQ(quarters(), "#...");
 }
 
+// A soft clip fades what it cuts in over its softness, inside each of its edges that lies within the picture; an edge
+// beyond the picture's own stays sharp.
+TEST_F(DrawingTest, ASoftClipFadesInInsideItsEdgesWithinThePicture) {
+    Paint([](DrawList& list) {
+        list.SetClip(Rect{-200, -1000, 400, 2000}, 100);
+        list.AddRect({-1000, -1000, 2000, 2000}, {});
+    });
+    const auto shade = [](int x, int y) { return int(At(x, y).r); };
+    EXPECT_EQ(shade(-250, 0), 0) << "outside the clip";
+    EXPECT_GT(shade(-195, 0), 0);
+    EXPECT_LT(shade(-195, 0), 90);
+    EXPECT_NEAR(shade(-150, 0), 128, 40);
+    EXPECT_NEAR(shade(150, 0), 128, 40) << "the other side alike";
+    EXPECT_EQ(shade(-50, 0), 255);
+    EXPECT_EQ(shade(0, 635), 255) << "the top, beyond the picture, stays sharp";
+    EXPECT_LT(shade(-195, 0), shade(-170, 0));
+    EXPECT_LT(shade(-170, 0), shade(-130, 0));
+}
+
 TEST_F(DrawingTest, AFieldOfSpritesAndTextTakesTwoDrawCalls) {
     const auto dragons = Sprite::LoadAll("sprites/play_screen/dragons");
     ASSERT_GE(dragons.size(), 16u);
