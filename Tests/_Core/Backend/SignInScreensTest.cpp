@@ -1,4 +1,5 @@
 #include "Platform/Core/Files.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/Net/Network.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Services/Local/LocalCloud.h"
@@ -23,6 +24,11 @@ using platform::Fault;
 using platform::Service;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// A message of the account screens, in the words that the content gives it.
+std::string Term(std::string_view term) {
+    return platform::Localization::Translate(term);
+}
 
 /// The game's own boot scene, with the cloud switched on.
 class CloudBoot : public ProgramTest {
@@ -177,26 +183,26 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     Click("NewAccount");
     Enter("NewEmail", "ember@lair");
     Click("Create");
-    EXPECT_TRUE(Sees("not an e-mail address"));
+    EXPECT_TRUE(Sees(Term("TXT_EMAIL_INVALID")));
     Enter("NewEmail", ".test");
     Enter("NewPassword", "hoard");
     Click("Create");
-    EXPECT_TRUE(Sees("needs 6 or more"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_TOO_SHORT")));
     Enter("NewPassword", "-");
     Click("Create");
     RunSeconds(2.2);
-    EXPECT_TRUE(Sees("do not match"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_MISMATCH")));
     RunSeconds(0.4);
-    EXPECT_FALSE(Sees("do not match"));
+    EXPECT_FALSE(Sees(Term("TXT_PASSWORD_MISMATCH")));
     Enter("RepeatPassword", "hoard-");
     Click("Create");
     Click("Later");
-    EXPECT_TRUE(Sees("Nearly there"));
+    EXPECT_TRUE(Sees(Term("TXT_ACCOUNT_CREATED")));
     Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
 
     Enter("Content/Email", kEmail);
     Click("Content/SignIn");
-    EXPECT_TRUE(Sees("Enter your password"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_EMPTY")));
     Enter("Content/Password", "hoard-");
     Accounts().SetFault(Fault::Stall);
     Click("Content/SignIn");
@@ -205,7 +211,7 @@ TEST_F(SignInScreens, ANewAccountSignsInOnceItsAddressIsVerified) {
     RunSeconds(0.5);
     EXPECT_THAT(Accounts().Calls("WithEmail"), SizeIs(1));
     Click("FollowLink"); // the mail is back
-    EXPECT_TRUE(Sees("then sign in again"));
+    EXPECT_TRUE(Sees(Term("TXT_EMAIL_UNVERIFIED")));
     Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
 
     Press("Content/SignIn");
@@ -242,7 +248,7 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     Click("Forgot password?");
     Enter("ResetEmail", kEmail);
     Click("Send link");
-    EXPECT_TRUE(Sees("could not be sent"));
+    EXPECT_TRUE(Sees(Term("TXT_EMAIL_UNKNOWN")));
     Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     CreateAccount();
     Click("Send link");
@@ -260,16 +266,16 @@ TEST_F(SignInScreens, APasswordIsResetAndThenChanged) {
     Enter("NewPassword", "hoard-3");
     Enter("RepeatPassword", "hoard-3");
     Click("Change");
-    EXPECT_TRUE(Sees("not your current password"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_WRONG")));
     Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     Enter("OldPassword", "2");
     Accounts().SetFault(Fault::Offline, "UpdatePassword");
     Click("Change");
-    EXPECT_TRUE(Sees("could not be changed. [2]"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_CHANGE_FAILED") + " [2]"));
     Click(AuthoredText("popups/Info", "Panel/Content/Ok/Label"));
     Accounts().SetFault(Fault::None);
     Click("Change");
-    EXPECT_TRUE(Sees("has been changed"));
+    EXPECT_TRUE(Sees(Term("TXT_PASSWORD_CHANGED")));
     EXPECT_FALSE(Sees("Change password"));
     const auto check = Authenticate::ReauthenticateWithPassword("hoard-3");
     RunFrames(2);
