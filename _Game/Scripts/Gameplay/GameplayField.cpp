@@ -21,6 +21,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
@@ -96,9 +97,16 @@ void Gameplay::OnSetWorld(int world) {
     GetStartPositions();
     if (world > 0) UnlockAchievement(static_cast<AchievementType::Value>(AchievementType::Adventurer + world - 1));
     // An area whose pictures are not at hand shows once they are, with the old one standing meanwhile, as a scene
-    // that loads does.
-    const platform::PicturesToShow pictures(world == old ? std::vector<std::shared_ptr<platform::Sprite>>()
-                                                         : AreaPictures(world));
+    // that loads does. The old one's are asked for too: shrinking or growing, it softens edges that it keeps sharp at
+    // rest.
+    std::vector<std::shared_ptr<platform::Sprite>> zoomed;
+    if (world != old) {
+        zoomed = AreaPictures(world);
+        for (auto& sprite : AreaPictures(old)) {
+            if (std::ranges::find(zoomed, sprite) == zoomed.end()) zoomed.push_back(std::move(sprite));
+        }
+    }
+    const platform::PicturesToShow pictures(std::move(zoomed));
     const bool ready = pictures.IsReady();
     for (int i = 0; i < GameDefines::MAX_WORLD; ++i) WorldView(i).SetActive(i == old || (i == world && ready));
     m_worldArrow->SetParent(m_worldIcons[world]);
