@@ -41,6 +41,16 @@ struct Polygon {
         if (count < corners.size()) corners[count++] = corner;
     }
 
+    Rect Bounds() const {
+        Vec2 low = corners[0].position;
+        Vec2 high = low;
+        for (std::size_t i = 1; i < count; ++i) {
+            low = glm::min(low, corners[i].position);
+            high = glm::max(high, corners[i].position);
+        }
+        return Rect::FromCorners(low, high);
+    }
+
     /// The part on one side of an upright or level line.
     Polygon Cut(int axis, float limit, float side) const {
         Polygon kept;
@@ -383,13 +393,10 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
     // Where the polygon reaches into a fading edge, each step of the fade is a part of its own, of one opacity.
     const Vec2 fadeFrom = min + fadeLow_;
     const Vec2 fadeTo = max - fadeHigh_;
-    const auto fade = [&](Polygon whole) {
-        Vec2 low = whole.corners[0].position;
-        Vec2 high = low;
-        for (std::size_t i = 1; i < whole.count; ++i) {
-            low = glm::min(low, whole.corners[i].position);
-            high = glm::max(high, whole.corners[i].position);
-        }
+    const auto fade = [&](const Polygon& whole) {
+        const Rect bounds = whole.Bounds();
+        const Vec2 low = bounds.Min();
+        const Vec2 high = bounds.Max();
         if (glm::all(glm::greaterThanEqual(low, fadeFrom)) && glm::all(glm::lessThanEqual(high, fadeTo))) {
             return append(std::span(whole.corners).first(whole.count), solid);
         }
@@ -426,16 +433,12 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Vertex> cor
         };
         for (const Polygon& column : slices(whole, 0, lines[0])) {
             for (Polygon part : slices(column, 1, lines[1])) {
-                Vec2 centre(0), partLow = part.corners[0].position, partHigh = partLow;
-                for (std::size_t i = 0; i < part.count; ++i) {
-                    centre += part.corners[i].position;
-                    partLow = glm::min(partLow, part.corners[i].position);
-                    partHigh = glm::max(partHigh, part.corners[i].position);
-                }
-                const float share = opacity(centre / float(part.count));
+                // Each part lies within one step, which takes the opacity of its middle.
+                const Rect partBounds = part.Bounds();
+                const float share = opacity(partBounds.Center());
                 if (share <= 0) continue;
                 // A step of the fade hides nothing; what shows whole hides what its own part covers.
-                Rect hides = share < 1 ? Rect() : Intersection(solid, Rect::FromCorners(partLow, partHigh));
+                Rect hides = share < 1 ? Rect() : Intersection(solid, partBounds);
                 if (!(hides.width > 0 && hides.height > 0)) hides = Rect();
                 for (std::size_t i = 0; i < part.count; ++i) {
                     Pixel& color = part.corners[i].color;
