@@ -3,6 +3,7 @@
 #include "Platform/Core/FrameCosts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Graphics/Font.h"
+#include "Platform/Graphics/PictureBands.h"
 #include "Platform/Graphics/Sprite.h"
 #include "Platform/Graphics/Texture.h"
 
@@ -31,6 +32,25 @@ bool IsDone(const std::future<T>& decoding) {
 
 } // namespace
 
+struct Atlas::BandsWait {
+    Atlas& atlas;
+    Standalone& entry;
+
+    bool IsDone() { return !entry.decoding || atlas.WriteBands(entry); }
+    std::future_status wait_for(std::chrono::microseconds longest) {
+        const auto until = std::chrono::steady_clock::now() + longest;
+        while (!IsDone()) {
+            const auto left = until - std::chrono::steady_clock::now();
+            if (left <= left.zero()) return std::future_status::timeout;
+            entry.decoding->Wait(std::chrono::duration_cast<std::chrono::microseconds>(left));
+        }
+        return std::future_status::ready;
+    }
+    void wait() {
+        while (!IsDone()) entry.decoding->Wait(std::chrono::seconds(1));
+    }
+};
+
 void Atlas::BeginFrame(float pixelsPerUnit) {
     frame_ = {.number = frame_.number + 1,
               .pixelsPerUnit = pixelsPerUnit,
@@ -48,9 +68,9 @@ void Atlas::BeginFrame(float pixelsPerUnit) {
     std::erase_if(standalone_, [this](const auto& entry) {
         return !entry.second.source.IsAlive() || frame_.number - entry.second.lastFrame > FramesUntilRelease;
     });
-    // Read ahead, or left for a later frame: at hand before they are looked up.
+    // Read ahead, or left for a later frame: written as their rows come, and at hand once whole.
     for (auto& [sprite, entry] : standalone_) {
-        if (IsDone(entry.decoding)) Guarded([&] { Upload(entry, entry.decoding.get()); });
+        if (entry.decoding) WriteBands(entry);
     }
 }
 
@@ -117,7 +137,7 @@ void Atlas::Prefetch(const Sprite& sprite, bool toShow, const std::shared_ptr<Pa
         entry.source = sprite.GetLifetime();
         entry.lastFrame = frame_.number;
         // About to show finer than it is at hand, as once the window has grown, it is read at its new size.
-        if (!entry.decoding.valid() && (entry.scale == 0 || (toShow && !Suffices(entry.scale, sprite, rest))))
+        if (!entry.decoding && (entry.scale == 0 || (toShow && !Suffices(entry.scale, sprite, rest))))
             StartDecoding(sprite, entry, rest, !toShow);
         return;
     }
@@ -146,7 +166,7 @@ bool Atlas::IsAtHand(const Sprite& sprite) const {
     const int rest = RestLevel(sprite);
     if (StandsAlone(sprite, rest)) {
         const auto alone = standalone_.find(sprite.ObjectId());
-        return alone != standalone_.end() && alone->second.texture && !alone->second.decoding.valid() &&
+        return alone != standalone_.end() && alone->second.texture && !alone->second.decoding &&
                Suffices(alone->second.scale, sprite, rest);
     }
     const auto packed = packed_.find(sprite.ObjectId());
@@ -234,7 +254,7 @@ AtlasRegion Atlas::RegionOfZoomed(const Sprite& sprite, int level, int rest) {
 
 AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int rest) {
     Standalone& entry = standalone_[sprite.ObjectId()];
-    if (!entry.decoding.valid()) {
+    if (!entry.decoding) {
         if (const std::optional<int> read = LevelToRead(sprite, entry.scale > 0, entry.scale, level, rest))
             StartDecoding(sprite, entry, *read, false);
     }
@@ -250,29 +270,28 @@ AtlasRegion Atlas::RegionOfStandalone(const Sprite& sprite, int level, int rest)
             }
         }
     }
-    if (entry.decoding.valid() &&
-        AwaitDecoding(entry.decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing))
-        Guarded([&] { Upload(entry, entry.decoding.get()); });
+    if (entry.decoding) {
+        BandsWait decoding{*this, entry};
+        AwaitDecoding(decoding, entry.texture || packed.texture ? Meanwhile::Coarser : Meanwhile::Nothing);
+    }
     const AtlasRegion own = Use(entry, sprite);
     return own.texture ? own : packed;
 }
 
-std::function<Atlas::Decoded()> Atlas::Reader(const Sprite& sprite, int level, bool alone) {
+std::function<void(RowSink&)> Atlas::Reader(const Sprite& sprite, int level) {
     const float scale = HeldScale(sprite, level);
     const bool shrinks = scale < sprite.PixelsPerUnit() / float(1 << level) * sameScale;
     const Vec2 size = sprite.Size() * scale;
-    return [read = sprite.PixelReader(level), shrinks, width = std::max(int(std::lround(size.x)), 1),
-            height = std::max(int(std::lround(size.y)), 1), alone] {
-        Bitmap pixels = read();
-        if (shrinks) pixels = pixels.Shrunk(width, height);
-        if (alone) return Prepare(std::move(pixels));
-        pixels.BleedColors();
-        const Rect solid = pixels.SolidPart();
-        return Decoded{std::move(pixels), false, solid};
+    return [read = sprite.RowReader(level), shrinks, width = std::max(int(std::lround(size.x)), 1),
+            height = std::max(int(std::lround(size.y)), 1)](RowSink& sink) {
+        if (!shrinks) return read(sink);
+        ShrinkingRows shrunk(width, height, sink);
+        read(shrunk);
     };
 }
 
-std::future<Atlas::Decoded> Atlas::Decode(bool readAhead, std::function<Decoded()> work) {
+template <class Work>
+auto Atlas::Decode(bool readAhead, Work work) {
     return readAhead ? decoder_.RunInSpareTime(std::move(work)) : decoder_.Run(std::move(work));
 }
 
@@ -284,7 +303,14 @@ void Atlas::StartDecoding(const Sprite& sprite, Packed& entry, int level, std::s
     const Vec2 size = sprite.Size() * entry.levels[level].scale;
     group->areaLeft += (std::ceil(size.x) + 2) * (std::ceil(size.y) + 2);
     entry.group = std::move(group);
-    Guarded([&] { entry.decoding = Decode(entry.readAhead, Reader(sprite, level, false)); });
+    Guarded([&] {
+        entry.decoding = Decode(entry.readAhead, [read = Reader(sprite, level)] {
+            BitmapRows pixels;
+            ReadyingRows ready(pixels);
+            read(ready);
+            return Decoded{std::move(pixels.bitmap), false, ready.SolidPart()};
+        });
+    });
     if (entry.decoding.valid()) decodingPacked_.push_back(sprite.ObjectId());
 }
 
@@ -292,7 +318,43 @@ void Atlas::StartDecoding(const Sprite& sprite, Standalone& entry, int level, bo
     finestArt_ = std::max(finestArt_, sprite.PixelsPerUnit());
     entry.level = level;
     entry.scale = HeldScale(sprite, level);
-    Guarded([&] { entry.decoding = Decode(readAhead, Reader(sprite, level, true)); });
+    entry.filling.reset();
+    const auto bands = std::make_shared<PictureBands>();
+    Guarded([&] {
+        Decode(readAhead, [bands, read = Reader(sprite, level)] {
+            try {
+                ReadyingRows ready(*bands);
+                read(ready);
+                bands->Finish(ready.IsOpaque(), ready.SolidPart());
+            } catch (...) {
+                bands->Fail(std::current_exception());
+            }
+        });
+        entry.decoding = bands;
+    });
+}
+
+bool Atlas::WriteBands(Standalone& entry) {
+    // Finished, it has handed over every band.
+    const bool finished = entry.decoding->IsFinished();
+    {
+        const CostSpan span(FrameCost::Uploads);
+        for (const PictureBands::Band& band : entry.decoding->TakeBands()) {
+            if (!entry.filling) {
+                const glm::ivec2 size = entry.decoding->Size();
+                entry.filling = backend_.CreateTexture(size.x, size.y);
+            }
+            entry.filling->Write(band.rows, 0, band.top);
+        }
+    }
+    if (!finished) return false;
+    const std::shared_ptr<PictureBands> decoded = std::exchange(entry.decoding, {});
+    std::unique_ptr<BackendTexture> filled = std::exchange(entry.filling, {});
+    Guarded([&] {
+        const bool opaque = decoded->IsOpaque();
+        if (filled) Adopt(entry, std::move(filled), decoded->Size(), opaque, decoded->SolidPart());
+    });
+    return true;
 }
 
 void Atlas::FinishPacking(Packed& entry) {
@@ -321,8 +383,8 @@ Atlas::Meanwhile Atlas::MeanwhileFor(int standIn, int level) {
     return standIn < level ? Meanwhile::Finer : Meanwhile::Coarser;
 }
 
-template <class T>
-bool Atlas::AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile) {
+template <class Decoding>
+bool Atlas::AwaitDecoding(Decoding& decoding, Meanwhile meanwhile) {
     using namespace std::chrono;
     if (!decodeWait_ || frame_.waitsForAll) {
         frame_.waited = frame_.waited || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -395,7 +457,7 @@ void Atlas::NoteShown(const Sprite& sprite) {
 
 bool Atlas::IsDecoding() const {
     return !decodingPacked_.empty() ||
-           std::ranges::any_of(standalone_, [](const auto& entry) { return entry.second.decoding.valid(); });
+           std::ranges::any_of(standalone_, [](const auto& entry) { return entry.second.decoding != nullptr; });
 }
 
 std::size_t Atlas::StandaloneBytes() const {
@@ -416,15 +478,24 @@ Atlas::Decoded Atlas::Prepare(Bitmap pixels) {
 }
 
 void Atlas::Upload(Standalone& entry, Decoded decoded) {
-    entry.opaque = decoded.opaque;
-    const Vec2 size(decoded.pixels.width, decoded.pixels.height);
-    entry.solid = Rect::FromCorners(decoded.solid.Min() / size, decoded.solid.Max() / size);
+    std::unique_ptr<BackendTexture> texture;
+    {
+        const CostSpan span(FrameCost::Uploads);
+        texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
+        texture->Write(decoded.pixels, 0, 0);
+    }
+    Adopt(entry, std::move(texture), {decoded.pixels.width, decoded.pixels.height}, decoded.opaque, decoded.solid);
+}
+
+void Atlas::Adopt(Standalone& entry, std::unique_ptr<BackendTexture> texture, glm::ivec2 size, bool opaque,
+                  Rect solid) {
     // This frame's earlier triangles may still point at the old texture.
     if (entry.texture) replaced_.push_back(std::move(entry.texture));
-    const CostSpan span(FrameCost::Uploads);
-    entry.texture = backend_.CreateTexture(decoded.pixels.width, decoded.pixels.height);
-    entry.bytes = decoded.pixels.pixels.size() * sizeof(Pixel);
-    entry.texture->Write(decoded.pixels, 0, 0);
+    entry.texture = std::move(texture);
+    entry.bytes = std::size_t(size.x) * std::size_t(size.y) * sizeof(Pixel);
+    entry.opaque = opaque;
+    const Vec2 scale(size);
+    entry.solid = Rect::FromCorners(solid.Min() / scale, solid.Max() / scale);
 }
 
 AtlasRegion Atlas::Use(Standalone& entry, const Tracked& source) const {

@@ -19,6 +19,7 @@
 namespace platform {
 
 class Font;
+class PictureBands;
 class Sprite;
 class Texture;
 
@@ -51,7 +52,9 @@ struct AtlasFrame {
 /// shows, and a sprite never shimmers for long.
 ///
 /// Sprites are decoded on other threads. A frame may be given a time limit for waiting on them: a sprite that is not
-/// decoded by then is left out, or shown at another level that is at hand, until a later frame.
+/// decoded by then is left out, or shown at another level that is at hand, until a later frame. A picture that stands
+/// alone is written into its texture a band of rows at a time as it is decoded, and shows once it is whole, so that
+/// it is never held whole beside its texture.
 ///
 /// The pages keep to a budget by clearing the one that has gone longest without showing anything, once it has shown
 /// nothing for a while (AtlasPages). What was in it is read again when it is next asked for, shown or read ahead.
@@ -155,7 +158,10 @@ private:
     /// A sprite or texture with a texture of its own, at one level.
     struct Standalone {
         std::unique_ptr<BackendTexture> texture;
-        std::future<Decoded> decoding;
+        /// The decoding under way, and the texture that it is written into, which takes the place of `texture` once it
+        /// is whole.
+        std::shared_ptr<PictureBands> decoding;
+        std::unique_ptr<BackendTexture> filling;
         Lifetime source;
         std::uint64_t revision = 0;
         /// Of the texture, or of the decoding that will replace it.
@@ -204,29 +210,38 @@ private:
     static float FinestAtHand(const Packed& entry);
     /// The level at hand nearest that one, coarser first, as a level being read shows; levelCount for none.
     static int Nearest(const Packed& entry, int level);
-    /// Decodes the sprite at that level and the scale that it is held at there, ready to pack or to stand alone.
-    std::function<Decoded()> Reader(const Sprite& sprite, int level, bool alone);
+    /// Reads the sprite at that level and the scale that it is held at there, its rows ready to be drawn filtered.
+    std::function<void(RowSink&)> Reader(const Sprite& sprite, int level);
     /// A picture read ahead is decoded in the decoder's spare time, so that those shown now go first. Once it is
     /// shown it keeps its place all the same: a frame that shows it before its turn may wait for what is read ahead
     /// before it.
-    std::future<Decoded> Decode(bool readAhead, std::function<Decoded()> work);
+    template <class Work>
+    auto Decode(bool readAhead, Work work);
     void StartDecoding(const Sprite& sprite, Packed& entry, int level, std::shared_ptr<PageGroup> group);
     void StartDecoding(const Sprite& sprite, Standalone& entry, int level, bool readAhead);
     /// Packs the level that has been decoded: one read ahead only where there is free room, else it is dropped.
     void FinishPacking(Packed& entry);
+    /// Writes the bands decoded so far, and tells whether the decoding has ended: then the texture shows, unless the
+    /// file was damaged, which is told.
+    bool WriteBands(Standalone& entry);
+    /// Lets a frame wait for a picture that is written band by band as it would for a future, writing each band as
+    /// it comes.
+    struct BandsWait;
     /// What shows of a sprite while the level asked for is being decoded.
     enum class Meanwhile { Nothing, Coarser, Finer };
     /// For the level at hand nearest the one shown, levelCount for none.
     static Meanwhile MeanwhileFor(int standIn, int level);
     /// Whether the decoding has finished, after waiting as long as this frame may, or not at all while another level
     /// can show instead. A frame that shows a sprite coarser than asked meanwhile, or not at all, is left incomplete.
-    template <class T>
-    bool AwaitDecoding(std::future<T>& decoding, Meanwhile meanwhile);
+    template <class Decoding>
+    bool AwaitDecoding(Decoding& decoding, Meanwhile meanwhile);
     /// What the pictures that this frame is the first to ask for go into.
     const std::shared_ptr<PageGroup>& ShownGroup();
     /// Makes the pixels ready to stand alone, and tells whether they are opaque.
     static Decoded Prepare(Bitmap pixels);
     void Upload(Standalone& entry, Decoded decoded);
+    /// Shows a texture that is whole in the place of the one before it.
+    void Adopt(Standalone& entry, std::unique_ptr<BackendTexture> texture, glm::ivec2 size, bool opaque, Rect solid);
     void NoteShown(const Sprite& sprite);
     AtlasRegion Use(Standalone& entry, const Tracked& source) const;
 

@@ -14,6 +14,9 @@ namespace platform {
 /// Reads a PNG or JPEG file; none when it is damaged. It trusts the size that the file claims, so bytes from outside
 /// go through Texture::Decode.
 std::optional<Bitmap> DecodeImageFile(std::span<const std::uint8_t> file);
+/// The same, giving the rows to the sink one after another, so that a PNG file is never held whole as pixels. False
+/// when the file is damaged, perhaps after the sink has taken some of its rows, and then End is not called.
+bool DecodeImageRows(std::span<const std::uint8_t> file, RowSink& sink);
 Bytes EncodePngFile(const Bitmap& bitmap);
 
 /// An open font file. Measurements are fractions of the font size.

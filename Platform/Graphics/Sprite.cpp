@@ -99,25 +99,40 @@ Bitmap Sprite::ReadPixels(int halvings) const {
 }
 
 std::function<Bitmap()> Sprite::PixelReader(int halvings) const {
-    const auto halve = [](Bitmap pixels, int times) {
-        for (; times > 0; --times) pixels = pixels.Halved();
-        return pixels;
+    return [read = RowReader(halvings)] {
+        BitmapRows rows;
+        read(rows);
+        return std::move(rows.bitmap);
     };
-    if (texture_) return [pixels = texture_->Pixels(), halvings, halve] { return halve(pixels, halvings); };
+}
+
+std::function<void(RowSink&)> Sprite::RowReader(int halvings) const {
+    // Each halving takes the rows that the next one passes on, the last passing them to the sink.
+    const auto through = [](RowSink& sink, int times, const std::function<void(RowSink&)>& read) {
+        std::vector<std::unique_ptr<HalvingRows>> halvings;
+        RowSink* first = &sink;
+        for (; times > 0; --times) first = halvings.emplace_back(std::make_unique<HalvingRows>(*first)).get();
+        read(*first);
+    };
+    if (texture_) {
+        return [pixels = texture_->Pixels(), halvings, through](RowSink& sink) {
+            through(sink, halvings, [&](RowSink& first) { Feed(pixels, first); });
+        };
+    }
     // The build also renders every sprite at half size, which is sharper and four times as quick to read.
     std::string name = Path() + (halvings > 0 ? ".half.png" : ".png");
     // Found here, but read by whoever decodes, so that a screen that opens does not wait for the disk.
     auto file = Resources::Locate(Path(), halvings > 0 ? ".half.png" : ".png");
-    return [file = std::move(file), name = std::move(name), halvings = std::max(halvings - 1, 0), halve] {
-        std::optional<Bitmap> pixels;
-        if (file) {
-            // Decoded from the text as read: a copy of the file's bytes would stay beside the picture as it grows.
-            const std::string bytes = ReadWholeFile(*file);
-            pixels = DecodeImageFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        }
-        if (!pixels) throw DataError(name + ": not a readable picture");
-        return halve(std::move(*pixels), halvings);
-    };
+    return
+        [file = std::move(file), name = std::move(name), halvings = std::max(halvings - 1, 0), through](RowSink& sink) {
+            through(sink, halvings, [&](RowSink& first) {
+                // Decoded from the text as read: a copy of the file's bytes would stay beside the picture as it grows.
+                const std::string bytes = file ? ReadWholeFile(*file) : std::string();
+                const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+                if (!file || !DecodeImageRows(std::span(data, bytes.size()), first))
+                    throw DataError(name + ": not a readable picture");
+            });
+        };
 }
 
 void Sprite::Describe(Fields& fields) {

@@ -14,6 +14,7 @@ namespace platform {
 
 class Texture;
 struct Bitmap;
+class RowSink;
 
 /// The edges of a nine-slice sprite that do not stretch, in canvas units.
 struct SpriteBorder {
@@ -57,6 +58,8 @@ public:
     Bitmap ReadPixels(int halvings = 0) const;
     /// The same in two steps: this finds the file, and what it gives reads and decodes it, on any thread.
     std::function<Bitmap()> PixelReader(int halvings = 0) const;
+    /// The same a row at a time, from the top, so that a large picture need not be held whole while it is read.
+    std::function<void(RowSink&)> RowReader(int halvings = 0) const;
 
     void Describe(Fields& fields);
 

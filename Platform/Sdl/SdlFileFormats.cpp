@@ -105,29 +105,116 @@ private:
 
 constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-/// Decodes straight into the bitmap, a row at a time, so that a large picture is never held twice: a surface of its
-/// own format and a copy in ours would take twice the memory of the picture while it is read.
-std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
-    image.format = PNG_FORMAT_RGBA;
-    std::optional<Bitmap> bitmap(std::in_place, int(image.width), int(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr)) bitmap.reset();
-    png_image_free(&image);
-    return bitmap;
+/// Reads a PNG file from memory with the library's own reader, its rows turned into our pixels. Its errors come back
+/// through a jump out of the library's frames, which hold nothing that needs destroying; ours are never jumped over.
+class PngRows {
+public:
+    explicit PngRows(std::span<const std::uint8_t> file) : file_(file) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &PngRows::Failed, &PngRows::Warned);
+        if (png_) info_ = png_create_info_struct(png_);
+    }
+    ~PngRows() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+
+    /// Reads the header and asks for eight-bit RGBA rows in the colours of the screen, which a file that names no
+    /// gamma is taken to share. The number of passes over the rows, or 0 for a damaged file.
+    int Start() {
+        if (!info_ || setjmp(png_jmpbuf(png_))) return 0;
+        png_set_read_fn(png_, this, &PngRows::Read);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_scale_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        if (double gamma = 0; png_get_gAMA(png_, info_, &gamma) && gamma > 0)
+            png_set_gamma(png_, PNG_DEFAULT_sRGB, gamma);
+        const int passes = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        width_ = png_get_image_width(png_, info_);
+        height_ = png_get_image_height(png_, info_);
+        if (png_get_rowbytes(png_, info_) != std::size_t(width_) * sizeof(Pixel)) return 0;
+        return passes;
+    }
+    int Width() const { return int(width_); }
+    int Height() const { return int(height_); }
+
+    /// The next row of a pass, into `row`.
+    bool ReadRow(Pixel* row) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+        return true;
+    }
+    bool Finish() {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_end(png_, nullptr);
+        return true;
+    }
+
+private:
+    static void Read(png_structp png, png_bytep data, std::size_t length) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (length > self.file_.size()) png_error(png, "cut short");
+        std::memcpy(data, self.file_.data(), length);
+        self.file_ = self.file_.subspan(length);
+    }
+    static void Failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void Warned(png_structp, png_const_charp) {}
+
+    std::span<const std::uint8_t> file_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    png_uint_32 width_ = 0;
+    png_uint_32 height_ = 0;
+};
+
+/// A row at a time, so that a large picture is never held twice, as a surface of the library's format and a copy in
+/// ours, nor at all when the sink writes it out as it comes. An interlaced file comes whole before its first row.
+bool DecodePngRows(std::span<const std::uint8_t> file, RowSink& sink) {
+    PngRows png(file);
+    const int passes = png.Start();
+    if (passes == 0 || png.Width() <= 0 || png.Height() <= 0) return false;
+    if (passes == 1) {
+        std::vector<Pixel> row(std::size_t(png.Width()));
+        sink.Begin(png.Width(), png.Height());
+        for (int y = 0; y < png.Height(); ++y) {
+            if (!png.ReadRow(row.data())) return false;
+            sink.Take(row.data());
+        }
+    } else {
+        Bitmap whole(png.Width(), png.Height());
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int y = 0; y < whole.height; ++y) {
+                if (!png.ReadRow(whole.Row(y))) return false;
+            }
+        }
+        sink.Begin(whole.width, whole.height);
+        for (int y = 0; y < whole.height; ++y) sink.Take(whole.Row(y));
+    }
+    if (!png.Finish()) return false;
+    sink.End();
+    return true;
 }
 
 } // namespace
 
-std::optional<Bitmap> DecodeImageFile(std::span<const std::uint8_t> file) {
+bool DecodeImageRows(std::span<const std::uint8_t> file, RowSink& sink) {
     if (file.size() >= sizeof pngSignature &&
         std::equal(std::begin(pngSignature), std::end(pngSignature), file.begin()))
-        return DecodePng(file);
+        return DecodePngRows(file, sink);
     ReleaseSdlStateWithThisThread();
-    if (file.empty() || file.size() > SDL_MAX_SINT32) return std::nullopt;
+    if (file.empty() || file.size() > SDL_MAX_SINT32) return false;
     const SdlPointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    return ToBitmap(Surface(IMG_LoadJPG_RW(stream.get())));
+    const std::optional<Bitmap> pixels = ToBitmap(Surface(IMG_LoadJPG_RW(stream.get())));
+    if (!pixels) return false;
+    Feed(*pixels, sink);
+    return true;
+}
+
+std::optional<Bitmap> DecodeImageFile(std::span<const std::uint8_t> file) {
+    BitmapRows rows;
+    if (!DecodeImageRows(file, rows)) return std::nullopt;
+    return std::move(rows.bitmap);
 }
 
 Bytes EncodePngFile(const Bitmap& bitmap) {

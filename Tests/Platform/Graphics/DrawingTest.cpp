@@ -473,8 +473,9 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     // The dragon's levels are packed in one frame, after the background, which was asked for first.
     EXPECT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
-        return backend.backgrounds == 1 && backend.writes > 1;
+        return atlas.IsAtHand(*background) && atlas.IsAtHand(*dragon);
     }));
+    EXPECT_EQ(backend.backgrounds, 1);
     const int written = backend.writes;
     atlas.BeginFrame(0.75f);
     EXPECT_TRUE(atlas.RegionOf(*dragon, 0.75f).texture);
@@ -488,8 +489,9 @@ TEST_F(DrawingTest, APrefetchedSpriteIsAtHandBeforeItShowsPackedOrStandingAlone)
     atlas.Prefetch(*background);
     EXPECT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
-        return backend.backgrounds == 2;
+        return atlas.IsAtHand(*background);
     }));
+    EXPECT_EQ(backend.backgrounds, 2);
 }
 
 TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysWhileItIsAskedForAndGoesWhenLongUnused) {
@@ -513,8 +515,9 @@ TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysWhileItIsAskedForAn
     atlas.Prefetch(*background);
     ASSERT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
-        return backend.made == 1;
+        return atlas.IsAtHand(*background);
     }));
+    ASSERT_EQ(backend.made, 1);
     // Asked for again now and then, as the screens one tap away are, it stays however long it does not show.
     for (int frame = 0; frame <= 2 * Atlas::FramesUntilRelease; ++frame) {
         atlas.BeginFrame(0.75f);
@@ -529,8 +532,9 @@ TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysWhileItIsAskedForAn
     atlas.Prefetch(*background);
     ASSERT_TRUE(RunUntilInRealTime([&] {
         atlas.BeginFrame(0.75f);
-        return backend.made == 2;
+        return atlas.IsAtHand(*background);
     }));
+    EXPECT_EQ(backend.made, 2);
     for (int frame = 0; frame <= Atlas::FramesUntilRelease; ++frame) atlas.BeginFrame(0.75f);
     EXPECT_EQ(backend.alive, 0);
 }
