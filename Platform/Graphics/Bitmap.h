@@ -102,6 +102,7 @@ public:
     ShrinkingRows(int width, int height, RowSink& next) : next_(next), newWidth_(width), newHeight_(height) {}
     void Begin(int width, int height) override;
     void Take(const Pixel* row) override;
+    void End() override { next_.End(); }
 
 private:
     /// For each pixel of a row, the pixels of the larger row that it covers, and by how much.

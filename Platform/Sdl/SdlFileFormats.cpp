@@ -117,8 +117,8 @@ public:
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
 
-    /// Reads the header and asks for eight-bit RGBA rows in the colours of the screen, which a file that names no
-    /// gamma is taken to share. The number of passes over the rows, or 0 for a damaged file.
+    /// Reads the header and asks for eight-bit RGBA rows in the colours of the screen. The number of passes over the
+    /// rows, or 0 for a damaged file.
     int Start() {
         if (!info_ || setjmp(png_jmpbuf(png_))) return 0;
         png_set_read_fn(png_, this, &PngRows::Read);
@@ -127,8 +127,11 @@ public:
         png_set_scale_16(png_);
         png_set_gray_to_rgb(png_);
         png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
-        if (double gamma = 0; png_get_gAMA(png_, info_, &gamma) && gamma > 0)
-            png_set_gamma(png_, PNG_DEFAULT_sRGB, gamma);
+        // A file that names no gamma is taken to be in the screen's colours, or in linear ones with sixteen bits a
+        // channel.
+        double gamma = png_get_bit_depth(png_, info_) == 16 ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB;
+        if (double named = 0; png_get_gAMA(png_, info_, &named) && named > 0) gamma = named;
+        png_set_gamma(png_, PNG_DEFAULT_sRGB, gamma);
         const int passes = png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
         width_ = png_get_image_width(png_, info_);

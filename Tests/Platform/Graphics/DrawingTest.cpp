@@ -4,6 +4,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Graphics/FileFormats.h"
 #include "Platform/Graphics/Font.h"
+#include "Platform/Graphics/PictureBands.h"
 #include "Platform/Graphics/RenderTarget.h"
 #include "Platform/Graphics/Renderer.h"
 #include "Platform/Graphics/Screen.h"
@@ -539,6 +540,90 @@ TEST_F(DrawingTest, APictureStandingAloneThatIsReadAheadStaysWhileItIsAskedForAn
     EXPECT_EQ(backend.alive, 0);
 }
 
+TEST_F(DrawingTest, APictureStandingAloneIsWrittenInBandsAsItIsReadAndShowsOnlyWhole) {
+    /// Keeps what is written into each texture, and the height of each write.
+    struct Keeping : Discarding {
+        struct Kept : BackendTexture {
+            Bitmap pixels;
+            int rows = 0;
+            std::vector<int>* writes = nullptr;
+            void Write(const Bitmap& band, int x, int y) override {
+                pixels.Paste(band, x, y);
+                rows += band.height;
+                writes->push_back(band.height);
+            }
+        };
+        std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
+            auto texture = std::make_unique<Kept>();
+            texture->pixels = Bitmap(width, height);
+            texture->writes = &writes;
+            made.push_back(texture.get());
+            return texture;
+        }
+        std::vector<Kept*> made;
+        std::vector<int> writes;
+    };
+    // Too wide to pack, with clear, translucent and opaque parts, each pixel unlike its neighbours.
+    Bitmap picture(700, 300);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto alpha = std::uint8_t(x < 100 ? 0 : x < 250 ? (x * 7 + y * 13) % 256 : 255);
+            picture.Row(y)[x] = {std::uint8_t(x * 3 + y), std::uint8_t(y * 5), std::uint8_t(x ^ y), alpha};
+        }
+    }
+    const Bytes file = Texture(picture).EncodePng();
+    WriteResource("sprites/wide.sprite", R"({"size": [700, 300], "pixelsPerUnit": 1})");
+    WriteResource("sprites/wide.png", FromBytes(file));
+    WriteResource("sprites/cut.sprite", R"({"size": [700, 300], "pixelsPerUnit": 1})");
+    WriteResource("sprites/cut.png", FromBytes(std::span(file).first(file.size() * 3 / 5)));
+
+    // As large as its file, and shrunk to a window of a smaller scale.
+    for (const float scale : {1.0f, 0.9f}) {
+        SCOPED_TRACE(scale);
+        Keeping backend;
+        Atlas atlas(backend);
+        atlas.SetDecodeWait(std::chrono::microseconds(0));
+        const auto wide = Resources::Load<Sprite>("sprites/wide");
+        Bitmap expected = picture.Shrunk(int(std::lround(700 * scale)), int(std::lround(300 * scale)));
+        expected.BleedColors();
+        AtlasRegion shown;
+        ASSERT_TRUE(RunUntilInRealTime([&] {
+            atlas.BeginFrame(scale);
+            shown = atlas.RegionOf(*wide, scale);
+            if (shown.texture) EXPECT_EQ(static_cast<Keeping::Kept*>(shown.texture)->rows, expected.height);
+            return shown.texture != nullptr;
+        }));
+        ASSERT_EQ(backend.made.size(), 1u);
+        EXPECT_TRUE(backend.made[0]->pixels.pixels == expected.pixels) << "the same as read whole";
+        EXPECT_GT(backend.writes.size(), 1u);
+        EXPECT_LE(*std::ranges::max_element(backend.writes), PictureBands::bandRows);
+        const Vec2 size(expected.width, expected.height);
+        const Rect solid = expected.SolidPart();
+        EXPECT_FALSE(shown.opaque);
+        EXPECT_EQ(shown.solid, Rect::FromCorners(solid.Min() / size, solid.Max() / size));
+    }
+
+    // Cut short, it never shows, what was written of it goes, and it is told once.
+    Keeping backend;
+    {
+        Atlas atlas(backend);
+        atlas.SetDecodeWait(std::chrono::microseconds(0));
+        const auto cut = Resources::Load<Sprite>("sprites/cut");
+        atlas.BeginFrame(1);
+        atlas.RegionOf(*cut, 1);
+        EXPECT_TRUE(RunUntilInRealTime([&] {
+            atlas.BeginFrame(1);
+            return !atlas.IsDecoding();
+        }));
+        for (int frame = 0; frame < 3; ++frame) {
+            atlas.BeginFrame(1);
+            EXPECT_FALSE(atlas.RegionOf(*cut, 1).texture);
+        }
+        EXPECT_EQ(atlas.StandaloneBytes(), 0u);
+    }
+    EXPECT_EQ(TakeErrors("sprites/cut.png: not a readable picture"), 1);
+}
+
 TEST_F(DrawingTest, APictureShownNowIsDecodedBeforeThoseReadAhead) {
     struct CountingBackend : Discarding {
         std::unique_ptr<BackendTexture> CreateTexture(int width, int height) override {
@@ -990,7 +1075,7 @@ TEST_F(DrawingTest, TexturesSurviveEncodingAndRefuseHostileFiles) {
     EXPECT_EQ(texture.RawData(), raw);
 }
 
-TEST_F(DrawingTest, PicturesWithoutTheirOwnOpacityDecodeToOurPixels) {
+TEST_F(DrawingTest, PicturesOfEachKindDecodeToOurPixels) {
     // Two pixels each: colours alone, and a palette with a translucent entry.
     const struct {
         const char* file;
@@ -1002,6 +1087,18 @@ TEST_F(DrawingTest, PicturesWithoutTheirOwnOpacityDecodeToOurPixels) {
         {"89504e470d0a1a0a0000000d4948445200000002000000010803000000c3fc8fb800000006504c544501020328323cf20fa94a0000"
          "000274524e53ff80080fb36a0000000b49444154789c636060040000040002bf7a3f4a0000000049454e44ae426082",
          {{1, 2, 3, 255}, {40, 50, 60, 128}}},
+        // Interlaced, which comes whole before its first row.
+        {"89504e470d0a1a0a0000000d49484452000000020000000108020000010c47d84b0000001049444154789c63e0129163389162040004"
+         "ae019ba62222d40000000049454e44ae426082",
+         {{10, 20, 30, 255}, {200, 100, 50, 255}}},
+        // Sixteen bits of grey and opacity, which name no gamma and so are taken to be linear.
+        {"89504e470d0a1a0a0000000d49484452000000020000000110040000000ebb6b420000001149444154789c636868f8ff9f81a18101"
+         "00137e037f3b6573b60000000049454e44ae426082",
+         {{186, 186, 186, 255}, {0, 0, 0, 128}}},
+        // The first case's colours in a file that names a gamma of 1.
+        {"89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000467414d41000186a031e8965f0000000f"
+         "49444154789c63e012913b916204000471019b773151820000000049454e44ae426082",
+         {{59, 80, 96, 255}, {228, 167, 122, 255}}},
     };
     for (const auto& [file, pixels] : cases) {
         const std::optional<Bitmap> decoded = DecodeImageFile(Deref(ParseHex(file)));
