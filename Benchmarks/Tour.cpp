@@ -404,7 +404,7 @@ private:
     }
 
     /// Takes a picture of the title once it asks for a tap, of the field's first frame, and of each screen and area
-    /// at its first opening.
+    /// at the first two frames of its first opening and a second into it.
     void PlanShots(const std::filesystem::path& folder) {
         shots_.emplace(folder, size_);
         // Read once the program runs, from the title as the content words it.
@@ -441,10 +441,13 @@ private:
                                           : fmt::format("frame {} of the tour", pictures_);
             shots_->Keep(wanted.name, window_.ReadPixels(), renderer_->IsComplete(), frame);
             if (!wanted.isOpening) continue;
-            const std::string name = wanted.name.substr(0, wanted.name.size() - 3) + "-1s";
-            later.push_back({name, [this, at = pictures_ + platform::RoundToEven(openingSeconds / frameSeconds)] {
-                                 return pictures_ == at;
-                             }});
+            // The frame after the first, and the opening once it has settled.
+            const std::string name = wanted.name.substr(0, wanted.name.size() - 3);
+            later.push_back({name + "-next", [this, at = pictures_ + 1] { return pictures_ == at; }});
+            later.push_back(
+                {name + "-1s", [this, at = pictures_ + platform::RoundToEven(openingSeconds / frameSeconds)] {
+                     return pictures_ == at;
+                 }});
         }
         wanted_ = std::move(later);
     }

@@ -202,11 +202,20 @@ SolidPartFinder::SolidPartFinder(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), heights_(std::size_t(width_) + 1, 0) {}
 
 void SolidPartFinder::Add(const Pixel* row) {
-    // Row by row, the largest rectangle under a histogram of how many opaque pixels stand above each column.
-    for (int x = 0; x < width_; ++x) {
-        opaque_ = opaque_ && row[x].a == 255;
-        heights_[x] = row[x].a == 255 ? heights_[x] + 1 : 0;
+    const bool opaqueRow = std::all_of(row, row + width_, [](Pixel pixel) { return pixel.a == 255; });
+    if (opaque_ && opaqueRow) {
+        ++y_;
+        return;
     }
+    if (opaque_) {
+        // Every row so far was opaque: the histogram stands as high as they are, and so does the largest rectangle.
+        opaque_ = false;
+        std::fill_n(heights_.begin(), width_, y_);
+        bestArea_ = width_ * y_;
+        left_ = 0, top_ = 0, right_ = width_, bottom_ = y_;
+    }
+    // Row by row, the largest rectangle under a histogram of how many opaque pixels stand above each column.
+    for (int x = 0; x < width_; ++x) heights_[x] = row[x].a == 255 ? heights_[x] + 1 : 0;
     rising_.clear();
     for (int x = 0; x <= width_; ++x) {
         while (!rising_.empty() && heights_[rising_.back()] >= heights_[x]) {
