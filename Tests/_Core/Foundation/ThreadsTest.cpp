@@ -1,6 +1,7 @@
 // Also built on its own for the thread sanitizer, so it uses the engine alone and no fixture.
 
 #include "Platform/Core/WorkerThread.h"
+#include "Platform/Graphics/PictureBands.h"
 #include "Platform/Scene/Application.h"
 #include "_Core/Scripts/Foundation/AnyThreadEvent.h"
 #include "_Core/Scripts/Foundation/MainThreadDispatcher.h"
@@ -92,6 +93,47 @@ TEST(Threads, AWorkersSpareTimeWorkWaitsUntilNoOtherWorkDoes) {
     release.set_value();
     for (auto& result : results) result.get();
     EXPECT_EQ(done, (std::vector<std::string>{"now", "ahead 1", "ahead 2"}));
+}
+
+TEST(Threads, APictureDecodedOnAWorkerArrivesInBandsInOrderAndWholeOrNotAtAll) {
+    using platform::PictureBands;
+    using platform::Pixel;
+    constexpr int width = 3;
+    constexpr int height = 5 * PictureBands::bandRows + 7;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        const auto bands = std::make_shared<PictureBands>();
+        platform::WorkerThread worker;
+        worker.Run([bands, fails] {
+            bands->Begin(width, height);
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t value(y % 256);
+                const Pixel row[width] = {{value, 0, 0, 255}, {0, value, 0, 255}, {0, 0, value, 255}};
+                bands->Take(row);
+                if (fails && y == height / 2) return bands->Fail(std::make_exception_ptr(std::runtime_error("cut")));
+            }
+            bands->End();
+            bands->Finish(true, {0, 0, width, height});
+        });
+        std::vector<int> rows;
+        // Taken while they come, as frames do, however the two threads meet.
+        for (bool finished = false; !finished;) {
+            finished = bands->IsFinished();
+            for (const PictureBands::Band& band : bands->TakeBands()) {
+                EXPECT_EQ(band.top, int(rows.size()));
+                EXPECT_LE(band.rows.height, PictureBands::bandRows);
+                for (int y = 0; y < band.rows.height; ++y) rows.push_back(band.rows.Row(y)[1].g);
+            }
+            if (!finished) bands->Wait(std::chrono::milliseconds(1));
+        }
+        if (fails) {
+            EXPECT_THROW(bands->IsOpaque(), std::runtime_error);
+            continue;
+        }
+        ASSERT_EQ(rows.size(), std::size_t(height));
+        for (int y = 0; y < height; ++y) EXPECT_EQ(rows[y], y % 256);
+        EXPECT_TRUE(bands->IsOpaque());
+    }
 }
 
 } // namespace
