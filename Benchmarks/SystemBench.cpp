@@ -167,7 +167,10 @@ int RunAll(const fs::path& self) {
             RunProcess(fmt::format("'{}' --data-dir '{}' --report-start 2>/dev/null",
                                    (folder / "kessor-dragons").string(), (data.Path() / "data").string()));
         gameFirst.push_back(game.arrivals.at("first-frame"));
-        gameInteractive.push_back(game.arrivals.at("interactive"));
+        // The game tells the moment that it first took input only once the rest of its check has passed, after that
+        // moment: it is counted on from the first frame's arrival by the game's own clock.
+        gameInteractive.push_back(game.arrivals.at("first-frame") + game.values.at("interactive") -
+                                  game.values.at("first-frame"));
     }
 
     std::vector<AtSize> tours;

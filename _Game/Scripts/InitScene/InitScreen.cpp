@@ -2,6 +2,7 @@
 
 #include "Platform/Canvas/ScreenContents.h"
 #include "Platform/Canvas/Text.h"
+#include "Platform/Core/Scheduler.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Application.h"
 #include "Platform/Scene/ContentCheck.h"
@@ -60,19 +61,15 @@ void InitScreen::EveryFrame() {
     // One notice at a time, oldest first, each closed by its own tap; those still waiting when the game loads go on
     // waiting for the game's scene.
     if (!m_notice) m_notice = CommonPopup::ShowNextNotice(Object());
-    // The rest of the check takes a few milliseconds, in the frame after the title first takes input, so that it
-    // keeps no one from the title; a tap in the first frame waits for it.
+    // The rest of the check takes a few milliseconds, once this frame is on the screen, so that it keeps no one from
+    // the title and the next frame need not wait for it; a tap in this frame waits for it.
     if (!std::exchange(m_interactive, true)) {
         m_inputSince = platform::Time::Real();
         m_tapped = StartPressed() && !m_notice;
+        platform::CallAfter(platform::EndOfFrame(), this, [this] { CheckTheRest(); });
         return;
     }
-    if (!m_contentChecked) {
-        m_contentChecked = true;
-        m_contentFits = !Fail(CheckWhatTheBootLeft(std::move(m_pictures)));
-        // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
-        if (m_contentFits) platform::Application::Current().ReportInteractive(m_inputSince);
-    } else if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
+    if (m_contentFits && !std::exchange(m_playReadAhead, true)) {
         // A frame later, the field is built and its pictures read while the title waits for its tap, so that a player
         // who looks at the title for a moment finds it ready.
         const platform::SceneAhead field(gameScene);
@@ -85,6 +82,12 @@ void InitScreen::EveryFrame() {
     if (!(std::exchange(m_tapped, false) || StartPressed())) return;
     const auto loader = Main::Instance();
     m_load = loader->StartRoutine(loader->LoadAsyncScene(gameScene, {}, {}));
+}
+
+void InitScreen::CheckTheRest() {
+    m_contentFits = !Fail(CheckWhatTheBootLeft(std::move(m_pictures)));
+    // Only now can a tap lead into play: a start that ends on its error screen has never taken input.
+    if (m_contentFits) platform::Application::Current().ReportInteractive(m_inputSince);
 }
 
 void InitScreen::ShowLoading(bool loading) {

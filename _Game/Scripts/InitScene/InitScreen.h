@@ -28,6 +28,8 @@ private:
     void FirstFrame() override;
     void EveryFrame() override;
     void ShowLoading(bool loading);
+    /// Checks what the boot left, and lets a tap lead into play if all of it fits.
+    void CheckTheRest();
     /// What the first boot step and the tables' check leave: the scenes, each built apart, the ids that the content
     /// read since the start names, and the rules between files; the built pictures are those that `pictures` found.
     static std::vector<std::string> CheckWhatTheBootLeft(std::future<std::vector<std::string>> pictures = {});
@@ -43,7 +45,6 @@ private:
     bool m_interactive = false;
     /// When the title first took input, by the real clock. A tap then waits only for the rest of the check.
     double m_inputSince = 0;
-    bool m_contentChecked = false;
     bool m_contentFits = false;
     bool m_playReadAhead = false;
     bool m_tapped = false;
